@@ -1,0 +1,85 @@
+#pragma once
+// A scene object: name (case-sensitive), tag, layer, its own active flag and the derived
+// active-in-hierarchy state, a Transform and a list of components it owns.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/transform.h"
+
+namespace manja::engine {
+
+class Script;
+
+class GameObject : public Object {
+ public:
+  explicit GameObject(std::string name = "GameObject");
+  GameObject(const GameObject&) = delete;
+  ~GameObject() override;
+
+  Transform* transform() const { return transform_; }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string t) { tag_ = std::move(t); }
+  int layer() const { return layer_; }
+  void set_layer(int l) { layer_ = l; }
+
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const;
+  // Runs OnEnable/OnDisable (and a first Awake) on the scripts whose state changes.
+  void set_active(bool on);
+
+  // Adds a component; a script added to an active object wakes at once (Awake, OnEnable).
+  template <typename T, typename... Args>
+  T* add_component(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    attach(std::move(c));
+    return raw;
+  }
+  Component* add_component(std::unique_ptr<Component> c) { return attach(std::move(c)); }
+
+  template <typename T>
+  T* get_component() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->is_destroying()) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> get_components() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->is_destroying()) out.push_back(t);
+    return out;
+  }
+  // Searches this object and its descendants (inactive ones too when include_inactive).
+  template <typename T>
+  T* get_component_in_children(bool include_inactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Survives scene loads; only meaningful on a root object (carries its hierarchy).
+  bool dont_destroy_on_load() const { return dont_destroy_on_load_; }
+  void set_dont_destroy_on_load(bool on) { dont_destroy_on_load_ = on; }
+
+ private:
+  friend class World;
+  Component* attach(std::unique_ptr<Component> c);
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform* transform_ = nullptr;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_self_ = true;
+  bool dont_destroy_on_load_ = false;
+};
+
+template <typename T>
+T* GameObject::get_component_in_children(bool include_inactive) const {
+  if (include_inactive || active_in_hierarchy())
+    if (auto* t = get_component<T>()) return t;
+  for (size_t i = 0; i < transform_->child_count(); ++i)
+    if (auto* t = transform_->child(i)->game_object()->get_component_in_children<T>(include_inactive))
+      return t;
+  return nullptr;
+}
+
+}  // namespace manja::engine

@@ -1,0 +1,94 @@
+#pragma once
+// Every engine-owned thing (scene objects and their components) is an Object with a
+// generation-checked handle. Scripts never keep raw pointers to other objects: they hold
+// Ref<T>, which reads as absent once its target has been destroyed, so a reference that
+// outlives a scene change or a destroyed opponent is simply null, never dangling.
+//
+// Copying a hierarchy (instantiate) installs a remap table for the duration of the copy;
+// a Ref copied while it is active is pointed at the copy of its target when the target is
+// inside the copied hierarchy. That is how a template's script fields end up referring to
+// the copy's own children, with no per-script code.
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+
+namespace manja::engine {
+
+struct Handle {
+  uint32_t index = 0;  // 0 is never a live slot
+  uint32_t generation = 0;
+  bool operator==(const Handle&) const = default;
+  explicit operator bool() const { return index != 0; }
+};
+
+class Object;
+
+namespace handles {
+// Resolves a handle to its live object, or nullptr when it was destroyed or never valid.
+Object* resolve(Handle h);
+// Number of live handles: for leak checks in tests and benchmarks.
+size_t live_count();
+}  // namespace handles
+
+// Active only while a hierarchy is being copied; maps source handles to copy handles.
+struct RemapTable {
+  std::unordered_map<uint32_t, Handle> by_index;  // source index -> copy handle
+  Handle map(Handle h) const;
+  static RemapTable* current;  // main thread only
+};
+
+class Object {
+ public:
+  Object();
+  Object(const Object& other);  // a copy gets its own handle (or the one reserved for it)
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  Handle handle() const { return handle_; }
+  const std::string& name() const { return name_; }
+  void set_name(std::string n) { name_ = std::move(n); }
+
+  // Marked as soon as destroy() has been requested and its time has come; the handle is
+  // released at the end of the frame, after which every Ref to it reads as absent.
+  bool is_destroying() const { return destroying_; }
+  void mark_destroying() { destroying_ = true; }
+
+ private:
+  Handle handle_;
+  std::string name_;
+  bool destroying_ = false;
+};
+
+template <typename T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(const T* obj) : h_(obj ? obj->handle() : Handle{}) {}
+  template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
+  Ref(const Ref<U>& other) : h_(other.handle()) {}
+  Ref(const Ref& other) : h_(RemapTable::current ? RemapTable::current->map(other.h_) : other.h_) {}
+  Ref& operator=(const Ref& other) {
+    h_ = RemapTable::current ? RemapTable::current->map(other.h_) : other.h_;
+    return *this;
+  }
+  Ref& operator=(const T* obj) {
+    h_ = obj ? obj->handle() : Handle{};
+    return *this;
+  }
+
+  // nullptr when the target is gone (destroyed) or of another type.
+  T* get() const { return dynamic_cast<T*>(handles::resolve(h_)); }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return h_ == o.h_; }
+  Handle handle() const { return h_; }
+  void reset() { h_ = {}; }
+
+ private:
+  Handle h_;
+};
+
+}  // namespace manja::engine

@@ -1,0 +1,121 @@
+#pragma once
+// Game scripts derive from Script. Lifecycle, in this order:
+//   Awake      once, when its object is first active in the hierarchy (for a copy made
+//              during a frame: inside the copy call; for a scene: after the whole scene is
+//              built, in creation order)
+//   OnEnable   each time it becomes enabled and active; a scene's scripts all get Awake and
+//              OnEnable before any of them gets Start
+//   Start      once, just before its first Update
+//   Update     every frame while enabled and active
+//   OnDisable  at once when disabled, deactivated or destroyed
+//   OnDestroy  when the destruction happens (end of frame)
+// A script whose object is destroyed in Awake never gets Start or Update.
+//
+// Operations are registered by name (ops()) for buttons, invoke() and the console's `call`.
+#include <charconv>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/routine.h"
+
+namespace manja::engine {
+
+class BoxCollider;
+class Script;
+
+class OpTable {
+ public:
+  // Returns false when the argument cannot be parsed for the operation.
+  using Fn = std::function<bool(Script&, std::string_view arg)>;
+
+  template <class T>
+  OpTable& add(std::string name, void (T::*m)()) {
+    ops_[std::move(name)] = [m](Script& s, std::string_view) {
+      (static_cast<T&>(s).*m)();
+      return true;
+    };
+    return *this;
+  }
+  template <class T>
+  OpTable& add(std::string name, void (T::*m)(int)) {
+    ops_[std::move(name)] = [m](Script& s, std::string_view arg) {
+      int v = 0;
+      auto r = std::from_chars(arg.data(), arg.data() + arg.size(), v);
+      if (r.ec != std::errc{} || r.ptr != arg.data() + arg.size()) return false;
+      (static_cast<T&>(s).*m)(v);
+      return true;
+    };
+    return *this;
+  }
+  template <class T>
+  OpTable& add(std::string name, void (T::*m)(float)) {
+    ops_[std::move(name)] = [m](Script& s, std::string_view arg) {
+      float v = 0;
+      if (!parse_float(arg, v)) return false;
+      (static_cast<T&>(s).*m)(v);
+      return true;
+    };
+    return *this;
+  }
+  const Fn* find(std::string_view name) const {
+    auto it = ops_.find(name);
+    return it == ops_.end() ? nullptr : &it->second;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (auto& [k, v] : ops_) out.push_back(k);
+    return out;
+  }
+  static bool parse_float(std::string_view text, float& out);
+
+ private:
+  std::map<std::string, Fn, std::less<>> ops_;
+};
+
+class Script : public Behaviour {
+ public:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(BoxCollider& /*other*/) {}
+  virtual void OnApplicationFocus(bool /*focus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // Operations callable by name; scripts with handlers override this.
+  virtual const OpTable& ops() const;
+  // Runs a registered operation now. False when it is unknown or its argument is invalid.
+  bool call(std::string_view op, std::string_view arg = {});
+
+  // Starts a routine owned by this script's object; it runs at once up to its first wait.
+  void start_routine(Routine r);
+  void stop_all_routines();
+  // Runs a registered operation after delay seconds of scaled time.
+  void invoke(std::string_view op, float delay);
+  void cancel_invoke();
+
+  // Lifecycle bookkeeping used by the engine.
+  bool awoken() const { return awoken_; }
+  bool started() const { return started_; }
+
+ protected:
+  void on_enabled_changed() override;
+
+ private:
+  friend class World;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enable_notified_ = false;  // OnEnable delivered and OnDisable not yet
+};
+
+// Defines clone() and type_name() for a script class; type_name() is the class name the
+// console's `call Class.Operation` uses.
+#define MANJA_SCRIPT(Type) MANJA_COMPONENT(Type)
+
+}  // namespace manja::engine

@@ -1,0 +1,69 @@
+#pragma once
+// The world owns every scene object. Destruction is deferred to the end of the frame
+// (destroy(obj, delay) after delay seconds of scaled time); until then the object is
+// marked and finds skip it, afterwards every Ref to it reads as absent.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_object.h"
+
+namespace manja::engine {
+
+class World {
+ public:
+  World();
+  ~World();
+
+  GameObject* create(std::string name, Transform* parent = nullptr);
+  // Copies a hierarchy (the copy is a root unless parent is given). Ref fields that point
+  // inside the original point at the copy's counterparts. The copy's scripts wake inside
+  // this call when the copy is active.
+  GameObject* instantiate(const GameObject& original, Transform* parent = nullptr);
+  GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                          Transform* parent = nullptr);
+
+  // Objects or components; a GameObject takes its hierarchy with it.
+  void destroy(Object* obj, float delay = 0);
+  void destroy_immediate(Object* obj);
+
+  // First object with this exact name that is active in the hierarchy, else null.
+  GameObject* find(std::string_view name) const;
+  GameObject* find_with_tag(std::string_view tag) const;
+  // Live (not destroying) objects with this name, active or not, in creation order.
+  std::vector<GameObject*> find_all(std::string_view name) const;
+  // Live objects in creation order.
+  const std::vector<GameObject*>& objects() const { return order_; }
+  template <typename T>
+  T* find_object_of_type() const {
+    for (auto* o : order_)
+      if (!o->is_destroying() && o->active_in_hierarchy())
+        if (auto* t = o->get_component<T>()) return t;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
+    std::vector<T*> out;
+    for (auto* o : order_)
+      if (!o->is_destroying() && (include_inactive || o->active_in_hierarchy()))
+        for (auto* t : o->get_components<T>()) out.push_back(t);
+    return out;
+  }
+
+  // Engine internals (frame loop, scene manager).
+  void flush_destroyed();                     // end of frame
+  void tick_delayed_destroy(double game_time);
+  void destroy_scene_objects();               // all roots not marked to survive loads
+  void set_staging(bool on);                  // while building a background scene: no lifecycle
+  std::vector<GameObject*> take_staged();
+  void wake(const std::vector<GameObject*>& objs);  // Awake+OnEnable for a whole scene
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::vector<GameObject*> order_;
+};
+
+World& world();
+
+}  // namespace manja::engine

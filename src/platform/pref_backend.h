@@ -1,0 +1,52 @@
+#pragma once
+// Durable storage behind the preference store. write() returns only once the value is
+// durable (or has failed); load_all() is called once at start to fill the read cache.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace manja::platform {
+
+enum class PrefType { Int, Float, String };
+
+struct PrefValue {
+  PrefType type = PrefType::Int;
+  int32_t i = 0;
+  float f = 0;
+  std::string s;
+  static PrefValue of_int(int32_t v) { return {PrefType::Int, v, 0, {}}; }
+  static PrefValue of_float(float v) { return {PrefType::Float, 0, v, {}}; }
+  static PrefValue of_string(std::string v) { return {PrefType::String, 0, 0, std::move(v)}; }
+  bool operator==(const PrefValue&) const = default;
+};
+
+class PrefBackend {
+ public:
+  virtual ~PrefBackend() = default;
+  virtual std::vector<std::pair<std::string, PrefValue>> load_all() = 0;
+  // False when the write could not be made durable; error() then says why.
+  virtual bool write(const std::string& key, const PrefValue& value) = 0;
+  virtual std::string error() const = 0;
+};
+
+// Keeps values in memory only: for tests that need no file.
+class MemoryPrefBackend : public PrefBackend {
+ public:
+  std::vector<std::pair<std::string, PrefValue>> load_all() override { return rows_; }
+  bool write(const std::string& key, const PrefValue& value) override {
+    for (auto& [k, v] : rows_)
+      if (k == key) {
+        v = value;
+        return true;
+      }
+    rows_.emplace_back(key, value);
+    return true;
+  }
+  std::string error() const override { return {}; }
+
+ private:
+  std::vector<std::pair<std::string, PrefValue>> rows_;
+};
+
+}  // namespace manja::platform

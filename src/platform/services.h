@@ -1,0 +1,88 @@
+#pragma once
+// Everything the game asks of the device, as interfaces. Backends implement them (headless
+// for tests and the console, SDL for the desktop window); no game script sees a backend.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace manja::platform {
+
+struct LocalTime {
+  int year = 2026, month = 1, day = 1;  // month 1..12, day 1..31
+  int hour = 0, minute = 0, second = 0;
+  int weekday = 4;  // 0 = Sunday ... 6 = Saturday
+  double seconds_since_epoch = 0;  // local seconds, for spans and comparisons
+};
+
+// English weekday name ("Monday") and short date ("12/23/2026", month/day/year).
+std::string weekday_name(const LocalTime& t);
+std::string short_date(const LocalTime& t);
+// Builds a LocalTime (weekday included) from local seconds since 1970-01-01T00:00:00.
+LocalTime local_time_from_seconds(double seconds);
+// Parses "YYYY-MM-DDTHH:MM:SS"; false on malformed or impossible dates.
+bool parse_local_time(std::string_view text, LocalTime& out);
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalTime now() = 0;
+};
+
+enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+class Network {
+ public:
+  virtual ~Network() = default;
+  virtual Reachability reachability() = 0;
+};
+
+// Optional: the device may have no haptics manager at all (platform().haptics() == null).
+class Haptics {
+ public:
+  virtual ~Haptics() = default;
+  virtual void success() = 0;
+  virtual void failure() = 0;
+  virtual void medium() = 0;
+};
+
+struct AppIdentity {
+  std::string product_name;
+  std::string identifier;
+  std::string company_name;
+  std::string version;
+};
+
+struct SystemInfo {
+  std::string cpu_name;
+  int cpu_count = 0;
+  int memory_mb = 0;
+  std::string gpu_name;
+  int screen_width = 0;
+  int screen_height = 0;
+  int refresh_rate = 0;
+  int gpu_memory_mb = 0;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual void vibrate() = 0;
+  // Only http and https addresses are opened; anything else is refused and logged.
+  virtual void open_url(std::string_view url) = 0;
+  virtual void share(std::string_view subject, std::string_view text) = 0;
+  virtual void quit() = 0;
+  virtual void set_sleep_timeout(int seconds) = 0;
+  virtual AppIdentity identity() = 0;
+  virtual SystemInfo system_info() = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual Clock& clock() = 0;
+  virtual Network& network() = 0;
+  virtual Haptics* haptics() = 0;  // may be null
+  virtual Device& device() = 0;
+};
+
+}  // namespace manja::platform
