@@ -27,6 +27,11 @@ class Rigidbody : public Component {
   Vec3 velocity{0, 0, 0};
 };
 
+class GameObject;
+
+// The object's rigid body, added if it has none: an object never carries two.
+Rigidbody* ensure_rigidbody(GameObject& obj);
+
 namespace physics {
 inline constexpr float kGravity = -9.81f;
 void step(World& world, float dt);

@@ -1,0 +1,110 @@
+#pragma once
+// The device as the console and the tests see it. The clock starts at this machine's local
+// time (or a set time) and then runs on only with the frame time fed to advance(), so a run
+// is repeatable. Device requests are kept as text lines in the console's format:
+//   open URL | share "SUBJECT" "TEXT" | haptic success|failure|medium | vibrate | quit
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace manja::headless {
+
+class HeadlessClock : public platform::Clock {
+ public:
+  HeadlessClock();  // starts at the machine's local time
+  platform::LocalTime now() override;
+  void set(const platform::LocalTime& t);
+  void advance(double seconds);
+
+ private:
+  double seconds_ = 0;  // local seconds since the epoch
+};
+
+class HeadlessNetwork : public platform::Network {
+ public:
+  platform::Reachability reachability() override;
+  void set_online(bool on) { online_ = on; }
+  bool online() const { return online_; }
+
+ private:
+  bool online_ = true;
+};
+
+class RequestLog {
+ public:
+  void add(std::string line) { lines_.push_back(std::move(line)); }
+  // Returns the lines since the last call and forgets them.
+  std::vector<std::string> take();
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+class HeadlessHaptics : public platform::Haptics {
+ public:
+  explicit HeadlessHaptics(RequestLog& log) : log_(log) {}
+  void success() override { log_.add("haptic success"); }
+  void failure() override { log_.add("haptic failure"); }
+  void medium() override { log_.add("haptic medium"); }
+
+ private:
+  RequestLog& log_;
+};
+
+class HeadlessDevice : public platform::Device {
+ public:
+  explicit HeadlessDevice(RequestLog& log) : log_(log) {}
+  void vibrate() override;
+  void open_url(std::string_view url) override;
+  void share(std::string_view subject, std::string_view text) override;
+  void quit() override;
+  void set_sleep_timeout(int seconds) override { sleep_timeout_ = seconds; }
+  platform::AppIdentity identity() override;
+  platform::SystemInfo system_info() override;
+
+  bool quit_requested() const { return quit_; }
+  int sleep_timeout() const { return sleep_timeout_; }
+
+ private:
+  RequestLog& log_;
+  bool quit_ = false;
+  int sleep_timeout_ = 0;
+};
+
+class HeadlessPlatform : public platform::Platform {
+ public:
+  explicit HeadlessPlatform(bool with_haptics = true);
+
+  platform::Clock& clock() override { return clock_; }
+  platform::Network& network() override { return network_; }
+  platform::Haptics* haptics() override { return with_haptics_ ? &haptics_ : nullptr; }
+  platform::Device& device() override { return device_; }
+
+  HeadlessClock& headless_clock() { return clock_; }
+  void advance(double seconds) { clock_.advance(seconds); }
+  void set_time(const platform::LocalTime& t) { clock_.set(t); }
+  void set_online(bool on) { network_.set_online(on); }
+  void set_haptics(bool on) { with_haptics_ = on; }
+
+  std::vector<std::string> take_requests() { return requests_.take(); }
+  bool quit_requested() const { return device_.quit_requested(); }
+
+ private:
+  RequestLog requests_;
+  HeadlessClock clock_;
+  HeadlessNetwork network_;
+  HeadlessHaptics haptics_{requests_};
+  HeadlessDevice device_{requests_};
+  bool with_haptics_;
+};
+
+// Pure helpers, exposed for tests.
+// Double-quoted with JSON escapes.
+std::string json_quote(std::string_view text);
+// Whether an address may be opened: an http or https scheme with something after it.
+bool is_openable_url(std::string_view url);
+
+}  // namespace manja::headless

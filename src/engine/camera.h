@@ -1,0 +1,30 @@
+#pragma once
+// A perspective camera looking along its object's +z. Viewport points run 0..1 across the
+// view (x right, y up) with z the distance in front of the camera in world units.
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace manja::engine {
+
+class World;
+
+class Camera : public Behaviour {
+  MANJA_COMPONENT(Camera)
+ public:
+  float field_of_view = 60;  // vertical, degrees
+  float near_clip = 0.3f;
+  float far_clip = 1000;
+  float aspect = 16.0f / 9.0f;  // width / height
+  Color background{0.3f, 0.5f, 0.8f, 1};
+  int depth = 0;  // cameras draw in increasing depth
+
+  Vec3 world_to_viewport_point(Vec3 world) const;
+  // A point at viewport (x, y) and distance z in front of the camera.
+  Vec3 viewport_to_world_point(Vec3 viewport) const;
+
+  // The enabled camera tagged "MainCamera", else the first enabled camera; null if none.
+  static Camera* main(const World& world);
+  static Camera* main();  // in the engine's world
+};
+
+}  // namespace manja::engine

@@ -1,0 +1,15 @@
+#pragma once
+// Draws a named mesh (procedural: "Kite", "Quad", "Cube", "Rooftop" ...) with its materials.
+#include <string>
+
+#include "engine/renderable.h"
+
+namespace manja::engine {
+
+class MeshRenderer : public Renderable {
+  MANJA_COMPONENT(MeshRenderer)
+ public:
+  std::string mesh;
+};
+
+}  // namespace manja::engine

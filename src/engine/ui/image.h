@@ -1,0 +1,28 @@
+#pragma once
+// A sprite on a canvas, optionally filled (progress bars). The fill amount is kept exactly
+// as set, NaN and out-of-range values included; drawing uses it clamped to 0..1 with NaN as 0.
+#include "engine/texture.h"
+#include "engine/ui/graphic.h"
+
+namespace manja::engine {
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image : public Graphic {
+  MANJA_COMPONENT(Image)
+ public:
+  TexturePtr sprite;
+  ImageType type = ImageType::Simple;
+  FillMethod fill_method = FillMethod::Horizontal;
+  bool preserve_aspect = false;
+
+  float fill_amount() const { return fill_amount_; }
+  void set_fill_amount(float v) { fill_amount_ = v; }
+  float drawn_fill() const;
+
+ private:
+  float fill_amount_ = 1;
+};
+
+}  // namespace manja::engine
