@@ -1,0 +1,94 @@
+#include "backends/sqlite/save_dir.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace manja::sqlite {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string in_quotes(const fs::path& p) {
+  return "\"" + p.string() + "\"";
+}
+
+std::optional<fs::path> home_dir() {
+  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h);
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
+    return fs::path(pw->pw_dir);
+  return std::nullopt;
+}
+
+// mkdir -p, each new level 0700 so the saves are private from the start.
+bool make_dirs(const fs::path& dir, std::string& error) {
+  fs::path built;
+  for (const fs::path& part : dir) {
+    built /= part;
+    if (mkdir(built.c_str(), 0700) == 0 || errno == EEXIST) continue;
+    error = "cannot create save folder " + in_quotes(built) + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+// Permission bits say little (root, read-only mounts, full quota): try a real file.
+bool probe_writable(const fs::path& dir, std::string& error) {
+  std::string name = (dir / ".manja-write-test-XXXXXX").string();
+  int fd = mkstemp(name.data());
+  if (fd < 0) {
+    error = "save folder " + in_quotes(dir) + " is not writable: " + std::strerror(errno);
+    return false;
+  }
+  close(fd);
+  unlink(name.c_str());
+  return true;
+}
+
+}  // namespace
+
+fs::path resolve_save_dir(std::optional<std::string> flag, std::string& error) {
+  fs::path dir;
+  if (flag) {
+    if (flag->empty()) {
+      error = "--save-dir needs a folder";
+      return {};
+    }
+    dir = *flag;
+  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+    // A relative XDG_DATA_HOME is invalid and must be ignored.
+    dir = fs::path(xdg) / "manja";
+  } else if (auto home = home_dir()) {
+    dir = *home / ".local" / "share" / "manja";
+  } else {
+    error = "no save folder: HOME is not set; pass --save-dir DIR";
+    return {};
+  }
+  std::error_code ec;
+  dir = fs::absolute(dir, ec).lexically_normal();
+  if (ec) {
+    error = "cannot use save folder " + in_quotes(dir) + ": " + ec.message();
+    return {};
+  }
+  if (!dir.has_filename()) dir = dir.parent_path();
+
+  struct stat st {};
+  if (stat(dir.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) {
+      error = "save folder " + in_quotes(dir) + " exists but is not a folder";
+      return {};
+    }
+  } else if (errno != ENOENT || !make_dirs(dir, error)) {
+    if (error.empty())
+      error = "cannot use save folder " + in_quotes(dir) + ": " + std::strerror(errno);
+    return {};
+  }
+  if (!probe_writable(dir, error)) return {};
+  return dir;
+}
+
+}  // namespace manja::sqlite

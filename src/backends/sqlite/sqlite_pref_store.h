@@ -1,0 +1,56 @@
+#pragma once
+// Preferences in SQLite: one table (key, type, value) in prefs.db, WAL journal, synchronous
+// FULL, every write its own committed transaction, so a killed process never loses a write
+// that returned. A save file that cannot be read back is moved aside, never deleted, and the
+// game starts fresh.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/pref_backend.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace manja::sqlite {
+
+class SqlitePrefStore;
+
+struct OpenResult {
+  std::unique_ptr<SqlitePrefStore> store;  // null when `error` is set
+  // Things the player should hear about (a save moved aside, rows skipped), as log lines.
+  std::vector<std::string> notices;
+  std::string error;  // why the game cannot start with saves in this folder
+};
+
+class SqlitePrefStore final : public platform::PrefBackend {
+ public:
+  static constexpr const char* kFileName = "prefs.db";
+
+  // `dir` must exist and be writable (see resolve_save_dir).
+  static OpenResult open(const std::filesystem::path& dir);
+
+  ~SqlitePrefStore() override;
+  SqlitePrefStore(const SqlitePrefStore&) = delete;
+  SqlitePrefStore& operator=(const SqlitePrefStore&) = delete;
+
+  std::vector<std::pair<std::string, platform::PrefValue>> load_all() override;
+  bool write(const std::string& key, const platform::PrefValue& value) override;
+  std::string error() const override { return error_; }
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  SqlitePrefStore(sqlite3* db, sqlite3_stmt* upsert, std::filesystem::path file);
+  std::vector<std::pair<std::string, platform::PrefValue>> read_rows(
+      std::vector<std::string>* notices);
+
+  sqlite3* db_;
+  sqlite3_stmt* upsert_;
+  std::filesystem::path file_;
+  std::string error_;
+};
+
+}  // namespace manja::sqlite
