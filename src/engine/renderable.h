@@ -11,6 +11,11 @@ namespace manja::engine {
 
 class Renderable : public Behaviour {
  public:
+  Renderable() = default;
+  // A copy shares the materials but not the private instance: it takes its own on first use.
+  Renderable(const Renderable& o)
+      : Behaviour(o), sorting_order(o.sorting_order), materials_(o.materials_) {}
+
   const std::vector<MaterialPtr>& materials() const { return materials_; }
   void set_materials(std::vector<MaterialPtr> m);
   // The first material, shared; null when the list is empty.

@@ -10,7 +10,7 @@ namespace manja::platform {
 struct LocalTime {
   int year = 2026, month = 1, day = 1;  // month 1..12, day 1..31
   int hour = 0, minute = 0, second = 0;
-  int weekday = 4;  // 0 = Sunday ... 6 = Saturday
+  int weekday = 4;                 // 0 = Sunday ... 6 = Saturday
   double seconds_since_epoch = 0;  // local seconds, for spans and comparisons
 };
 
@@ -19,6 +19,8 @@ std::string weekday_name(const LocalTime& t);
 std::string short_date(const LocalTime& t);
 // Builds a LocalTime (weekday included) from local seconds since 1970-01-01T00:00:00.
 LocalTime local_time_from_seconds(double seconds);
+// Local seconds since the epoch for the date and time fields (weekday is not read).
+double local_seconds(const LocalTime& t);
 // Parses "YYYY-MM-DDTHH:MM:SS"; false on malformed or impossible dates.
 bool parse_local_time(std::string_view text, LocalTime& out);
 

@@ -1,0 +1,142 @@
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "backends/headless/headless_platform.h"
+#include "build_settings.h"
+#include "engine/log.h"
+
+namespace manja::headless {
+namespace {
+
+bool starts_with_nocase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
+}
+
+// The value after "key<spaces>:" on the first line of a /proc file that starts with key.
+std::string proc_field(const char* file, std::string_view key) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.starts_with(key)) continue;
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const size_t start = line.find_first_not_of(" \t", colon + 1);
+    return start == std::string::npos ? std::string() : line.substr(start);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> RequestLog::take() {
+  std::vector<std::string> out;
+  out.swap(lines_);
+  return out;
+}
+
+std::string json_quote(std::string_view text) {
+  std::string out = "\"";
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += ch;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+bool is_openable_url(std::string_view url) {
+  size_t rest = 0;
+  if (starts_with_nocase(url, "https://"))
+    rest = 8;
+  else if (starts_with_nocase(url, "http://"))
+    rest = 7;
+  else
+    return false;
+  if (rest == url.size() || url[rest] == '/') return false;  // no host
+  for (char ch : url)
+    if (static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7f) return false;
+  return true;
+}
+
+void HeadlessDevice::vibrate() {
+  log_.add("vibrate");
+}
+
+void HeadlessDevice::open_url(std::string_view url) {
+  if (!is_openable_url(url)) {
+    engine::debug_log_warning("DEVICE: refused to open " + json_quote(url) +
+                              ": only http and https addresses are opened");
+    return;
+  }
+  log_.add("open " + std::string(url));
+}
+
+void HeadlessDevice::share(std::string_view subject, std::string_view text) {
+  log_.add("share " + json_quote(subject) + " " + json_quote(text));
+}
+
+void HeadlessDevice::quit() {
+  quit_ = true;
+  log_.add("quit");
+}
+
+platform::AppIdentity HeadlessDevice::identity() {
+  return {build::kProductName, build::kAppId, build::kCompany, build::kVersion};
+}
+
+platform::SystemInfo HeadlessDevice::system_info() {
+  platform::SystemInfo info;
+  info.cpu_name = proc_field("/proc/cpuinfo", "model name");
+  if (info.cpu_name.empty()) info.cpu_name = "unknown";
+  info.cpu_count = static_cast<int>(std::thread::hardware_concurrency());
+  const std::string mem = proc_field("/proc/meminfo", "MemTotal");  // "16318480 kB"
+  long long kb = 0;
+  std::from_chars(mem.data(), mem.data() + mem.size(), kb);
+  info.memory_mb = static_cast<int>(kb / 1024);
+  info.gpu_name = "headless";
+  info.screen_width = 1920;
+  info.screen_height = 1080;
+  info.refresh_rate = 60;
+  info.gpu_memory_mb = 0;
+  return info;
+}
+
+HeadlessPlatform::HeadlessPlatform(bool with_haptics) : with_haptics_(with_haptics) {}
+
+}  // namespace manja::headless

@@ -1,0 +1,54 @@
+#include "engine/camera.h"
+
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace manja::engine {
+namespace {
+
+constexpr float kMinDepth = 1e-6f;
+
+float tan_half_fov(float fov_degrees) {
+  return std::tan(glm::radians(fov_degrees) * 0.5f);
+}
+
+}  // namespace
+
+Vec3 Camera::world_to_viewport_point(Vec3 world) const {
+  const Transform& t = *transform();
+  const Vec3 local = glm::inverse(t.rotation()) * (world - t.position());
+  // Points on the camera plane have no projection; keep them finite.
+  const float z = std::fabs(local.z) < kMinDepth ? std::copysign(kMinDepth, local.z) : local.z;
+  const float h = tan_half_fov(field_of_view);
+  const float x = local.x / (z * h * aspect);
+  const float y = local.y / (z * h);
+  return {x * 0.5f + 0.5f, y * 0.5f + 0.5f, local.z};
+}
+
+Vec3 Camera::viewport_to_world_point(Vec3 viewport) const {
+  const Transform& t = *transform();
+  const float h = tan_half_fov(field_of_view);
+  const Vec3 local{(viewport.x * 2 - 1) * viewport.z * h * aspect,
+                   (viewport.y * 2 - 1) * viewport.z * h, viewport.z};
+  return t.position() + t.rotation() * local;
+}
+
+Camera* Camera::main(const World& world) {
+  Camera* first = nullptr;
+  for (GameObject* obj : world.objects()) {
+    if (obj->is_destroying() || !obj->active_in_hierarchy()) continue;
+    auto* cam = obj->get_component<Camera>();
+    if (!cam || !cam->enabled()) continue;
+    if (obj->tag() == "MainCamera") return cam;
+    if (!first) first = cam;
+  }
+  return first;
+}
+
+Camera* Camera::main() {
+  return main(world());
+}
+
+}  // namespace manja::engine
