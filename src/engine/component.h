@@ -10,6 +10,7 @@
 namespace manja::engine {
 
 class GameObject;
+class Script;
 class Transform;
 
 class Component : public Object {
@@ -22,6 +23,8 @@ class Component : public Object {
   // Deep copy for instantiate(); Ref fields are remapped through RemapTable automatically.
   virtual std::unique_ptr<Component> clone() const = 0;
   virtual std::string_view type_name() const = 0;
+  // Cheap type test for the frame loop (no dynamic_cast per component per frame).
+  virtual Script* as_script() { return nullptr; }
 
  private:
   friend class GameObject;
@@ -43,13 +46,15 @@ class Behaviour : public Component {
 };
 
 // Defines clone() and type_name() for a built-in component type.
-#define MANJA_COMPONENT(Type)                                                              \
- public:                                                                                   \
-  std::unique_ptr<::manja::engine::Component> clone() const override {                     \
-    return std::make_unique<Type>(*this);                                                  \
-  }                                                                                        \
-  std::string_view type_name() const override { return #Type; }                            \
-                                                                                           \
+#define MANJA_COMPONENT(Type)                                          \
+ public:                                                               \
+  std::unique_ptr<::manja::engine::Component> clone() const override { \
+    return std::make_unique<Type>(*this);                              \
+  }                                                                    \
+  std::string_view type_name() const override {                        \
+    return #Type;                                                      \
+  }                                                                    \
+                                                                       \
  private:
 
 }  // namespace manja::engine

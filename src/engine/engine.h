@@ -57,9 +57,12 @@ class Engine {
   Random random_;
   Input input_;
   Renderer* renderer_ = nullptr;
+  Engine* previous_ = nullptr;
 };
 
 Engine& engine();
+// The live engine, or null: lets the free accessors fall back when no engine runs.
+Engine* current_engine();
 platform::Platform& platform();
 
 }  // namespace manja::engine

@@ -63,13 +63,23 @@ class GameObject : public Object {
 
  private:
   friend class World;
+  friend class Transform;
+  friend class Script;
+  struct CopyTag {};
+  // instantiate(): takes the handle reserved for the copy, copies no components.
+  GameObject(const GameObject& src, CopyTag);
   Component* attach(std::unique_ptr<Component> c);
+  // Adds without waking (copies, the Transform).
+  Component* adopt(std::unique_ptr<Component> c);
+  // Delivers Awake/OnEnable or OnDisable down the subtree after active_in_hierarchy changed.
+  void hierarchy_activation_changed(bool now_active);
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool active_self_ = true;
   bool dont_destroy_on_load_ = false;
+  bool held_ = false;  // built but not yet woken (scene being built or staged)
 };
 
 template <typename T>
@@ -77,7 +87,8 @@ T* GameObject::get_component_in_children(bool include_inactive) const {
   if (include_inactive || active_in_hierarchy())
     if (auto* t = get_component<T>()) return t;
   for (size_t i = 0; i < transform_->child_count(); ++i)
-    if (auto* t = transform_->child(i)->game_object()->get_component_in_children<T>(include_inactive))
+    if (auto* t =
+            transform_->child(i)->game_object()->get_component_in_children<T>(include_inactive))
       return t;
   return nullptr;
 }

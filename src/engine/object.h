@@ -29,6 +29,10 @@ namespace handles {
 Object* resolve(Handle h);
 // Number of live handles: for leak checks in tests and benchmarks.
 size_t live_count();
+// Holds a slot for an object about to be copied (instantiate); the copy takes it.
+Handle reserve();
+// Frees a reservation that no object took; a bound handle is left alone.
+void release_unbound(Handle h);
 }  // namespace handles
 
 // Active only while a hierarchy is being copied; maps source handles to copy handles.

@@ -8,13 +8,25 @@
 //   start_routine(Loss_Sequence());
 #include <coroutine>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object.h"
 
 namespace manja::engine {
+
+class Script;
+
+// What a routine waits for. The scheduler reads it from the promise when the routine suspends.
+enum class WaitKind { Seconds, RealtimeSeconds, NextFrame, EndOfFrame };
 
 class Routine {
  public:
   struct promise_type {
     uint64_t id = 0;  // set by the scheduler when the routine is started
+    WaitKind wait = WaitKind::NextFrame;
+    float amount = 0;
     Routine get_return_object() {
       return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
     }
@@ -41,9 +53,6 @@ class Routine {
   Handle h_;
 };
 
-// What a routine waits for. The scheduler reads it from the awaiter when the routine suspends.
-enum class WaitKind { Seconds, RealtimeSeconds, NextFrame, EndOfFrame };
-
 struct WaitAwaiter {
   WaitKind kind;
   float amount;
@@ -53,10 +62,68 @@ struct WaitAwaiter {
 };
 
 // Scaled game time, counted from the current frame: always at least until the next frame.
-inline WaitAwaiter seconds(float t) { return {WaitKind::Seconds, t}; }
+inline WaitAwaiter seconds(float t) {
+  return {WaitKind::Seconds, t};
+}
 // Unscaled (real) time; unaffected by a time scale of 0.
-inline WaitAwaiter realtime_seconds(float t) { return {WaitKind::RealtimeSeconds, t}; }
-inline WaitAwaiter next_frame() { return {WaitKind::NextFrame, 0}; }
-inline WaitAwaiter end_of_frame() { return {WaitKind::EndOfFrame, 0}; }
+inline WaitAwaiter realtime_seconds(float t) {
+  return {WaitKind::RealtimeSeconds, t};
+}
+inline WaitAwaiter next_frame() {
+  return {WaitKind::NextFrame, 0};
+}
+inline WaitAwaiter end_of_frame() {
+  return {WaitKind::EndOfFrame, 0};
+}
+
+// Owned by the World. Routines and delayed operations are keyed by their script and its
+// object; ending them while one is running (it destroyed its own object) defers freeing its
+// frame until it next suspends.
+class RoutineScheduler {
+ public:
+  RoutineScheduler() = default;
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  ~RoutineScheduler();
+
+  void start(Script& owner, Routine r);
+  void stop_for_script(engine::Handle script);
+  void stop_for_object(engine::Handle object);
+  void invoke(Script& owner, std::string_view op, float delay);
+  void cancel_invokes(engine::Handle script);
+  // Frame loop: waits on time or the next frame, then delayed operations.
+  void tick_timed();
+  void tick_end_of_frame();
+  void clear();
+  size_t routine_count() const;
+  size_t invoke_count() const;
+
+ private:
+  struct Entry {
+    Routine::Handle h;
+    engine::Handle script;
+    engine::Handle object;
+    WaitKind kind = WaitKind::NextFrame;
+    double target = 0;
+    uint64_t frame = 0;   // frame in which the wait began
+    bool in_eof = false;  // wait began during the end-of-frame pass
+    bool running = false;
+    bool dead = false;
+  };
+  struct Pending {
+    engine::Handle script;
+    std::string op;
+    double target = 0;
+    uint64_t frame = 0;
+    bool dead = false;
+  };
+  void resume(size_t i);
+  void end(Entry& e);
+  void compact();
+  std::vector<Entry> entries_;
+  std::vector<Pending> invokes_;
+  uint64_t next_id_ = 1;
+  int depth_ = 0;
+  bool in_eof_ = false;
+};
 
 }  // namespace manja::engine

@@ -13,6 +13,7 @@
 //
 // Operations are registered by name (ops()) for buttons, invoke() and the console's `call`.
 #include <charconv>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -103,16 +104,51 @@ class Script : public Behaviour {
   // Lifecycle bookkeeping used by the engine.
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }
+  Script* as_script() override { return this; }
 
  protected:
   void on_enabled_changed() override;
 
  private:
   friend class World;
+  friend class GameObject;
+  // Awake when first active, then OnEnable when enabled; each at most once per state change.
+  void deliver_wake();
+  void deliver_disable();
+  void deliver_start();
+  void deliver_destroy();
+  // A copy starts its lifecycle afresh.
+  void reset_lifecycle();
   bool awoken_ = false;
   bool started_ = false;
   bool enable_notified_ = false;  // OnEnable delivered and OnDisable not yet
+  bool destroy_notified_ = false;
 };
+
+namespace lifecycle {
+// Runs a script callback; an exception is logged with the script and callback name and goes
+// no further. Nested depth tells destroy_immediate whether freeing now is safe.
+template <typename F>
+void guarded(Script& s, const char* what, F&& f);
+int callback_depth();
+void log_exception(Script& s, const char* what, const char* message);
+struct DepthGuard {
+  DepthGuard();
+  ~DepthGuard();
+};
+}  // namespace lifecycle
+
+template <typename F>
+void lifecycle::guarded(Script& s, const char* what, F&& f) {
+  DepthGuard depth;
+  try {
+    f();
+  } catch (const std::exception& e) {
+    log_exception(s, what, e.what());
+  } catch (...) {
+    log_exception(s, what, "unknown exception");
+  }
+}
 
 // Defines clone() and type_name() for a script class; type_name() is the class name the
 // console's `call Class.Operation` uses.

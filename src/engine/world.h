@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/routine.h"
 
 namespace manja::engine {
 
@@ -51,14 +52,30 @@ class World {
   }
 
   // Engine internals (frame loop, scene manager).
-  void flush_destroyed();                     // end of frame
+  void flush_destroyed();  // end of frame
   void tick_delayed_destroy(double game_time);
-  void destroy_scene_objects();               // all roots not marked to survive loads
-  void set_staging(bool on);                  // while building a background scene: no lifecycle
+  void destroy_scene_objects();  // all roots not marked to survive loads
+  void set_staging(bool on);     // while building a background scene: no lifecycle
+  // Objects built since set_staging(true); they stay out of objects() until woken.
   std::vector<GameObject*> take_staged();
   void wake(const std::vector<GameObject*>& objs);  // Awake+OnEnable for a whole scene
+  // Destroys held (built, never woken) objects, e.g. a staged scene that will not activate.
+  void discard_held(const std::vector<Handle>& objs);
+  void start_new_scripts();  // frame loop: Start before the first Update
+  void update_scripts();
+  void broadcast_focus(bool focused);
+  void broadcast_pause(bool paused);
+  RoutineScheduler& routines();
+  // The live world, or null when none exists.
+  static World* current();
 
  private:
+  GameObject* copy_hierarchy(const GameObject& original, Transform* parent, const Vec3* position,
+                             const Quat* rotation);
+  void register_object(GameObject* go);
+  void mark_destroyed(GameObject* go);
+  void mark_destroyed(Component* c);
+  void wake_objects(const std::vector<GameObject*>& objs);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<GameObject*> order_;
