@@ -1,0 +1,37 @@
+#include "fight/ai_spawing.h"
+
+#include "engine/random.h"
+#include "engine/world.h"
+#include "fight/play_area.h"
+
+namespace manja::fight {
+
+void AI_Spawing::Start() {
+  start_routine(First_Spawn());
+}
+
+void AI_Spawing::spawn() {
+  auto* copy = engine::world().instantiate(*Opponent_Template, transform()->position(),
+                                           transform()->rotation());
+  copy->set_name(kCopyName);
+  // The template is kept hidden in the scene; its copies fly.
+  copy->set_active(true);
+  clone_TEMP = copy;
+}
+
+engine::Routine AI_Spawing::First_Spawn() {
+  co_await engine::seconds(engine::random().range(1, 11) * 0.1f);
+  spawn();
+  start_routine(Respawn());
+}
+
+engine::Routine AI_Spawing::Respawn() {
+  if (PlayArea::IS_Comp_Fail) co_return;
+  co_await engine::seconds(static_cast<float>(engine::random().range(10, 15)));
+  // The level may have finished during the wait; a finished level gets no new opponents.
+  if (PlayArea::IS_Comp_Fail) co_return;
+  if (!clone_TEMP) spawn();
+  start_routine(Respawn());
+}
+
+}  // namespace manja::fight

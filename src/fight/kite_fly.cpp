@@ -1,0 +1,124 @@
+#include "fight/kite_fly.h"
+
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/scene_manager.h"
+#include "engine/time.h"
+#include "fight/play_area.h"
+
+namespace manja::fight {
+
+using engine::Vec3;
+
+std::string distance_label(float units) {
+  const float metres = units * Kite_Fly::kMetresPerUnit;
+  return std::to_string(static_cast<long long>(std::round(metres))) + "<size=20>mtr</size>";
+}
+
+const engine::OpTable& Kite_Fly::ops() const {
+  static const engine::OpTable table = engine::OpTable{}
+                                           .add("BT_Khech_Down", &Kite_Fly::BT_Khech_Down)
+                                           .add("BT_Khech_UP", &Kite_Fly::BT_Khech_UP)
+                                           .add("BT_Dhil_Down", &Kite_Fly::BT_Dhil_Down)
+                                           .add("BT_Dhil_UP", &Kite_Fly::BT_Dhil_UP)
+                                           .add("Kite_RESET", &Kite_Fly::Kite_RESET)
+                                           .add("Restart", &Kite_Fly::Restart);
+  return table;
+}
+
+void Kite_Fly::Start() {
+  Kite_Patch = 0;
+  Cut_PlayerKite = 0;
+  Kite_RESET();
+}
+
+void Kite_Fly::Kite_RESET() {
+  transform()->set_position(Vec3{0, 0, 2});
+  transform()->set_euler_angles(Vec3{0, 0, 0});
+}
+
+void Kite_Fly::Restart() {
+  engine::scenes().load_scene("Kite_Fly");
+}
+
+void Kite_Fly::Update() {
+  auto* kite = transform();
+  const float dt = engine::time().delta_time;
+  Distance_Val = engine::distance(StartPOS->position(), kite->position());
+  const float d = Distance_Val * kLengthPerUnit;
+  Distance_TXT->set_text(distance_label(Distance_Val));
+
+  if (Cut_PlayerKite == 1) {
+    if (!PlayArea::IS_Comp_Fail) fall_away(dt);
+    return;
+  }
+
+  const bool climbing = Kite_Patch == 0;
+  if (Kite_Forward && d > kMinLength) {
+    kite->translate(Vec3{0, 0, Speed * dt});
+    if (climbing) kite->translate(Vec3{0, 1.0f * dt, 0});
+  }
+  if (Kite_Backward && d <= kMaxLength) {
+    kite->translate(Vec3{0, 0, -Speed * dt});
+    if (climbing) kite->translate(Vec3{0, 0.3f * dt, 0});
+  }
+  // Independent of the loosen button: a too-short string always goes out again.
+  if (d < kMinLength) {
+    kite->translate(Vec3{0, 0, -Speed * dt});
+    if (climbing) kite->translate(Vec3{0, 0.3f * dt, 0});
+  }
+
+  if (auto* box = StartPOS->game_object()->get_component<engine::BoxCollider>()) {
+    box->size = Vec3{0.1f, 0.1f, Distance_Val};
+    box->center = Vec3{0, 0, Distance_Val * 0.5f};
+  }
+
+  face_camera();
+
+  auto& input = engine::input();
+  const bool steering = input.get_axis(moveHorzAxis) != 0 || input.get_axis(moveVertAxis) != 0;
+  if (steering && climbing) {
+    const Vec3 e = kite->euler_angles();
+    kite->set_euler_angles(Vec3{e.x, e.y, -Joystic_Rotation->euler_angles().z});
+    kite->translate(Vec3{0, Speed * dt, 0});
+  }
+
+  follow_slider(d);
+}
+
+void Kite_Fly::fall_away(float dt) {
+  transform()->translate(Vec3{0, 0, -Speed * dt});
+  if (auto* box = StartPOS->game_object()->get_component<engine::BoxCollider>()) {
+    box->size = Vec3{0, 0, 0};
+    box->center = Vec3{0, 0, 0};
+  }
+  Kite_LINE->set_enabled(false);
+  engine::ensure_rigidbody(*game_object())->use_gravity = true;
+  PlayArea::IS_Gameover = 1;
+}
+
+void Kite_Fly::face_camera() {
+  auto* kite = transform();
+  const Vec3 look = engine::euler_from_quat(
+      engine::look_rotation(Cam->position() - kite->position(), engine::kUp));
+  kite->set_euler_angles(Vec3{look.x, look.y, kite->euler_angles().z});
+}
+
+void Kite_Fly::follow_slider(float d) {
+  const float v = KiteFly_Slider->value();
+  if (d < kSliderMax && v > d + 1) {
+    Kite_Forward = false;
+    Kite_Backward = true;
+  } else if (d > kSliderMin && v < d - 1) {
+    Kite_Forward = true;
+    Kite_Backward = false;
+  } else {
+    Kite_Forward = false;
+    Kite_Backward = false;
+  }
+}
+
+}  // namespace manja::fight

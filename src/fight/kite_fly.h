@@ -1,0 +1,66 @@
+#pragma once
+// The player's kite. It hangs on a string from the flyer's hand (StartPOS): the pull and
+// loosen buttons and the length slider move it along the string, the joystick makes it climb
+// where its top points, and it always faces the camera. Every control threshold compares the
+// string length in scene units x 20; the label shows it x 30 as metres. Once cut in an
+// engagement it drifts away under gravity and reports the loss every frame.
+#include <string>
+
+#include "engine/line_renderer.h"
+#include "engine/script.h"
+#include "engine/transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace manja::fight {
+
+class Kite_Fly : public engine::Script {
+  MANJA_SCRIPT(Kite_Fly)
+ public:
+  static constexpr float kLengthPerUnit = 20;
+  static constexpr float kMetresPerUnit = 30;
+  static constexpr float kMinLength = 220;
+  static constexpr float kMaxLength = 2000;
+  static constexpr float kSliderMax = 1998;
+  static constexpr float kSliderMin = 225;
+
+  bool Kite_Forward = false;
+  bool Kite_Backward = false;
+  engine::Ref<engine::Transform> Cam;
+  engine::Ref<engine::Transform> StartPOS;
+  // Shared by the whole scene: an engagement is running / the player's kite has been cut.
+  static inline float Kite_Patch = 0;
+  static inline int Cut_PlayerKite = 0;
+  std::string moveHorzAxis = "Horizontal";
+  std::string moveVertAxis = "Vertical";
+  engine::Ref<engine::Transform> Joystic_Rotation;
+  engine::Ref<engine::Text> Distance_TXT;
+  engine::Ref<engine::Slider> KiteFly_Slider;
+  engine::Ref<engine::LineRenderer> Kite_LINE;
+
+  void Start() override;
+  void Update() override;
+  const engine::OpTable& ops() const override;
+
+  void BT_Khech_Down() { Kite_Forward = true; }
+  void BT_Khech_UP() { Kite_Forward = false; }
+  void BT_Dhil_Down() { Kite_Backward = true; }
+  void BT_Dhil_UP() { Kite_Backward = false; }
+  void Kite_RESET();
+  void Restart();
+
+  float distance_value() const { return Distance_Val; }
+
+ private:
+  void fall_away(float dt);
+  void face_camera();
+  void follow_slider(float d);
+
+  float Speed = 5;
+  float Distance_Val = 0;
+};
+
+// The distance label's text for a string of `units` scene units: "330<size=20>mtr</size>".
+std::string distance_label(float units);
+
+}  // namespace manja::fight
