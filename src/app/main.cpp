@@ -1,1 +1,7 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "app/cli.h"
+
+int main(int argc, char** argv) {
+  return manja::app::run_cli(argc, argv, std::cout, std::cerr);
+}

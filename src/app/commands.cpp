@@ -1,0 +1,14 @@
+#include "app/commands.h"
+
+namespace manja::app {
+
+// One line per command: its file defines the function declared here.
+CommandSpec console_command();
+
+std::vector<CommandSpec> all_commands() {
+  return {
+      console_command(),
+  };
+}
+
+}  // namespace manja::app

@@ -1,0 +1,54 @@
+#include "app/console/console.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+#include "app/console/commands.h"
+
+namespace manja::app::console {
+
+namespace {
+
+std::string command_list() {
+  std::string out;
+  for (auto& c : command_table()) out += (out.empty() ? "" : ", ") + std::string(c.name);
+  return out;
+}
+
+}  // namespace
+
+Outcome Console::execute(std::string_view text, std::ostream& out) {
+  Reply reply;
+  std::string error;
+  try {
+    auto line = parse_line(text);
+    if (!line) return Outcome::Blank;
+    const CommandInfo* info = find_command(line->command);
+    if (!info)
+      throw ConsoleError(
+          fmt::format("unknown command '{}': expected one of {}", line->command, command_list()));
+    try {
+      info->run(session_, *line, reply);
+    } catch (const ConsoleError& e) {
+      // The unavailable commands answer in one fixed phrase.
+      error = info->run == cmd_unavailable ? e.what() : line->command + ": " + e.what();
+    }
+  } catch (const ConsoleError& e) {
+    error = e.what();
+  } catch (const std::exception& e) {
+    error = std::string("internal failure: ") + e.what();
+  }
+  for (auto& d : reply.data) out << "= " << d << "\n";
+  if (!error.empty()) {
+    last_error_ = error;
+    out << "error: " << error << "\n";
+    out.flush();
+    return Outcome::Error;
+  }
+  out << "ok\n";
+  out.flush();
+  return session_.quit_requested() ? Outcome::Quit : Outcome::Ok;
+}
+
+}  // namespace manja::app::console

@@ -1,0 +1,51 @@
+#include "app/console/runner.h"
+
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <random>
+
+#include "app/console/console.h"
+#include "engine/log.h"
+
+namespace manja::app::console {
+
+int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& out,
+                std::ostream& err) {
+  std::ifstream file;
+  std::istream* source = &in;
+  if (options.script) {
+    file.open(*options.script);
+    if (!file) {
+      err << "manja console: cannot read script " << *options.script << "\n";
+      return 1;
+    }
+    source = &file;
+  }
+  if (options.render)
+    err << "manja console: drawing is not available in this build; running without --render\n";
+
+  engine::set_log_echo(false);
+  HostOptions host_options;
+  host_options.seed = options.seed ? *options.seed : std::random_device{}();
+  host_options.save_dir = options.save_dir;
+  auto host = GameHost::open(host_options, err);
+  if (!host) return 1;
+
+  Console console(*host);
+  std::string line;
+  int number = 0;
+  while (std::getline(*source, line)) {
+    ++number;
+    Outcome outcome = console.execute(line, out);
+    if (outcome == Outcome::Quit) break;
+    if (outcome == Outcome::Error && options.strict) {
+      err << "manja console: " << options.script.value_or("stdin") << ":" << number << ": "
+          << console.last_error() << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace manja::app::console

@@ -1,0 +1,56 @@
+#pragma once
+// One game run: the save store, the preference cache, the headless device, the engine with
+// every scene registered and the first scene built and awake (no frame has run yet).
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backends/headless/headless_platform.h"
+#include "backends/headless/null_renderer.h"
+#include "engine/engine.h"
+#include "engine/prefs.h"
+#include "platform/pref_backend.h"
+
+namespace manja::app {
+
+inline constexpr float kFrameTime = 1.0f / 60;
+inline constexpr const char* kFirstScene = "ZP_Home";
+
+struct HostOptions {
+  uint64_t seed = 0;
+  std::optional<std::string> save_dir;  // else the default save folder
+};
+
+class GameHost {
+ public:
+  // Starts a run on `backend` (tests pass a MemoryPrefBackend).
+  GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+
+  // Opens the save folder's store, printing its notices to `err`; on failure prints why and
+  // returns null.
+  static std::unique_ptr<GameHost> open(const HostOptions& options, std::ostream& err);
+
+  // One frame of kFrameTime; the device clock runs on with it.
+  void step();
+
+  engine::Engine& engine() { return *engine_; }
+  headless::HeadlessPlatform& platform() { return platform_; }
+  engine::Prefs& prefs() { return *prefs_; }
+  // Whether the latest preference write failed to reach the store, and why.
+  bool last_write_failed() const;
+  std::string write_error() const;
+
+ private:
+  class WriteCheck;
+  std::unique_ptr<WriteCheck> backend_;
+  std::unique_ptr<engine::Prefs> prefs_;
+  headless::HeadlessPlatform platform_;
+  headless::NullRenderer renderer_;
+  std::unique_ptr<engine::Engine> engine_;  // last: scripts may still write prefs as it ends
+};
+
+}  // namespace manja::app
