@@ -1,0 +1,48 @@
+#include "home/loading_script.h"
+
+#include "ads/ads_applovin_manager.h"
+#include "engine/engine.h"
+#include "engine/prefs.h"
+#include "home/sound_manager.h"
+#include "state/pref_keys.h"
+
+namespace manja::home {
+
+using engine::prefs;
+
+namespace {
+
+constexpr float kSteps = 99;
+
+}  // namespace
+
+void Loading_Script::Start() {
+  engine::time().time_scale = 1;
+  if (prefs().get_int(state::kMusic) == 0)
+    if (auto* sound = engine::world().find(kSoundManagerObjectName))
+      if (auto* manager = sound->get_component<Sound_Manager>()) manager->BG_Play();
+  prefs().set_int(state::kChkHome, 0);
+  if (auto* applovin = ads::ADS_AppLovin_Manager::instance.get()) applovin->AppLovin_Banner_Show();
+  int weather = prefs().get_int(state::kSelectedWeather);
+  if (BG_Img && weather >= 1 && weather <= static_cast<int>(All_BG_Img.size()))
+    BG_Img->texture = All_BG_Img[weather - 1];
+  start_routine(LoadNewScene());
+  async = engine::scenes().load_scene_async("ZP_Kite_Fly");
+  if (async) async->allow_scene_activation = false;
+}
+
+void Loading_Script::Update() {
+  if (Fill_Bar) Fill_Bar->set_fill_amount(counter / 100);
+}
+
+engine::Routine Loading_Script::LoadNewScene() {
+  co_await engine::seconds(0.003f);
+  counter += 1;
+  if (counter >= kSteps) {
+    if (async) async->allow_scene_activation = true;
+    co_return;
+  }
+  start_routine(LoadNewScene());
+}
+
+}  // namespace manja::home
