@@ -11,6 +11,7 @@ class ADS_AppLovin_Manager : public engine::Script {
   static inline engine::Ref<ADS_AppLovin_Manager> instance;
 
   void AppLovin_Banner_Hide() {}
+  void AppLovin_Banner_Show() {}
 
   const engine::OpTable& ops() const override;
 };

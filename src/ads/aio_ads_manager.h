@@ -13,6 +13,8 @@ class AIO_Ads_Manager : public engine::Script {
   void AIO_Show_Banner() {}
   void AIO_Show_INS() {}
   void AIO_Show_RWD() {}
+  void PleaseWait_Dialog_Show() {}
+  void PleaseWait_Close_Dialog_Menually() {}
 
   const engine::OpTable& ops() const override;
 };
