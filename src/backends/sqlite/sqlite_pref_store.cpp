@@ -80,14 +80,25 @@ struct Checked {
 int query_column(sqlite3* db, const char* sql, std::vector<std::string>& out) {
   sqlite3_stmt* st = nullptr;
   int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-  while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
-    out.push_back(column_string(st, 0));
+  if (rc == SQLITE_OK)
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) out.push_back(column_string(st, 0));
   sqlite3_finalize(st);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-Checked fail(sqlite3* db, int rc, std::string why) {
+// Companions SQLite creates while merely reading a file: removed again if the file is
+// rejected, so only what the player had is set aside.
+std::vector<std::string> missing_companions(const fs::path& file) {
+  std::vector<std::string> out;
+  struct stat st {};
+  for (const char* suffix : kCompanionSuffixes)
+    if (lstat((file.string() + suffix).c_str(), &st) != 0) out.push_back(file.string() + suffix);
+  return out;
+}
+
+Checked fail(sqlite3* db, int rc, std::string why, const std::vector<std::string>& ours) {
   if (db) close_untouched(db);
+  for (const std::string& f : ours) unlink(f.c_str());
   if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
     why += " (is another copy of the game running?)";
   return {nullptr, is_transient(rc), std::move(why)};
@@ -95,27 +106,29 @@ Checked fail(sqlite3* db, int rc, std::string why) {
 
 // Opens an existing save and makes sure it is a sound database holding our table.
 Checked open_checked(const fs::path& file) {
+  const std::vector<std::string> ours = missing_companions(file);
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  if (rc != SQLITE_OK) return fail(db, rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  if (rc != SQLITE_OK) return fail(db, rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), ours);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (sqlite3_db_readonly(db, "main") == 1)
-    return fail(db, SQLITE_READONLY, "the file is read-only");
+    return fail(db, SQLITE_READONLY, "the file is read-only", ours);
 
   std::vector<std::string> report;
   rc = query_column(db, "PRAGMA integrity_check", report);
-  if (rc != SQLITE_OK) return fail(db, rc, sqlite3_errmsg(db));
+  if (rc != SQLITE_OK) return fail(db, rc, sqlite3_errmsg(db), ours);
   if (report.size() != 1 || report[0] != "ok")
     return fail(db, SQLITE_CORRUPT,
-                "integrity check failed: " + (report.empty() ? "no answer" : report[0]));
+                "integrity check failed: " + (report.empty() ? "no answer" : report[0]), ours);
 
   std::vector<std::string> columns;
   rc = query_column(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", columns);
-  if (rc != SQLITE_OK) return fail(db, rc, sqlite3_errmsg(db));
+  if (rc != SQLITE_OK) return fail(db, rc, sqlite3_errmsg(db), ours);
   if (columns != std::vector<std::string>{"key", "type", "value"})
     return fail(db, SQLITE_CORRUPT,
-                columns.empty() ? "it holds no prefs table" : "its prefs table has other columns");
+                columns.empty() ? "it holds no prefs table" : "its prefs table has other columns",
+                ours);
   return {db, false, {}};
 }
 
@@ -155,9 +168,13 @@ bool create_fresh(const fs::path& file, std::string& error) {
 // Moves a bad save (or companions left without their database) aside, saying so.
 bool set_aside(const fs::path& file, const std::string& why, OpenResult& r) {
   MovedAside moved = move_aside(file);
-  for (const auto& [from, to] : moved.moves)
-    r.notices.push_back("PREFS: save file " + in_quotes(from) + " " + why + "; moved it to " +
-                        in_quotes(to) + " and starting with fresh progress");
+  if (!moved.moves.empty()) {
+    std::string line = "PREFS: save file " + in_quotes(file) + " " + why + "; moved ";
+    for (size_t i = 0; i < moved.moves.size(); ++i)
+      line += (i ? ", " : "") + in_quotes(moved.moves[i].first) + " to " +
+              in_quotes(moved.moves[i].second);
+    r.notices.push_back(line + "; starting with fresh progress");
+  }
   if (!moved.error.empty()) r.error = moved.error;
   return moved.error.empty();
 }
@@ -184,7 +201,7 @@ OpenResult SqlitePrefStore::open(const fs::path& dir) {
       return r;
     }
     if (!c.db && !set_aside(file, "is not usable (" + c.why + ")", r)) return r;
-  } else if (!set_aside(file, "was left without its database", r)) {
+  } else if (!set_aside(file, "is missing but its journal was left", r)) {
     return r;
   }
   if (!c.db) {
@@ -235,7 +252,8 @@ std::vector<std::pair<std::string, PrefValue>> SqlitePrefStore::read_rows(
   };
   sqlite3_stmt* st = nullptr;
   int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
-  while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    if ((rc = sqlite3_step(st)) != SQLITE_ROW) break;
     std::string key = column_string(st, 0);
     std::string type = column_string(st, 1);
     int kind = sqlite3_column_type(st, 2);

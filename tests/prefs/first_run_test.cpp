@@ -1,0 +1,96 @@
+// The one-time set-ups of a fresh installation.
+#include "state/first_run.h"
+
+#include "engine/prefs.h"
+#include "prefs_test_support.h"
+#include "state/pref_keys.h"
+
+namespace manja::prefs_test {
+namespace {
+
+using platform::PrefValue;
+using Write = std::pair<std::string, PrefValue>;
+
+class RecordingBackend : public platform::MemoryPrefBackend {
+ public:
+  std::vector<Write> writes;
+  bool write(const std::string& key, const PrefValue& value) override {
+    writes.emplace_back(key, value);
+    return MemoryPrefBackend::write(key, value);
+  }
+};
+
+TEST(FirstRun, FreshStoreGetsTheTenWritesInOrder) {
+  RecordingBackend backend;
+  engine::Prefs prefs(backend);
+  EXPECT_TRUE(state::run_first_run_block(prefs));
+  EXPECT_EQ(backend.writes, (std::vector<Write>{
+                                {"M_LEVEL_NO", PrefValue::of_int(1)},
+                                {"SELECTED_KITE", PrefValue::of_int(1)},
+                                {"SELECTED_REEL", PrefValue::of_int(1)},
+                                {"SelectedWeather", PrefValue::of_int(1)},
+                                {"Set_Volume_Value", PrefValue::of_float(0.7f)},
+                                {"GAME_VIBRATION", PrefValue::of_int(1)},
+                                {"M_KITE_1_BUY", PrefValue::of_int(1)},
+                                {"M_REEL_1_BUY", PrefValue::of_int(1)},
+                                {"FirstTime_Set_LVL_INDIA_1", PrefValue::of_int(100)},
+                                {"M_TOTAL_COINS", PrefValue::of_int(100)},
+                            }));
+}
+
+TEST(FirstRun, SecondStartKeepsTheWallet) {
+  TempDir dir;
+  {
+    auto store = open_ok(dir.path());
+    engine::Prefs prefs(*store);
+    ASSERT_TRUE(state::run_first_run_block(prefs));
+    prefs.set_int(state::kMTotalCoins, 2600);
+    prefs.set_int(state::kMLevelNo, 4);
+  }
+  auto store = open_ok(dir.path());
+  engine::Prefs prefs(*store);
+  EXPECT_FALSE(state::run_first_run_block(prefs));
+  EXPECT_EQ(prefs.get_int(state::kMTotalCoins), 2600);
+  EXPECT_EQ(prefs.get_int(state::kMLevelNo), 4);
+}
+
+TEST(FirstRun, AnyMarkerButZeroSkipsTheBlock) {
+  for (int marker : {100, 1, -1, 99}) {
+    RecordingBackend backend;
+    engine::Prefs prefs(backend);
+    prefs.set_int(state::kFirstTimeSetLvlIndia1, marker);
+    backend.writes.clear();
+    EXPECT_FALSE(state::run_first_run_block(prefs)) << marker;
+    EXPECT_TRUE(backend.writes.empty()) << marker;
+  }
+}
+
+// A marker stored with the wrong type reads as 0, so the block runs.
+TEST(FirstRun, MarkerOfAnotherTypeCountsAsUnset) {
+  platform::MemoryPrefBackend backend;
+  engine::Prefs prefs(backend);
+  prefs.set_float(state::kFirstTimeSetLvlIndia1, 100.0f);
+  EXPECT_TRUE(state::run_first_run_block(prefs));
+  EXPECT_EQ(prefs.get_int(state::kFirstTimeSetLvlIndia1), 100);
+}
+
+TEST(DailyBonusInit, StartsTheCycleOnce) {
+  RecordingBackend backend;
+  engine::Prefs prefs(backend);
+  EXPECT_TRUE(state::init_daily_bonus(prefs));
+  EXPECT_EQ(backend.writes, (std::vector<Write>{{"INC_VALUE", PrefValue::of_int(1)},
+                                                {"FIRSTTIME_SET", PrefValue::of_int(100)}}));
+  prefs.set_int(state::kIncValue, 5);
+  EXPECT_FALSE(state::init_daily_bonus(prefs));
+  EXPECT_EQ(prefs.get_int(state::kIncValue), 5);
+}
+
+TEST(PrefKeys, CompositeKeysUseThePlainNumber) {
+  EXPECT_EQ(state::kite_buy_key(1), "M_KITE_1_BUY");
+  EXPECT_EQ(state::kite_buy_key(24), "M_KITE_24_BUY");
+  EXPECT_EQ(state::reel_buy_key(10), "M_REEL_10_BUY");
+  EXPECT_EQ(state::kite_watch_video_key(7), "M_KITE_7_WATCHVIDEO");
+}
+
+}  // namespace
+}  // namespace manja::prefs_test

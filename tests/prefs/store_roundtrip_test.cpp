@@ -1,0 +1,139 @@
+// Values written through the preference store read back the same after the program restarts.
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "engine/prefs.h"
+#include "prefs_test_support.h"
+
+namespace manja::prefs_test {
+namespace {
+
+using platform::PrefValue;
+
+struct Case {
+  const char* key;
+  PrefValue value;
+};
+
+// Awkward keys and values of every type, all of which must come back bit-for-bit.
+const std::vector<Case> kCases = {
+    {"M_LEVEL_NO", PrefValue::of_int(7)},
+    {"m_level_no", PrefValue::of_int(-3)},  // keys are case-sensitive
+    {"INT_MIN", PrefValue::of_int(std::numeric_limits<int32_t>::min())},
+    {"INT_MAX", PrefValue::of_int(std::numeric_limits<int32_t>::max())},
+    {"Set_Volume_Value", PrefValue::of_float(0.7f)},
+    {"FLOAT_TINY", PrefValue::of_float(std::numeric_limits<float>::denorm_min())},
+    {"FLOAT_MAX", PrefValue::of_float(std::numeric_limits<float>::max())},
+    {"FLOAT_NEG_ZERO", PrefValue::of_float(-0.0f)},
+    {"FLOAT_INF", PrefValue::of_float(-std::numeric_limits<float>::infinity())},
+    {"FLOAT_WHOLE", PrefValue::of_float(3.0f)},
+    {"ACCEPT_DAY", PrefValue::of_string("Monday")},
+    {"EMPTY", PrefValue::of_string("")},
+    {"UNICODE", PrefValue::of_string("पतंग 🪁 «ÿ»")},
+    {"NUL_INSIDE", PrefValue::of_string(std::string("a\0b", 3))},
+    {"x'); DROP TABLE prefs; --", PrefValue::of_string("'; DELETE FROM prefs; --")},
+    {"", PrefValue::of_int(42)},
+    {"ключ 🔑", PrefValue::of_int(1)},
+};
+
+bool same_bits(const PrefValue& a, const PrefValue& b) {
+  if (a.type != b.type) return false;
+  switch (a.type) {
+    case platform::PrefType::Int:
+      return a.i == b.i;
+    case platform::PrefType::Float:
+      return std::memcmp(&a.f, &b.f, sizeof a.f) == 0;
+    case platform::PrefType::String:
+      return a.s == b.s;
+  }
+  return false;
+}
+
+TEST(PrefsStore, EveryValueSurvivesAReopen) {
+  TempDir dir;
+  {
+    auto store = open_ok(dir.path());
+    engine::Prefs prefs(*store);
+    for (const Case& c : kCases) {
+      switch (c.value.type) {
+        case platform::PrefType::Int:
+          prefs.set_int(c.key, c.value.i);
+          break;
+        case platform::PrefType::Float:
+          prefs.set_float(c.key, c.value.f);
+          break;
+        case platform::PrefType::String:
+          prefs.set_string(c.key, c.value.s);
+          break;
+      }
+    }
+  }
+  auto store = open_ok(dir.path());
+  engine::Prefs prefs(*store);
+  for (const Case& c : kCases) {
+    auto got = prefs.raw(c.key);
+    ASSERT_TRUE(got.has_value()) << c.key;
+    EXPECT_TRUE(same_bits(*got, c.value)) << c.key;
+  }
+}
+
+TEST(PrefsStore, NaNSurvivesAReopen) {
+  TempDir dir;
+  engine::Prefs(*open_ok(dir.path())).set_float("F", std::nanf(""));
+  EXPECT_TRUE(std::isnan(engine::Prefs(*open_ok(dir.path())).get_float("F", 1.0f)));
+}
+
+// A key read as another type than it holds gives the caller's default, before and after a
+// restart; rewriting a key with another type replaces it.
+TEST(PrefsStore, WrongTypeReadsAsDefault) {
+  TempDir dir;
+  {
+    auto store = open_ok(dir.path());
+    engine::Prefs prefs(*store);
+    prefs.set_float("Set_Volume_Value", 0.7f);
+    prefs.set_int("M_TOTAL_COINS", 100);
+    prefs.set_string("ACCEPT_DAY", "Friday");
+    prefs.set_string("RETYPED", "text");
+    prefs.set_int("RETYPED", 5);
+  }
+  auto store = open_ok(dir.path());
+  engine::Prefs prefs(*store);
+  EXPECT_EQ(prefs.get_int("Set_Volume_Value"), 0);
+  EXPECT_EQ(prefs.get_int("Set_Volume_Value", 9), 9);
+  EXPECT_EQ(prefs.get_float("M_TOTAL_COINS"), 0.0f);
+  EXPECT_EQ(prefs.get_string("M_TOTAL_COINS", "d"), "d");
+  EXPECT_EQ(prefs.get_int("ACCEPT_DAY"), 0);
+  EXPECT_EQ(prefs.get_int("RETYPED"), 5);
+  EXPECT_EQ(prefs.get_string("RETYPED"), "");
+  EXPECT_EQ(prefs.get_int("NEVER_WRITTEN", -1), -1);
+  EXPECT_FALSE(prefs.has_key("NEVER_WRITTEN"));
+  EXPECT_FALSE(prefs.has_key("m_total_coins"));
+}
+
+TEST(PrefsStore, LatestWriteWinsAcrossReopens) {
+  TempDir dir;
+  for (int run = 1; run <= 3; ++run) {
+    auto store = open_ok(dir.path());
+    engine::Prefs prefs(*store);
+    EXPECT_EQ(prefs.get_int("M_TOTAL_COINS"), (run - 1) * 10);
+    prefs.set_int("M_TOTAL_COINS", run * 10);
+  }
+}
+
+TEST(PrefsStore, SaveFilesAreReadableByTheUserOnly) {
+  TempDir dir;
+  auto store = open_ok(dir.path());
+  engine::Prefs(*store).set_int("K", 1);
+  for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+    struct stat st {};
+    ASSERT_EQ(stat((dir / name).c_str(), &st), 0) << name;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+  }
+}
+
+}  // namespace
+}  // namespace manja::prefs_test
