@@ -4,25 +4,33 @@
 #include "backends/headless/headless_platform.h"
 
 namespace manja::headless {
+namespace {
+constexpr int64_t kTicksPerSecond = 1'000'000'000;
+constexpr double kMaxStep = 100.0 * 365 * 86400;  // keeps the tick count from overflowing
+}  // namespace
 
 HeadlessClock::HeadlessClock() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  seconds_ = static_cast<double>(now) + static_cast<double>(local.tm_gmtoff);
+  ticks_ = (static_cast<int64_t>(now) + local.tm_gmtoff) * kTicksPerSecond;
 }
 
 platform::LocalTime HeadlessClock::now() {
-  return platform::local_time_from_seconds(seconds_);
+  const int64_t whole = ticks_ / kTicksPerSecond;
+  const int64_t part = ticks_ % kTicksPerSecond;
+  return platform::local_time_from_seconds(static_cast<double>(whole) +
+                                           static_cast<double>(part) / kTicksPerSecond);
 }
 
 void HeadlessClock::set(const platform::LocalTime& t) {
-  seconds_ = platform::local_seconds(t);
+  ticks_ = static_cast<int64_t>(std::llround(platform::local_seconds(t))) * kTicksPerSecond;
 }
 
 void HeadlessClock::advance(double seconds) {
   // The clock never runs backwards.
-  if (std::isfinite(seconds) && seconds > 0) seconds_ += seconds;
+  if (std::isfinite(seconds) && seconds > 0 && seconds < kMaxStep)
+    ticks_ += std::llround(seconds * kTicksPerSecond);
 }
 
 platform::Reachability HeadlessNetwork::reachability() {

@@ -3,6 +3,7 @@
 // time (or a set time) and then runs on only with the frame time fed to advance(), so a run
 // is repeatable. Device requests are kept as text lines in the console's format:
 //   open URL | share "SUBJECT" "TEXT" | haptic success|failure|medium | vibrate | quit
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,9 @@ class HeadlessClock : public platform::Clock {
   void advance(double seconds);
 
  private:
-  double seconds_ = 0;  // local seconds since the epoch
+  // Local nanoseconds since the epoch: whole ticks, so a day of 1/60 s frames adds up exactly
+  // enough that the clock shows each second when it is due.
+  int64_t ticks_ = 0;
 };
 
 class HeadlessNetwork : public platform::Network {
