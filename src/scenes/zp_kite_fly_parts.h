@@ -1,0 +1,67 @@
+#pragma once
+// The gameplay scene's builder, split by area. Geometry (world units): the player's flyer
+// stands on a rooftop behind the kite's reset point (0, 0, 2), the camera behind the flyer;
+// the three spawners stand on rooftops to the left, front and right, so their strings cross
+// the sky the player's string sweeps when the kite is steered towards an opponent.
+#include <string>
+#include <vector>
+
+#include "engine/audio_clip.h"
+#include "engine/material.h"
+#include "engine/math.h"
+#include "engine/texture.h"
+#include "engine/world.h"
+#include "fight/detect_patch.h"
+#include "fight/kite_fly.h"
+#include "fight/play_area.h"
+
+namespace manja::scenes::kite_fly {
+
+// The player's hand: 12 units (length 240) from the kite's reset point.
+inline constexpr engine::Vec3 kPlayerHand{0, -7.2f, -7.6f};
+inline constexpr engine::Vec3 kKiteReset{0, 0, 2};
+inline constexpr float kStartLength = 240;
+inline constexpr engine::Vec3 kCameraPosition{0, -4, -16};
+// Spawner positions and yaws (degrees); an opponent's hand is kOpponentHand above its spawner.
+struct SpawnerPlace {
+  engine::Vec3 position;
+  float yaw;
+};
+inline constexpr SpawnerPlace kSpawners[] = {
+    {{-30, -9, 25}, 60},
+    {{0, -9, 60}, 180},
+    {{30, -9, 25}, -60},
+};
+inline constexpr engine::Vec3 kOpponentHand{0, 1.6f, 0};
+inline constexpr engine::Vec3 kOpponentKiteStart{0, 9, 10};
+
+// What the parts hand each other for wiring.
+struct Scene {
+  fight::PlayArea* level = nullptr;
+  fight::Kite_Fly* kite = nullptr;
+  fight::Detect_Patch* patch = nullptr;
+  engine::Transform* camera = nullptr;
+};
+
+// A material by name: the registered one, else a stand-in registered under that name.
+engine::MaterialPtr material(const std::string& name, const std::string& texture_name = {});
+std::vector<engine::MaterialPtr> kite_materials();
+std::vector<engine::TexturePtr> face_textures();
+// Eye frames of reel r (1..7).
+std::vector<engine::TexturePtr> eye_frames(int reel);
+std::vector<engine::Color> string_colours();
+
+engine::GameObject* child(engine::World& world, const std::string& name, engine::GameObject* parent,
+                          engine::Vec3 local_position = {0, 0, 0});
+
+// The kite model with its material, face and eyes; `opponent` draws them at random.
+engine::GameObject* build_kite(engine::World& world, const std::string& name,
+                               engine::GameObject* parent, engine::Vec3 local_position,
+                               bool opponent);
+
+void build_world(engine::World& world, Scene& scene);
+void build_player(engine::World& world, Scene& scene);
+void build_opponents(engine::World& world, Scene& scene);
+void build_interface(engine::World& world, Scene& scene);
+
+}  // namespace manja::scenes::kite_fly

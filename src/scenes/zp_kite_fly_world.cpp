@@ -1,0 +1,63 @@
+// Camera, rooftops, day and night sets and the spectators.
+#include "engine/camera.h"
+#include "engine/mesh_renderer.h"
+#include "engine/transform.h"
+#include "fight/manage_charcter_anim.h"
+#include "fight/move_anim.h"
+#include "scenes/catalogue.h"
+#include "scenes/scene_basics.h"
+#include "scenes/zp_kite_fly_parts.h"
+
+namespace manja::scenes::kite_fly {
+
+namespace {
+
+constexpr int kClappers = 3;
+constexpr int kHandRaisers = 5;
+
+void rooftop(engine::World& world, engine::GameObject* parent, engine::Vec3 top_centre) {
+  auto* roof = child(world, "Rooftop", parent, top_centre - engine::Vec3{0, 3, 0});
+  roof->transform()->set_local_scale({12, 6, 12});
+  roof->add_component<engine::MeshRenderer>()->mesh = "Rooftop";
+}
+
+engine::GameObject* spectator(engine::World& world, const std::string& name,
+                              engine::GameObject* parent, engine::Vec3 at) {
+  auto* person = child(world, name, parent, at);
+  person->add_component<engine::MeshRenderer>()->mesh = "Flyer";
+  person->add_component<fight::Move_Anim>();
+  person->set_active(false);
+  return person;
+}
+
+}  // namespace
+
+void build_world(engine::World& world, Scene& scene) {
+  auto* cam = add_main_camera(world);
+  cam->transform()->set_position(kCameraPosition);
+  cam->transform()->look_at(engine::Vec3{0, 4, 30});
+  scene.camera = cam->transform();
+
+  auto* roofs = world.create("Rooftops");
+  const engine::Vec3 player_feet = kPlayerHand - kOpponentHand;
+  rooftop(world, roofs, player_feet);
+  for (const auto& place : kSpawners) rooftop(world, roofs, place.position);
+
+  for (int i = 0; i < catalogue::kEnvironmentCount; ++i) {
+    auto* set = world.create(catalogue::environment_name(i));
+    child(world, i == 0 ? "Sun" : "Moon", set, {40, 60, 120});
+    child(world, "Street_Lights", set, {0, -9, 10});
+    scene.level->DayNight_Obj.push_back(set);
+  }
+
+  auto* crowd = world.create("Spectators");
+  auto* cast = crowd->add_component<fight::Manage_Charcter_Anim>();
+  for (int i = 0; i < kClappers; ++i)
+    cast->Char_Clap.push_back(
+        spectator(world, "Char_Clap", crowd, player_feet + engine::Vec3{-4.0f + 2.5f * i, 0, 3}));
+  for (int i = 0; i < kHandRaisers; ++i)
+    cast->Char_HandUp.push_back(spectator(world, "Char_HandUp", crowd,
+                                          player_feet + engine::Vec3{-5.0f + 2.5f * i, 0, -4}));
+}
+
+}  // namespace manja::scenes::kite_fly
