@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -34,6 +35,8 @@ std::vector<Prop> object_props(const engine::GameObject& obj) {
       {"rot", format_vec3(t->euler_angles())},
       {"scale", format_vec3(t->local_scale())},
   };
+  if (auto* rect = obj.get_component<engine::RectTransform>())
+    props.push_back({"pivot", format_number(rect->pivot.x) + "," + format_number(rect->pivot.y)});
   if (auto* text = obj.get_component<engine::Text>()) props.push_back({"text", text->text()});
   auto* image = obj.get_component<engine::Image>();
   if (image && image->type == engine::ImageType::Filled)
