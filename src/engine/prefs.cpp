@@ -66,7 +66,8 @@ namespace {
 Prefs* current = nullptr;
 
 // Before the app installs the real store (unit tests of single scripts), values live in
-// memory rather than crashing on a null store.
+// memory rather than crashing on a null store. Silent on purpose: a one-time warning would
+// land in whichever test happened to call first.
 Prefs& fallback() {
   static platform::MemoryPrefBackend backend;
   static Prefs prefs(backend);
@@ -76,13 +77,7 @@ Prefs& fallback() {
 }  // namespace
 
 Prefs& prefs() {
-  if (current) return *current;
-  static bool warned = false;
-  if (!warned) {
-    warned = true;
-    debug_log_warning("PREFS: no preference store installed; values are kept in memory only");
-  }
-  return fallback();
+  return current ? *current : fallback();
 }
 
 void set_current_prefs(Prefs* p) {

@@ -215,12 +215,16 @@ OpenResult SqlitePrefStore::open(const fs::path& dir) {
   // From here on the file is ours and sound; a normal close may checkpoint again.
   sqlite3_db_config(c.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   sqlite3_stmt* upsert = nullptr;
-  int rc = exec_expect(c.db, "PRAGMA journal_mode=WAL", "wal");
-  if (rc == SQLITE_OK) rc = exec_expect(c.db, "PRAGMA synchronous=FULL", nullptr);
-  if (rc == SQLITE_OK)
-    rc = sqlite3_prepare_v3(c.db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
-  if (rc != SQLITE_OK) {
-    r.error = "cannot set up save file " + in_quotes(file) + ": " + sqlite3_errmsg(c.db);
+  std::string why;
+  if (exec_expect(c.db, "PRAGMA journal_mode=WAL", "wal") != SQLITE_OK)
+    why = "cannot switch to the WAL journal";
+  else if (exec_expect(c.db, "PRAGMA synchronous=FULL", nullptr) != SQLITE_OK)
+    why = "cannot turn on full sync";
+  else if (sqlite3_prepare_v3(c.db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) !=
+           SQLITE_OK)
+    why = std::string("cannot prepare writes: ") + sqlite3_errmsg(c.db);
+  if (!why.empty()) {
+    r.error = why + " in save file " + in_quotes(file);
     sqlite3_close_v2(c.db);
     return r;
   }
