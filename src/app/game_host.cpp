@@ -28,13 +28,17 @@ class GameHost::WriteCheck final : public platform::PrefBackend {
   bool last_ok_ = true;
 };
 
-GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed)
+GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed,
+                   const SceneSetup& setup)
     : backend_(std::make_unique<WriteCheck>(std::move(backend))),
       prefs_(std::make_unique<engine::Prefs>(*backend_)) {
   engine::set_current_prefs(prefs_.get());
   engine_ = std::make_unique<engine::Engine>(platform_, seed);
   engine_->set_renderer(&renderer_);
-  scenes::register_scenes(engine_->scenes());
+  if (setup)
+    setup(engine_->scenes());
+  else
+    scenes::register_scenes(engine_->scenes());
   engine_->start(kFirstScene);
 }
 

@@ -2,6 +2,7 @@
 // One game run: the save store, the preference cache, the headless device, the engine with
 // every scene registered and the first scene built and awake (no frame has run yet).
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -15,7 +16,8 @@
 
 namespace manja::app {
 
-inline constexpr float kFrameTime = 1.0f / 60;
+inline constexpr int kFrameRate = 60;
+inline constexpr float kFrameTime = 1.0f / kFrameRate;
 inline constexpr const char* kFirstScene = "ZP_Home";
 
 struct HostOptions {
@@ -25,8 +27,12 @@ struct HostOptions {
 
 class GameHost {
  public:
-  // Starts a run on `backend` (tests pass a MemoryPrefBackend).
-  GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed);
+  using SceneSetup = std::function<void(engine::SceneManager&)>;
+
+  // Starts a run on `backend` (tests pass a MemoryPrefBackend) with the game's scenes, or
+  // with those `setup` registers.
+  GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed,
+           const SceneSetup& setup = {});
   ~GameHost();
   GameHost(const GameHost&) = delete;
 

@@ -17,7 +17,7 @@ constexpr float kDefaultUntilSeconds = 30;
 
 long long frames_for(float seconds) {
   // 0.1 s is 6 frames, not 7: forgive the rounding of the decimal.
-  double frames = std::ceil(static_cast<double>(seconds) / kFrameTime - 1e-6);
+  double frames = std::ceil(static_cast<double>(seconds) * kFrameRate - 1e-6);
   return static_cast<long long>(std::clamp(frames, 0.0, 1e15));
 }
 
@@ -29,7 +29,7 @@ float non_negative_seconds(const Token& t, std::string_view what) {
 }
 
 std::string seconds_of(long long frames) {
-  return format_number(static_cast<float>(static_cast<double>(frames) * kFrameTime));
+  return format_number(static_cast<float>(static_cast<double>(frames) / kFrameRate));
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// Runs the built program as a user would and checks its exit status and messages.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+// Arguments and input are fixed test strings; input is a printf format (\n ends a line).
+Result run_manja(const std::string& args, const std::string& input = "") {
+  std::string cmd = std::string("printf '") + input + "' | " + MANJA_BINARY + " " + args + " 2>&1";
+  Result r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+  int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+TEST(Cli, BadCommandsAndOptionsExitWithStatusTwoAndTheUsage) {
+  struct Case {
+    const char* args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"frobnicate", "manja: unknown command 'frobnicate'"},
+      {"--bogus", "--bogus"},
+      {"console --nope", "--nope"},
+      {"console --seed abc", "abc"},
+      {"console --seed", "--seed"},
+      {"console --script /nonexistent/manja.scn", "/nonexistent/manja.scn"},
+      {"console extra", "extra"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    Result r = run_manja(c.args);
+    EXPECT_EQ(r.status, 2);
+    size_t first_break = r.output.find('\n');
+    ASSERT_NE(first_break, std::string::npos);
+    EXPECT_NE(r.output.substr(0, first_break).find(c.reason), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Usage:"), std::string::npos) << r.output;
+  }
+}
+
+TEST(Cli, HelpVersionAndNoCommandSucceed) {
+  Result help = run_manja("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("console"), std::string::npos);
+  Result sub_help = run_manja("console --help");
+  EXPECT_EQ(sub_help.status, 0);
+  EXPECT_NE(sub_help.output.find("--save-dir"), std::string::npos);
+  Result version = run_manja("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output.rfind("manja ", 0), 0u) << version.output;
+  Result bare = run_manja("");
+  EXPECT_EQ(bare.status, 0);
+  EXPECT_NE(bare.output.find("Usage:"), std::string::npos);
+}
+
+TEST(Cli, ConsoleReadsStandardInputAndStrictFailsWithStatusOne) {
+  char tmpl[] = "/tmp/manja-cli-XXXXXX";
+  std::string dir = mkdtemp(tmpl);
+  Result ok = run_manja("console --seed 7 --save-dir " + dir, "scene\\n");
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_EQ(ok.output, "= ZP_Home\nok\n");
+  Result strict = run_manja("console --strict --save-dir " + dir, "scene nope\\nscene\\n");
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_EQ(strict.output.find("= ZP_Home"), std::string::npos) << strict.output;
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
