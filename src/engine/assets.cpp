@@ -37,11 +37,18 @@ AudioClipPtr Assets::clip(std::string_view name) const {
 MaterialPtr Assets::material(std::string_view name) const {
   return get(materials_, name);
 }
+void Assets::add_text(std::shared_ptr<TextAsset> t) {
+  put(texts_, std::move(t));
+}
+TextAssetPtr Assets::text(std::string_view name) const {
+  return get(texts_, name);
+}
 
 void Assets::clear() {
   textures_.clear();
   clips_.clear();
   materials_.clear();
+  texts_.clear();
 }
 
 Assets& assets() {
@@ -60,6 +67,10 @@ std::shared_ptr<const AudioClip> load_resource<AudioClip>(std::string_view path)
 template <>
 std::shared_ptr<const Material> load_resource<Material>(std::string_view path) {
   return assets().material(path);
+}
+template <>
+std::shared_ptr<const TextAsset> load_resource<TextAsset>(std::string_view path) {
+  return assets().text(path);
 }
 
 }  // namespace manja::engine
