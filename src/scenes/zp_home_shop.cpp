@@ -29,6 +29,10 @@ engine::GameObject* build_item_template(engine::World& world, Home& home) {
   script->Tick_Obj = ui(world, "Tick_Obj", item, {-60, 60}, {40, 40});
   script->Buy_Particle_effect =
       ui(world, "Buy_Particle_effect", item)->add_component<engine::ParticleSystem>();
+  // Badges start hidden; each copy shows the ones its item needs.
+  for (auto* badge :
+       {script->Purchased_Obj.get(), script->Video_ADS_Obj.get(), script->Tick_Obj.get()})
+    badge->set_active(false);
   item->set_active(false);
   return item;
 }
@@ -61,12 +65,14 @@ void build_shop(engine::World& world, Home& home) {
   s->K_R_Title_TXT = label(world, "K_R_Title_TXT", shop, {0, 480});
   for (int i = 0; i < 2; ++i)
     s->SLT_BTN.push_back(stand_in_texture(i == 0 ? "Tab_Normal" : "Tab_Selected"));
-  auto* kite_tab = button(world, "_Kite_BTN", shop, {-200, 380}, {200, 80});
-  kite_tab->on_click.add(s, "K_R_Index", "1");
-  s->_Kite_BTN = kite_tab->game_object()->add_component<engine::RawImage>();
-  auto* reel_tab = button(world, "_Face_BTN", shop, {200, 380}, {200, 80});
-  reel_tab->on_click.add(s, "K_R_Index", "2");
-  s->_Face_BTN = reel_tab->game_object()->add_component<engine::RawImage>();
+  auto tab = [&](const char* name, float x, const char* id) {
+    auto* obj = ui(world, name, shop, {x, 380}, {200, 80});
+    auto* look = obj->add_component<engine::RawImage>();
+    obj->add_component<engine::Button>()->on_click.add(s, "K_R_Index", id);
+    return look;
+  };
+  s->_Kite_BTN = tab("_Kite_BTN", -200, "1");
+  s->_Face_BTN = tab("_Face_BTN", 200, "2");
 
   s->Kite = picture(world, "Kite", shop, {0, 80}, {420, 420});
   s->Face = picture(world, "Face", shop, {0, 80}, {200, 200});
