@@ -1,0 +1,226 @@
+#include "app/autoplay.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/slider.h"
+#include "fight/ai_kite.h"
+#include "fight/kite_fly.h"
+#include "fight/play_area.h"
+#include "scenes/scene_registry.h"
+#include "state/pref_keys.h"
+
+namespace manja::app {
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+// The shown object of that name, as a player sees it.
+engine::GameObject* shown(std::string_view name) {
+  for (auto* obj : engine::world().find_all(name))
+    if (obj->active_in_hierarchy()) return obj;
+  return nullptr;
+}
+
+bool click(std::string_view name) {
+  auto* obj = shown(name);
+  auto* button = obj ? obj->get_component<engine::Button>() : nullptr;
+  return button && button->click();
+}
+
+// The point of an opponent's string the bot aims its own string through.
+constexpr float kAimAlongString = 0.6f;
+// How far past that point the bot lets its string out, in scene units.
+constexpr float kOvershoot = 4;
+constexpr float kSteerDeadZone = 0.003f;
+constexpr double kEnterTimeLimit = 60;
+constexpr double kLookAtHome = 0.5;
+constexpr double kLeaveTimeLimit = 30;
+// The result panel's interstitial step comes 1 s after it; leave only after that.
+constexpr double kResultSettle = 1.5;
+
+}  // namespace
+
+std::string format_report(const LevelReport& r) {
+  return fmt::format("level {:<3} {:<5} cuts {:<3} coins {:+6}  stars {:+3}  time {:.1f} s",
+                     r.level, r.won ? "won" : "lost", r.cuts, r.coins, r.stars, r.seconds);
+}
+
+AutoplayBot::AutoplayBot(GameHost& host, float skill, uint64_t seed)
+    : host_(host), skill_(std::clamp(skill, 0.0f, 1.0f)), rng_(seed ^ 0x626f74ULL) {}
+
+double AutoplayBot::game_time() const {
+  return host_.engine().time().time;
+}
+
+void AutoplayBot::frame() {
+  host_.step();
+}
+
+bool AutoplayBot::enter_level() {
+  auto& scenes = host_.engine().scenes();
+  const double until = game_time() + kEnterTimeLimit;
+  double home_since = -1;
+  while (scenes.active_scene() != scenes::kKiteFlyScene && game_time() < until) {
+    // A player looks at the home screen a moment before pressing play; it also lets the
+    // home screen run its start-up (first-run set-up included).
+    if (scenes.active_scene() == scenes::kHomeScene) {
+      if (home_since < 0) home_since = game_time();
+      if (game_time() - home_since > kLookAtHome) click("BT_PlayClick");
+    } else {
+      home_since = -1;
+    }
+    frame();
+  }
+  if (scenes.active_scene() != scenes::kKiteFlyScene) return false;
+  frame();  // the level controller and the kite take their first frame
+  return true;
+}
+
+void AutoplayBot::steer() {
+  auto& world = engine::world();
+  auto* kite = world.find_object_of_type<fight::Kite_Fly>();
+  auto* stick = world.find_object_of_type<engine::Joystick>();
+  if (!kite || !stick || !kite->StartPOS || !kite->Cam) return;
+  const Vec3 hand = kite->StartPOS->position();
+  const Vec3 now = glm::normalize(kite->transform()->position() - hand);
+
+  // Aim at the opponent string needing the smallest turn.
+  float best = 1e9f;
+  Vec3 aim{0, 0, 0};
+  for (auto* ai : world.find_objects_of_type<fight::AI_Kite>()) {
+    if (ai->Cut_AIKite == 1 || !ai->StartPOS) continue;
+    const Vec3 from = ai->StartPOS->position();
+    const Vec3 point = from + (ai->transform()->position() - from) * kAimAlongString;
+    const float turn = glm::length(glm::normalize(point - hand) - now);
+    if (turn < best) best = turn, aim = point;
+  }
+  if (best > 1e8f) {
+    stick->release();
+    return;
+  }
+
+  const Vec3 error = glm::normalize(aim - hand) - now;
+  const Vec2 screen{glm::dot(error, kite->Cam->right()), glm::dot(error, kite->Cam->up())};
+  if (glm::length(screen) < kSteerDeadZone)
+    stick->release();
+  else
+    stick->deflect(glm::normalize(screen));
+
+  auto* slider = kite->KiteFly_Slider.get();
+  const float want =
+      std::clamp((glm::length(aim - hand) + kOvershoot) * fight::Kite_Fly::kLengthPerUnit,
+                 slider->min_value(), slider->max_value());
+  if (slider->usable()) slider->set_value(want);
+  // A change of mind about the length shows on the hold buttons for a frame, as a thumb would.
+  auto* pull = shown("BT_Khech");
+  auto* loosen = shown("BT_Dhil");
+  for (auto* held : {pull, loosen})
+    if (auto* b = held ? held->get_component<engine::Button>() : nullptr; b && b->pressed())
+      b->release();
+  if (std::abs(want - last_length_) > 40) {
+    if (auto* held = want < last_length_ ? pull : loosen)
+      if (auto* b = held->get_component<engine::Button>()) b->press();
+    last_length_ = want;
+  }
+}
+
+void AutoplayBot::tap() {
+  const double t = game_time();
+  std::uniform_real_distribution<double> jitter(0.7, 1.3);
+  if (next_tap_ < 0) next_tap_ = t + (0.15 + (1 - skill_) * 0.45) * jitter(rng_);
+  if (t < next_tap_) return;
+  click("Patch_Button");
+  const double per_second = 1.0 + 7.0 * skill_;
+  next_tap_ = t + jitter(rng_) / per_second;
+}
+
+void AutoplayBot::leave(bool won) {
+  auto& scenes = host_.engine().scenes();
+  const double until = game_time() + kLeaveTimeLimit;
+  while (scenes.active_scene() == scenes::kKiteFlyScene && game_time() < until) {
+    if (shown("Rate_Dialog")) click("Rate_Later");
+    click(won ? "BT_Next" : "BT_Restart");
+    frame();
+  }
+}
+
+std::optional<LevelReport> AutoplayBot::play_level(double max_game_seconds) {
+  if (!enter_level()) return std::nullopt;
+  auto& prefs = host_.prefs();
+  LevelReport r;
+  r.level = prefs.get_int(state::kMLevelNo);
+  const int coins = prefs.get_int(state::kMTotalCoins);
+  const int stars = prefs.get_int(state::kMTotalStar);
+  const double start = game_time();
+  last_length_ = 0;
+  next_tap_ = -1;
+
+  auto* stick = engine::world().find_object_of_type<engine::Joystick>();
+  auto result_shown = [] {
+    if (shown("LevelUP_Can")) return 1;
+    if (shown("GameOver_Can")) return -1;
+    return 0;
+  };
+  while (!result_shown()) {
+    if (game_time() - start > max_game_seconds) return std::nullopt;
+    if (fight::PlayArea::IS_Comp_Fail) {
+      if (stick) stick->release();
+    } else if (fight::Kite_Fly::Kite_Patch == 1) {
+      if (stick) stick->release();
+      tap();
+    } else {
+      next_tap_ = -1;
+      steer();
+    }
+    frame();
+  }
+  r.won = result_shown() == 1;
+  r.seconds = game_time() - start;
+  const double settle = game_time() + kResultSettle;
+  while (game_time() < settle) frame();
+  r.cuts = static_cast<int>(fight::PlayArea::Cut_Kites);
+  r.coins = prefs.get_int(state::kMTotalCoins) - coins;
+  r.stars = prefs.get_int(state::kMTotalStar) - stars;
+  leave(r.won);
+  return r;
+}
+
+int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
+  auto host = GameHost::open({options.seed, options.save_dir}, err);
+  if (!host) return 1;
+  engine::set_log_echo(false);
+  AutoplayBot bot(*host, options.skill, options.seed);
+  int won = 0, lost = 0, cuts = 0, coins = 0, stars = 0;
+  double seconds = 0;
+  for (int i = 0; i < options.levels; ++i) {
+    auto r = bot.play_level();
+    if (!r) {
+      err << "manja: autoplay: level " << host->prefs().get_int(state::kMLevelNo)
+          << " gave no result within its time limit\n";
+      return 1;
+    }
+    out << format_report(*r) << "\n";
+    (r->won ? won : lost) += 1;
+    cuts += r->cuts;
+    coins += r->coins;
+    stars += r->stars;
+    seconds += r->seconds;
+  }
+  out << fmt::format(
+      "summary: {} levels, {} won, {} lost, {} cuts, coins {:+}, stars {:+}, {:.1f} s of play\n",
+      options.levels, won, lost, cuts, coins, stars, seconds);
+  return 0;
+}
+
+}  // namespace manja::app

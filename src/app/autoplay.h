@@ -1,0 +1,62 @@
+#pragma once
+// The autoplay bot: plays levels headless through the inputs a player uses (the home play
+// button, the joystick, the hold buttons and the length slider, the tap button, the result
+// panels' buttons). It steers the kite so that its string crosses an opponent's, taps during
+// engagements at a rate set by its skill, and reports each level's result. It is the demo,
+// the soak test and the balance check of the game.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "app/game_host.h"
+
+namespace manja::app {
+
+struct AutoplayOptions {
+  int levels = 10;
+  uint64_t seed = 0;
+  std::optional<std::string> save_dir;
+  float skill = 1;  // 0..1: how fast and how soon the bot taps
+};
+
+struct LevelReport {
+  int level = 0;
+  bool won = false;
+  int cuts = 0;
+  int coins = 0;  // wallet change over the level, cut coins and reward included
+  int stars = 0;
+  double seconds = 0;  // game time from the level's start to its result panel
+};
+
+// One line: "level 3  won   cuts 3  coins +412  stars +2  time 41.2 s".
+std::string format_report(const LevelReport& r);
+
+class AutoplayBot {
+ public:
+  AutoplayBot(GameHost& host, float skill, uint64_t seed);
+
+  // Goes from wherever the game is into the gameplay scene, plays one level to its result
+  // and leaves through the result panel. Nothing when no result came within the time limit.
+  std::optional<LevelReport> play_level(double max_game_seconds = 900);
+
+ private:
+  bool enter_level();
+  void steer();
+  void tap();
+  void leave(bool won);
+  void frame();
+  double game_time() const;
+
+  GameHost& host_;
+  float skill_;
+  std::mt19937_64 rng_;
+  double next_tap_ = -1;
+  float last_length_ = 0;
+};
+
+// The `manja autoplay` command's body. Exit status 0 when every level ended with a result.
+int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace manja::app
