@@ -19,7 +19,6 @@ class Animation : public Behaviour {
   MANJA_COMPONENT(Animation)
  public:
   std::vector<AnimationClip> clips;
-  bool play_automatically = true;  // the first clip plays when rendering starts
 
   void add_clip(AnimationClip c) { clips.push_back(std::move(c)); }
   const AnimationClip* find_clip(std::string_view name) const;

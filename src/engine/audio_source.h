@@ -17,7 +17,6 @@ class AudioSource : public Behaviour {
   float volume() const { return volume_; }
   void set_volume(float v);  // clamped to 0..1
   bool loop = false;
-  bool play_on_awake = false;
 
   // Starts the clip from its beginning (nothing without a clip).
   void play();

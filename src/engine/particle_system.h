@@ -11,7 +11,6 @@ class ParticleSystem : public Behaviour {
  public:
   float duration = 1;  // seconds
   bool loop = false;
-  bool play_on_awake = false;
   Color start_color{1, 1, 1, 1};
   int max_particles = 50;
 
