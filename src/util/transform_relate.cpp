@@ -57,9 +57,11 @@ void ResetRectTransform(engine::RectTransform* rectTrans) {
   }
 }
 
+// The facing values run clockwise (UP = 270), against the counter-clockwise angle of atan2,
+// so the picture's own angle is -facing and the turn that aims it is atan2 + facing.
 engine::Quat LookAt2D(Vec2 startingPosition, Vec2 targetPosition, FacingDirection facing) {
   const Vec2 d = targetPosition - startingPosition;
-  const float angle = std::atan2(d.y, d.x) * 57.29578f - static_cast<float>(facing);
+  const float angle = std::atan2(d.y, d.x) * 57.29578f + static_cast<float>(facing);
   return engine::angle_axis(angle, engine::kForward);
 }
 

@@ -13,7 +13,7 @@ class Transform;
 
 namespace manja::Utility::TransformRelate {
 
-// The way a 2D picture faces at rotation 0, in degrees.
+// The way a 2D picture faces at rotation 0, in degrees clockwise from +x.
 enum class FacingDirection { UP = 270, DOWN = 90, LEFT = 180, RIGHT = 0 };
 
 // Canvas units from the canvas centre; the main camera when camera is null. With no camera
