@@ -40,8 +40,9 @@ void build_bonus(engine::World& world, Home& home, engine::GameObject* wheel_can
   bonus->CLIMB_BT = claim->game_object();
   bonus->Reward_Value_TXT = label(world, "Reward_Value_TXT", canvas, {0, 0});
   bonus->Coin_Particle = particles(world, canvas);
-  bonus->Collect_audio = player(world, "Collect_audio", canvas, 1);
-  bonus->SpinActive_audio = player(world, "SpinActive_audio", canvas, 0.8f);
+  // Outside the bonus canvas, which closes while they still sound.
+  bonus->Collect_audio = player(world, "Collect_audio", home.canvas, 1);
+  bonus->SpinActive_audio = player(world, "SpinActive_audio", home.canvas, 0.8f);
   auto* close = button(world, "DailyReward_Close", canvas, {400, 300}, {80, 80});
   hides_on_click(close, canvas);
   close->on_click.add(home.screen, "BT_PlaySound");
