@@ -26,6 +26,8 @@ class World {
 
   // Objects or components; a GameObject takes its hierarchy with it.
   void destroy(Object* obj, float delay = 0);
+  // Frees at once; called from inside a script callback, the object is freed at the end of
+  // the frame instead (OnDisable still comes at once), since the caller may still use it.
   void destroy_immediate(Object* obj);
 
   // First object with this exact name that is active in the hierarchy, else null.
@@ -33,7 +35,8 @@ class World {
   GameObject* find_with_tag(std::string_view tag) const;
   // Live (not destroying) objects with this name, active or not, in creation order.
   std::vector<GameObject*> find_all(std::string_view name) const;
-  // Live objects in creation order.
+  // Objects in creation order; one being destroyed stays listed, marked, until the end of
+  // the frame. Objects of a scene still being built or staged are not listed.
   const std::vector<GameObject*>& objects() const { return order_; }
   template <typename T>
   T* find_object_of_type() const {

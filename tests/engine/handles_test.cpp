@@ -76,6 +76,27 @@ TEST_F(HandlesTest, RefOfWrongTypeReadsAbsent) {
   EXPECT_FALSE(Ref<GameObject>(nullptr));
 }
 
+TEST_F(HandlesTest, DelayedDestroyWaitsScaledTime) {
+  frames(1);
+  Ref<GameObject> sound = w().create("Sound");
+  w().destroy(sound.get(), 0.5f);
+  frames(29);
+  EXPECT_TRUE(sound);
+  EXPECT_FALSE(sound->is_destroying());
+  EXPECT_TRUE(w().find("Sound"));  // still there: the name works as a lock meanwhile
+  frames(1);
+  EXPECT_FALSE(sound);
+
+  Ref<GameObject> held = w().create("Held");
+  w().destroy(held.get(), 0.1f);
+  engine.time().time_scale = 0;
+  frames(100);
+  EXPECT_TRUE(held);
+  engine.time().time_scale = 1;
+  frames(6);
+  EXPECT_FALSE(held);
+}
+
 TEST_F(HandlesTest, LiveCountReturnsToStartAfterObjectsGo) {
   size_t before = handles::live_count();
   GameObject* root = w().create("Root");
@@ -196,6 +217,21 @@ TEST_F(InstantiateTest, RefToADestroyedChildIsNotRemappedToItsCopy) {
   EXPECT_EQ(cs->list[0].get(), grandchild);
   frames(1);
   EXPECT_FALSE(cs->list[0]);
+}
+
+TEST_F(InstantiateTest, StaleRefSharingASlotWithACopiedObjectStaysAbsent) {
+  GameObject* gone = w().create("Gone");
+  script->outside = gone;
+  Handle stale = gone->handle();
+  w().destroy(gone);
+  frames(1);
+  // The freed slot is taken by a new child of the template.
+  GameObject* reuse = w().create("Reuse", root->transform());
+  ASSERT_EQ(reuse->handle().index, stale.index);
+  GameObject* copy = w().instantiate(*root);
+  auto* cs = copy->get_component<Wired>();
+  EXPECT_FALSE(cs->outside);
+  EXPECT_EQ(cs->outside.handle(), stale);
 }
 
 TEST_F(InstantiateTest, InactiveTemplateCopiesSleepUntilActivated) {
