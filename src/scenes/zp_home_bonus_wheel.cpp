@@ -5,6 +5,7 @@
 #include "engine/audio_source.h"
 #include "engine/particle_system.h"
 #include "engine/ui/image.h"
+#include "fight/rotate_image.h"
 #include "home/fortune_wheel_manager.h"
 #include "home/welcome_bonus_free.h"
 #include "home/wheel_prizes.h"
@@ -63,6 +64,10 @@ void build_disc(engine::World& world, engine::GameObject* disc) {
 
 void build_wheel(engine::World& world, Home& home, engine::GameObject* canvas) {
   auto* wheel = canvas->add_component<home::FortuneWheelManager>();
+  // A shine turning slowly behind the disc.
+  auto* shine = ui(world, "Wheel_Shine", canvas, {0, 0}, {800, 800});
+  shine->add_component<engine::Image>()->sprite = stand_in_texture("Wheel_Shine");
+  shine->add_component<fight::Rotate_Image>();
   auto* disc = ui(world, "Circle", canvas, {0, 0}, {2 * kDiscRadius, 2 * kDiscRadius});
   disc->add_component<engine::Image>()->sprite = stand_in_texture("Wheel_Disc");
   wheel->Circle = disc;
