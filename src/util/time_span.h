@@ -42,6 +42,7 @@ struct TimeSpan {
 struct Moment {
   int64_t ticks = 0;
 
+  // From the reading's seconds_since_epoch, to the tick.
   static Moment from_local_time(const platform::LocalTime& t);
 
   constexpr TimeSpan operator-(Moment o) const { return {ticks - o.ticks}; }
