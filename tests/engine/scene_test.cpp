@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics.h"
 #include "engine/world.h"
 #include "engine_test_support.h"
 
@@ -172,6 +173,34 @@ TEST_F(SceneTest, SurvivalMarkCountsOnlyOnRoots) {
   engine.scenes().load_scene("Fly");
   frames(1);
   EXPECT_FALSE(ref);
+}
+
+// Two persistent overlapping boxes: the overlap is news again after a scene load, since every
+// load makes physics forget what overlapped before.
+TEST_F(SceneTest, EveryLoadResetsPhysicsOverlaps) {
+  struct Counter : Script {
+    MANJA_SCRIPT(Counter)
+   public:
+    int enters = 0;
+    void OnTriggerEnter(BoxCollider&) override { ++enters; }
+  };
+  engine.start("Home");
+  Counter* counter = nullptr;
+  for (int i = 0; i < 2; ++i) {
+    GameObject* go = w().create(i == 0 ? "Kite" : "Line");
+    go->set_dont_destroy_on_load(true);
+    go->add_component<BoxCollider>()->is_trigger = true;
+    if (i == 0) counter = go->add_component<Counter>();
+  }
+  frames(3);
+  EXPECT_EQ(counter->enters, 1);
+  engine.scenes().load_scene("Fly");
+  frames(2);
+  EXPECT_EQ(counter->enters, 2);
+  auto op = engine.scenes().load_scene_async("Home");
+  frames(3);
+  ASSERT_TRUE(op->is_done);
+  EXPECT_EQ(counter->enters, 3);
 }
 
 }  // namespace
