@@ -18,13 +18,15 @@ void ShareApp_Rate_MoreGame::BT_shareText_URL() {
 
 void ShareApp_Rate_MoreGame::BT_RateUS() {
   auto& device = engine::platform().device();
-  device.open_url(store_page_url(build::kStoreHost, device.identity().identifier));
+  device.open_url(
+      address_for_opening(store_page_url(build::kStoreHost, device.identity().identifier)));
   engine::prefs().set_int(state::kRateUsClick, 1);
 }
 
 void ShareApp_Rate_MoreGame::BT_MoreGame() {
   auto& device = engine::platform().device();
-  device.open_url(developer_page_url(build::kStoreHost, device.identity().company_name));
+  device.open_url(
+      address_for_opening(developer_page_url(build::kStoreHost, device.identity().company_name)));
 }
 
 const engine::OpTable& ShareApp_Rate_MoreGame::ops() const {
