@@ -130,7 +130,8 @@ void HomeScreen::Kite_Buy_Button() {
 
 void HomeScreen::Kite_Buy_YES() {
   int price = price_on_view();
-  if (can_afford(prefs().get_int(state::kMTotalCoins), price)) {
+  // An owned item is never paid for twice, however the confirmation was reached.
+  if (!owned_on_view() && can_afford(prefs().get_int(state::kMTotalCoins), price)) {
     prefs().set_int(buy_key(K_R_Main_Button_Id == 1, item_on_view()), 1);
     equip_on_view();
     BT_BuySound();
