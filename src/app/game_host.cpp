@@ -20,6 +20,10 @@ class GameHost::WriteCheck final : public platform::PrefBackend {
     last_ok_ = inner_->write(key, value);
     return last_ok_;
   }
+  bool write_batch(const std::vector<std::pair<std::string, platform::PrefValue>>& rows) override {
+    last_ok_ = inner_->write_batch(rows);
+    return last_ok_;
+  }
   std::string error() const override { return inner_->error(); }
   bool last_ok() const { return last_ok_; }
 

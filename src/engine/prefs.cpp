@@ -50,15 +50,34 @@ std::optional<PrefValue> Prefs::raw(std::string_view key) const {
 
 void Prefs::write(std::string_view key, PrefValue v) {
   std::string k(key);
+  if (batching_) {
+    pending_.emplace_back(k, v);
+    cache_.insert_or_assign(std::move(k), std::move(v));
+    return;
+  }
   // A write the disk refused still holds in memory for the rest of this run.
   bool ok = backend_.write(k, v);
   cache_.insert_or_assign(std::move(k), std::move(v));
-  if (!ok) {
-    failed_ = true;
-    std::string why = backend_.error();
-    debug_log_error("PREFS: could not save \"" + std::string(key) + "\"" +
-                    (why.empty() ? "" : ": " + why) + "; kept in memory for this run only");
-  }
+  if (!ok) report_failure("\"" + std::string(key) + "\"");
+}
+
+void Prefs::report_failure(std::string_view what) {
+  failed_ = true;
+  std::string why = backend_.error();
+  debug_log_error("PREFS: could not save " + std::string(what) + (why.empty() ? "" : ": " + why) +
+                  "; kept in memory for this run only");
+}
+
+Prefs::Batch::Batch(Prefs& prefs) : prefs_(prefs) {
+  prefs_.batching_ = true;
+}
+
+Prefs::Batch::~Batch() {
+  prefs_.batching_ = false;
+  if (prefs_.pending_.empty()) return;
+  if (!prefs_.backend_.write_batch(prefs_.pending_))
+    prefs_.report_failure(std::to_string(prefs_.pending_.size()) + " grouped values");
+  prefs_.pending_.clear();
 }
 
 namespace {

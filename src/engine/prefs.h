@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/pref_backend.h"
 
@@ -27,8 +29,24 @@ class Prefs {
   std::optional<platform::PrefValue> raw(std::string_view key) const;
   bool failed() const { return failed_; }
 
+  // Groups writes that must land together (a first-run set-up): reads see them at once, the
+  // backend gets them as one all-or-nothing write when the batch ends.
+  class Batch {
+   public:
+    explicit Batch(Prefs& prefs);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Prefs& prefs_;
+  };
+
  private:
   void write(std::string_view key, platform::PrefValue v);
+  void report_failure(std::string_view what);
+  std::vector<std::pair<std::string, platform::PrefValue>> pending_;
+  bool batching_ = false;
   platform::PrefBackend& backend_;
   std::map<std::string, platform::PrefValue, std::less<>> cache_;
   bool failed_ = false;

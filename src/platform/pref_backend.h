@@ -27,6 +27,13 @@ class PrefBackend {
   virtual std::vector<std::pair<std::string, PrefValue>> load_all() = 0;
   // False when the write could not be made durable; error() then says why.
   virtual bool write(const std::string& key, const PrefValue& value) = 0;
+  // All rows or none, durable before it returns. The default suits backends whose single
+  // writes cannot be torn apart by a kill.
+  virtual bool write_batch(const std::vector<std::pair<std::string, PrefValue>>& rows) {
+    for (auto& [k, v] : rows)
+      if (!write(k, v)) return false;
+    return true;
+  }
   virtual std::string error() const = 0;
 };
 

@@ -6,8 +6,9 @@ namespace manja::state {
 
 bool run_first_run_block(engine::Prefs& prefs) {
   if (prefs.get_int(kFirstTimeSetLvlIndia1) != 0) return false;
-  // The game's own order. Note the marker lands before the wallet: a kill between those two
-  // writes leaves an initialised store with no coins.
+  // The game's own order, landing as one write: the marker comes before the wallet, so a kill
+  // between them would otherwise leave an initialised save with no coins.
+  engine::Prefs::Batch batch(prefs);
   prefs.set_int(kMLevelNo, 1);
   prefs.set_int(kSelectedKite, 1);
   prefs.set_int(kSelectedReel, 1);
@@ -23,6 +24,7 @@ bool run_first_run_block(engine::Prefs& prefs) {
 
 bool init_daily_bonus(engine::Prefs& prefs) {
   if (prefs.get_int(kFirsttimeSet) != 0) return false;
+  engine::Prefs::Batch batch(prefs);
   prefs.set_int(kIncValue, 1);
   prefs.set_int(kFirsttimeSet, kMarkerDone);
   return true;

@@ -18,6 +18,11 @@ class RecordingBackend : public platform::MemoryPrefBackend {
     writes.emplace_back(key, value);
     return MemoryPrefBackend::write(key, value);
   }
+  int batches = 0;
+  bool write_batch(const std::vector<Write>& rows) override {
+    ++batches;
+    return MemoryPrefBackend::write_batch(rows);
+  }
 };
 
 TEST(FirstRun, FreshStoreGetsTheTenWritesInOrder) {
@@ -36,6 +41,8 @@ TEST(FirstRun, FreshStoreGetsTheTenWritesInOrder) {
                                 {"FirstTime_Set_LVL_INDIA_1", PrefValue::of_int(100)},
                                 {"M_TOTAL_COINS", PrefValue::of_int(100)},
                             }));
+  // One all-or-nothing write: a kill can't leave the marker without the wallet.
+  EXPECT_EQ(backend.batches, 1);
 }
 
 TEST(FirstRun, SecondStartKeepsTheWallet) {

@@ -318,4 +318,24 @@ bool SqlitePrefStore::write(const std::string& key, const PrefValue& value) {
   return rc == SQLITE_DONE;
 }
 
+bool SqlitePrefStore::write_batch(const std::vector<std::pair<std::string, PrefValue>>& rows) {
+  // One transaction: a kill part-way leaves none of the rows, never some of them.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error_ = "cannot write to " + in_quotes(file_) + ": " + sqlite3_errmsg(db_);
+    return false;
+  }
+  for (auto& [key, value] : rows) {
+    if (!write(key, value)) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+  }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    error_ = "cannot write to " + in_quotes(file_) + ": " + sqlite3_errmsg(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace manja::sqlite

@@ -38,6 +38,7 @@ class SqlitePrefStore final : public platform::PrefBackend {
 
   std::vector<std::pair<std::string, platform::PrefValue>> load_all() override;
   bool write(const std::string& key, const platform::PrefValue& value) override;
+  bool write_batch(const std::vector<std::pair<std::string, platform::PrefValue>>& rows) override;
   std::string error() const override { return error_; }
 
   const std::filesystem::path& file() const { return file_; }
