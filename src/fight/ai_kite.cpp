@@ -68,8 +68,14 @@ engine::Routine AI_Kite::Flight_Cycle() {
   start_routine(Flight_Cycle());
 }
 
-void AI_Kite::collapse_string() {
-  if (auto* box = StartPOS->game_object()->get_component<engine::BoxCollider>()) {
+engine::BoxCollider* AI_Kite::string_volume() {
+  if (auto* box = volume_.get()) return box;
+  volume_ = StartPOS->game_object()->get_component<engine::BoxCollider>();
+  return volume_.get();
+}
+
+void AI_Kite::collapse_string(engine::BoxCollider* box) {
+  if (box) {
     box->size = Vec3{0, 0, 0};
     box->center = Vec3{0, 0, 0};
   }
@@ -79,12 +85,13 @@ void AI_Kite::collapse_string() {
 void AI_Kite::Update() {
   auto* kite = transform();
   const float dt = engine::time().delta_time;
-  Distance_Val = engine::distance(StartPOS->position(), kite->position());
+  const Vec3 hand = StartPOS->position();
+  Distance_Val = engine::distance(hand, kite->position());
   const float d = Distance_Val * Kite_Fly::kLengthPerUnit;
 
   if (Cut_AIKite == 1) {
     kite->translate(Vec3{0, 0, -Speed * dt});
-    collapse_string();
+    collapse_string(string_volume());
     // One request is enough: the set goes 3 s after the first frame of the cut.
     if (!removal_requested_) {
       removal_requested_ = true;
@@ -107,13 +114,13 @@ void AI_Kite::Update() {
     kite->translate(Vec3{0, 0.3f * dt, 0});
   }
 
-  if (auto* box = StartPOS->game_object()->get_component<engine::BoxCollider>()) {
+  if (auto* box = string_volume()) {
     box->size = Vec3{0.1f, 0.1f, Distance_Val};
     box->center = Vec3{0, 0, Distance_Val * 0.5f};
   }
 
-  const Vec3 look = engine::euler_from_quat(
-      engine::look_rotation(StartPOS->position() - kite->position(), engine::kUp));
+  const Vec3 look =
+      engine::euler_from_quat(engine::look_rotation(hand - kite->position(), engine::kUp));
   kite->set_euler_angles(Vec3{look.x, look.y, kite->euler_angles().z});
 }
 

@@ -5,6 +5,7 @@
 // later.
 #include "engine/animation.h"
 #include "engine/line_renderer.h"
+#include "engine/physics.h"
 #include "engine/script.h"
 #include "engine/transform.h"
 
@@ -42,12 +43,14 @@ class AI_Kite : public engine::Script {
  private:
   engine::Routine Flight_Cycle();
   void set_flags(bool forward, bool backward);
-  void collapse_string();
+  void collapse_string(engine::BoxCollider* box);
+  engine::BoxCollider* string_volume();
 
   float Speed = 5;
   float Distance_Val = 0;
   int RR = 0;
   bool removal_requested_ = false;
+  engine::Ref<engine::BoxCollider> volume_;  // StartPOS's box, found once
 };
 
 }  // namespace manja::fight

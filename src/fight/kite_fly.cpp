@@ -71,7 +71,7 @@ void Kite_Fly::Update() {
     if (climbing) kite->translate(Vec3{0, 0.3f * dt, 0});
   }
 
-  if (auto* box = StartPOS->game_object()->get_component<engine::BoxCollider>()) {
+  if (auto* box = string_volume()) {
     box->size = Vec3{0.1f, 0.1f, Distance_Val};
     box->center = Vec3{0, 0, Distance_Val * 0.5f};
   }
@@ -89,9 +89,15 @@ void Kite_Fly::Update() {
   follow_slider(d);
 }
 
+engine::BoxCollider* Kite_Fly::string_volume() {
+  if (auto* box = volume_.get()) return box;
+  volume_ = StartPOS->game_object()->get_component<engine::BoxCollider>();
+  return volume_.get();
+}
+
 void Kite_Fly::fall_away(float dt) {
   transform()->translate(Vec3{0, 0, -Speed * dt});
-  if (auto* box = StartPOS->game_object()->get_component<engine::BoxCollider>()) {
+  if (auto* box = string_volume()) {
     box->size = Vec3{0, 0, 0};
     box->center = Vec3{0, 0, 0};
   }

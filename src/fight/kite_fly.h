@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/line_renderer.h"
+#include "engine/physics.h"
 #include "engine/script.h"
 #include "engine/transform.h"
 #include "engine/ui/slider.h"
@@ -54,10 +55,12 @@ class Kite_Fly : public engine::Script {
  private:
   void fall_away(float dt);
   void face_camera();
+  engine::BoxCollider* string_volume();
   void follow_slider(float d);
 
   float Speed = 5;
   float Distance_Val = 0;
+  engine::Ref<engine::BoxCollider> volume_;  // StartPOS's box, found once
 };
 
 // The distance label's text for a string of `units` scene units: "330<size=20>mtr</size>".
