@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/math.h"
+#include "platform/json_quote.h"
 
 namespace manja::app::console {
 
@@ -14,7 +15,6 @@ std::string format_number(int v);
 std::string format_vec3(engine::Vec3 v);
 // Line breaks as \n and \r, so a label's text stays on its reply line.
 std::string single_line(std::string_view text);
-// A JSON string literal: quotes, backslash and control characters escaped.
-std::string json_quote(std::string_view text);
+using platform::json_quote;
 
 }  // namespace manja::app::console

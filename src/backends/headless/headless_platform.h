@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/json_quote.h"
 #include "platform/services.h"
 
 namespace manja::headless {
@@ -105,8 +106,7 @@ class HeadlessPlatform : public platform::Platform {
 };
 
 // Pure helpers, exposed for tests.
-// Double-quoted with JSON escapes.
-std::string json_quote(std::string_view text);
+using platform::json_quote;
 // Whether an address may be opened: an http or https scheme with something after it.
 bool is_openable_url(std::string_view url);
 
