@@ -37,9 +37,10 @@ void BM_GameplayFrame(benchmark::State& state) {
   const int extra = static_cast<int>(state.range(0)) - static_cast<int>(spawners.size());
   for (int i = 0; i < extra; ++i) {
     auto* from = spawners[i % spawners.size()];
-    auto* copy = world.instantiate(*from->Opponent_Template,
-                                   from->transform()->position() + manja::engine::Vec3{i * 0.5f, 0, 0},
-                                   from->transform()->rotation());
+    auto* copy =
+        world.instantiate(*from->Opponent_Template,
+                          from->transform()->position() + manja::engine::Vec3{i * 0.5f, 0, 0},
+                          from->transform()->rotation());
     copy->set_name("Opponent");
     copy->set_active(true);
   }
