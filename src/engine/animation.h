@@ -15,7 +15,7 @@ struct AnimationClip {
   bool loop = true;
 };
 
-class Animation : public Behaviour {
+class Animation final : public Behaviour {
   MANJA_COMPONENT(Animation)
  public:
   std::vector<AnimationClip> clips;

@@ -9,7 +9,7 @@
 
 namespace manja::engine {
 
-class AudioSource : public Behaviour {
+class AudioSource final : public Behaviour {
   MANJA_COMPONENT(AudioSource)
  public:
   const AudioClipPtr& clip() const { return clip_; }

@@ -8,7 +8,7 @@ namespace manja::engine {
 
 class World;
 
-class Camera : public Behaviour {
+class Camera final : public Behaviour {
   MANJA_COMPONENT(Camera)
  public:
   float field_of_view = 60;  // vertical, degrees

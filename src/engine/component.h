@@ -23,8 +23,7 @@ class Component : public Object {
   // Deep copy for instantiate(); Ref fields are remapped through RemapTable automatically.
   virtual std::unique_ptr<Component> clone() const = 0;
   virtual std::string_view type_name() const = 0;
-  // Cheap type test for the frame loop (no dynamic_cast per component per frame).
-  virtual Script* as_script() { return nullptr; }
+  Component* as_component() override { return this; }
 
  private:
   friend class GameObject;

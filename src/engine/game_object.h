@@ -12,7 +12,7 @@ namespace manja::engine {
 
 class Script;
 
-class GameObject : public Object {
+class GameObject final : public Object {
  public:
   explicit GameObject(std::string name = "GameObject");
   GameObject(const GameObject&) = delete;
@@ -42,14 +42,14 @@ class GameObject : public Object {
   template <typename T>
   T* get_component() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->is_destroying()) return t;
+      if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) return t;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> get_components() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->is_destroying()) out.push_back(t);
+      if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) out.push_back(t);
     return out;
   }
   // Searches this object and its descendants (inactive ones too when include_inactive).

@@ -8,7 +8,7 @@
 
 namespace manja::engine {
 
-class LineRenderer : public Renderable {
+class LineRenderer final : public Renderable {
   MANJA_COMPONENT(LineRenderer)
  public:
   const std::vector<Vec3>& positions() const { return positions_; }

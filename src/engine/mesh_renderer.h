@@ -6,7 +6,7 @@
 
 namespace manja::engine {
 
-class MeshRenderer : public Renderable {
+class MeshRenderer final : public Renderable {
   MANJA_COMPONENT(MeshRenderer)
  public:
   std::string mesh;

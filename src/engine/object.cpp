@@ -6,23 +6,9 @@ namespace manja::engine {
 
 namespace {
 
-struct Slot {
-  Object* obj = nullptr;
-  uint32_t generation = 1;
-  bool taken = false;  // bound to an object or reserved for one
-};
-
-// Slot 0 stays unused so a zero handle is never live.
-struct Table {
-  std::vector<Slot> slots = std::vector<Slot>(1);
-  std::vector<uint32_t> free;
-  size_t live = 0;
-};
-
-Table& table() {
-  static Table t;
-  return t;
-}
+using handles::detail::Slot;
+using handles::detail::table;
+using handles::detail::Table;
 
 Handle take_slot() {
   Table& t = table();
@@ -68,11 +54,6 @@ Handle bind_new(Object* obj) {
 }  // namespace
 
 namespace handles {
-
-Object* resolve(Handle h) {
-  Slot* s = slot_of(h);
-  return s ? s->obj : nullptr;
-}
 
 size_t live_count() {
   return table().live;

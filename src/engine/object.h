@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 namespace manja::engine {
 
@@ -23,10 +25,36 @@ struct Handle {
 };
 
 class Object;
+class Component;
+class Script;
 
 namespace handles {
+namespace detail {
+struct Slot {
+  Object* obj = nullptr;
+  uint32_t generation = 1;
+  bool taken = false;  // bound to an object or reserved for one
+};
+// Slot 0 stays unused so a zero handle is never live.
+struct Table {
+  std::vector<Slot> slots = std::vector<Slot>(1);
+  std::vector<uint32_t> free;
+  size_t live = 0;
+};
+inline Table& table() {
+  static Table t;
+  return t;
+}
+}  // namespace detail
+
 // Resolves a handle to its live object, or nullptr when it was destroyed or never valid.
-Object* resolve(Handle h);
+// Inline: every Ref dereference goes through it.
+inline Object* resolve(Handle h) {
+  auto& slots = detail::table().slots;
+  if (h.index == 0 || h.index >= slots.size()) return nullptr;
+  const detail::Slot& s = slots[h.index];
+  return (s.taken && s.generation == h.generation) ? s.obj : nullptr;
+}
 // Number of live handles: for leak checks in tests and benchmarks.
 size_t live_count();
 // Holds a slot for an object about to be copied (instantiate); the copy takes it.
@@ -50,6 +78,9 @@ class Object {
   virtual ~Object();
 
   Handle handle() const { return handle_; }
+  // Cheap type tests for the frame loop (no dynamic_cast per object per frame).
+  virtual Script* as_script() { return nullptr; }
+  virtual Component* as_component() { return nullptr; }
   const std::string& name() const { return name_; }
   void set_name(std::string n) { name_ = std::move(n); }
 
@@ -64,6 +95,22 @@ class Object {
   bool destroying_ = false;
 };
 
+// Exact-type checks compare type_info addresses (one per type in our static binary) before
+// falling back to dynamic_cast, which is slow on this toolchain (it compares type names).
+template <typename T>
+T* object_cast(Object* o) {
+  if (!o) return nullptr;
+  if constexpr (std::is_same_v<T, Script>)
+    return o->as_script();
+  else if constexpr (std::is_same_v<T, Component>)
+    return o->as_component();
+  if (&typeid(*o) == &typeid(T)) return static_cast<T*>(o);
+  if constexpr (std::is_final_v<T>)
+    return nullptr;
+  else
+    return dynamic_cast<T*>(o);
+}
+
 template <typename T>
 class Ref {
  public:
@@ -72,27 +119,48 @@ class Ref {
   Ref(const T* obj) : h_(obj ? obj->handle() : Handle{}) {}
   template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
   Ref(const Ref<U>& other) : h_(other.handle()) {}
-  Ref(const Ref& other) : h_(RemapTable::current ? RemapTable::current->map(other.h_) : other.h_) {}
+  Ref(const Ref& other) { assign(other); }
   Ref& operator=(const Ref& other) {
-    h_ = RemapTable::current ? RemapTable::current->map(other.h_) : other.h_;
+    assign(other);
     return *this;
   }
   Ref& operator=(const T* obj) {
     h_ = obj ? obj->handle() : Handle{};
+    seen_ = nullptr;
     return *this;
   }
 
-  // nullptr when the target is gone (destroyed) or of another type.
-  T* get() const { return dynamic_cast<T*>(handles::resolve(h_)); }
+  // nullptr when the target is gone (destroyed) or of another type. A handle names one
+  // object for all time, so the cast made for the object it resolved to last is reused.
+  T* get() const {
+    Object* o = handles::resolve(h_);
+    if (o != seen_) {
+      seen_ = o;
+      cast_ = object_cast<T>(o);
+    }
+    return o ? cast_ : nullptr;
+  }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return h_ == o.h_; }
   Handle handle() const { return h_; }
-  void reset() { h_ = {}; }
+  void reset() {
+    h_ = {};
+    seen_ = nullptr;
+  }
 
  private:
+  void assign(const Ref& other) {
+    Handle h = RemapTable::current ? RemapTable::current->map(other.h_) : other.h_;
+    bool same = h == other.h_;
+    h_ = h;
+    seen_ = same ? other.seen_ : nullptr;
+    cast_ = same ? other.cast_ : nullptr;
+  }
   Handle h_;
+  mutable Object* seen_ = nullptr;
+  mutable T* cast_ = nullptr;
 };
 
 }  // namespace manja::engine

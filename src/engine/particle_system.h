@@ -6,7 +6,7 @@
 
 namespace manja::engine {
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem final : public Behaviour {
   MANJA_COMPONENT(ParticleSystem)
  public:
   float duration = 1;  // seconds

@@ -123,7 +123,7 @@ void collect_boxes(World& world, State& s) {
   for (GameObject* obj : world.objects()) {
     if (obj->is_destroying() || !obj->active_in_hierarchy()) continue;
     for (const auto& c : obj->components()) {
-      auto* box = dynamic_cast<BoxCollider*>(c.get());
+      auto* box = object_cast<BoxCollider>(c.get());
       if (!box || box->is_destroying() || !box->enabled()) continue;
       Box b;
       if (make_box(*box, *obj, b)) s.boxes.push_back(b);
@@ -153,18 +153,18 @@ void find_overlaps(State& s) {
 
 // Tells every enabled script on `self`'s object that `other` entered.
 void notify(State& s, Handle self, Handle other) {
-  auto* me = dynamic_cast<BoxCollider*>(handles::resolve(self));
-  auto* them = dynamic_cast<BoxCollider*>(handles::resolve(other));
+  auto* me = object_cast<BoxCollider>(handles::resolve(self));
+  auto* them = object_cast<BoxCollider>(handles::resolve(other));
   if (!me || !them) return;
   GameObject* obj = me->game_object();
   if (!obj) return;
   // Handles, not pointers: a callback may add or destroy components.
   s.scripts.clear();
   for (const auto& c : obj->components())
-    if (auto* sc = dynamic_cast<Script*>(c.get())) s.scripts.push_back(sc->handle());
+    if (auto* sc = c->as_script()) s.scripts.push_back(sc->handle());
   for (Handle h : s.scripts) {
-    auto* sc = dynamic_cast<Script*>(handles::resolve(h));
-    them = dynamic_cast<BoxCollider*>(handles::resolve(other));
+    auto* sc = object_cast<Script>(handles::resolve(h));
+    them = object_cast<BoxCollider>(handles::resolve(other));
     if (!sc || !them || sc->is_destroying() || !sc->is_active_and_enabled()) continue;
     sc->OnTriggerEnter(*them);
   }

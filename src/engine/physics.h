@@ -10,7 +10,7 @@ namespace manja::engine {
 
 class World;
 
-class BoxCollider : public Behaviour {
+class BoxCollider final : public Behaviour {
   MANJA_COMPONENT(BoxCollider)
  public:
   Vec3 size{1, 1, 1};
@@ -18,7 +18,7 @@ class BoxCollider : public Behaviour {
   bool is_trigger = false;
 };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
   MANJA_COMPONENT(Rigidbody)
  public:
   bool use_gravity = true;

@@ -160,7 +160,7 @@ void RoutineScheduler::tick_timed() {
     p.dead = true;
     engine::Handle target = p.script;
     std::string op = std::move(p.op);  // the op may invoke again and grow invokes_
-    auto* s = dynamic_cast<Script*>(handles::resolve(target));
+    auto* s = object_cast<Script>(handles::resolve(target));
     GameObject* go = s ? s->game_object() : nullptr;
     if (!s || s->is_destroying() || !go || go->is_destroying()) continue;
     if (!s->call(op))

@@ -96,7 +96,7 @@ void SceneManager::process_pending(World& world) {
     physics::reset();
     std::vector<GameObject*> objs;
     for (Handle h : load->staged)
-      if (auto* go = dynamic_cast<GameObject*>(handles::resolve(h))) objs.push_back(go);
+      if (auto* go = object_cast<GameObject>(handles::resolve(h))) objs.push_back(go);
     active_ = load->name;
     load->op->progress = 1;
     load->op->is_done = true;

@@ -6,7 +6,7 @@
 
 namespace manja::engine {
 
-class SpriteRenderer : public Renderable {
+class SpriteRenderer final : public Renderable {
   MANJA_COMPONENT(SpriteRenderer)
  public:
   TexturePtr sprite;

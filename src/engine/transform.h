@@ -8,7 +8,7 @@
 
 namespace manja::engine {
 
-class Transform : public Component {
+class Transform final : public Component {
   MANJA_COMPONENT(Transform)
  public:
   Vec3 local_position() const { return local_position_; }

@@ -189,9 +189,9 @@ void World::destroy(Object* obj, float delay) {
     impl_->delayed.push_back({obj->handle(), time().time + delay});
     return;
   }
-  if (auto* go = dynamic_cast<GameObject*>(obj))
+  if (auto* go = object_cast<GameObject>(obj))
     mark_destroyed(go);
-  else if (auto* c = dynamic_cast<Component*>(obj))
+  else if (auto* c = obj->as_component())
     mark_destroyed(c);
 }
 
@@ -322,7 +322,7 @@ void World::wake(const std::vector<GameObject*>& objs) {
 
 void World::discard_held(const std::vector<Handle>& objs) {
   for (Handle h : objs) {
-    auto* go = dynamic_cast<GameObject*>(handles::resolve(h));
+    auto* go = object_cast<GameObject>(handles::resolve(h));
     if (go && go->held_) mark_destroyed(go);
   }
   flush_destroyed();

@@ -6,7 +6,7 @@
 
 namespace manja::engine {
 
-class Button : public Selectable {
+class Button final : public Selectable {
   MANJA_COMPONENT(Button)
  public:
   Event on_click;

@@ -8,7 +8,7 @@
 
 namespace manja::engine {
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
   MANJA_COMPONENT(Canvas)
  public:
   Vec2 reference_resolution{1920, 1080};

@@ -9,7 +9,7 @@ namespace manja::engine {
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-class Image : public Graphic {
+class Image final : public Graphic {
   MANJA_COMPONENT(Image)
  public:
   TexturePtr sprite;

@@ -5,7 +5,7 @@
 
 namespace manja::engine {
 
-class RawImage : public Graphic {
+class RawImage final : public Graphic {
   MANJA_COMPONENT(RawImage)
  public:
   TexturePtr texture;

@@ -20,7 +20,7 @@ struct Rect {
   }
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   MANJA_COMPONENT(RectTransform)
  public:
   Vec2 anchor_min{0.5f, 0.5f};

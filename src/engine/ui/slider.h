@@ -6,7 +6,7 @@
 
 namespace manja::engine {
 
-class Slider : public Selectable {
+class Slider final : public Selectable {
   MANJA_COMPONENT(Slider)
  public:
   Event on_value_changed;

@@ -20,7 +20,7 @@ enum class TextAlignment {
   LowerRight
 };
 
-class Text : public Graphic {
+class Text final : public Graphic {
   MANJA_COMPONENT(Text)
  public:
   const std::string& text() const { return text_; }
