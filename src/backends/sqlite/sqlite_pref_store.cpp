@@ -57,8 +57,23 @@ void close_untouched(sqlite3* db) {
   sqlite3_close_v2(db);
 }
 
-// Busy, locked, read-only or out of memory say nothing about the file's health.
-bool is_transient(int rc) {
+bool disk_full(int rc, int sys_errno) {
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_FULL) return true;
+  return (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
+         (sys_errno == ENOSPC || sys_errno == EDQUOT);
+}
+
+// Busy, locked, read-only, out of memory or out of disk space say nothing about the file's
+// health; neither does failing to set up the shared-memory companion.
+bool is_transient(int rc, int sys_errno) {
+  switch (rc) {
+    case SQLITE_IOERR_SHMOPEN:
+    case SQLITE_IOERR_SHMSIZE:
+    case SQLITE_IOERR_SHMMAP:
+    case SQLITE_IOERR_SHMLOCK:
+      return true;
+  }
   switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -66,7 +81,7 @@ bool is_transient(int rc) {
     case SQLITE_NOMEM:
       return true;
     default:
-      return false;
+      return disk_full(rc, sys_errno);
   }
 }
 
@@ -97,11 +112,13 @@ std::vector<std::string> missing_companions(const fs::path& file) {
 }
 
 Checked fail(sqlite3* db, int rc, std::string why, const std::vector<std::string>& ours) {
+  const int sys_errno = db ? sqlite3_system_errno(db) : 0;
   if (db) close_untouched(db);
   for (const std::string& f : ours) unlink(f.c_str());
   if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
     why += " (is another copy of the game running?)";
-  return {nullptr, is_transient(rc), std::move(why)};
+  if (disk_full(rc, sys_errno)) why += " (the disk is full)";
+  return {nullptr, is_transient(rc, sys_errno), std::move(why)};
 }
 
 // Opens an existing save and makes sure it is a sound database holding our table.

@@ -1,0 +1,194 @@
+#include "reliability_support.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+extern char** environ;
+
+namespace manja::reliability {
+
+TempDir::TempDir() {
+  std::string tmpl = (fs::temp_directory_path() / "manja-rel-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) ADD_FAILURE() << "mkdtemp failed";
+  path_ = tmpl;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(path_, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_directory(ec))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(path_, ec);
+}
+
+std::string read_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_bytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+}
+
+namespace {
+
+std::vector<char*> argv_of(std::vector<std::string>& args) {
+  std::vector<char*> out;
+  for (auto& a : args) out.push_back(a.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+int status_of(int raw) {
+  if (WIFEXITED(raw)) return WEXITSTATUS(raw);
+  if (WIFSIGNALED(raw)) return 128 + WTERMSIG(raw);
+  return -1;
+}
+
+// Starts the program with the given descriptors as its standard streams.
+pid_t spawn(const std::vector<std::string>& args, int in, int out, int err) {
+  std::vector<std::string> full{MANJA_BINARY};
+  full.insert(full.end(), args.begin(), args.end());
+  auto argv = argv_of(full);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_adddup2(&fa, in, 0);
+  posix_spawn_file_actions_adddup2(&fa, out, 1);
+  posix_spawn_file_actions_adddup2(&fa, err, 2);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&fa);
+  return pid;
+}
+
+}  // namespace
+
+RunResult run_manja(const std::vector<std::string>& args, const std::string& input) {
+  RunResult r;
+  TempDir io;
+  write_bytes(io / "in", input);
+  int in = open((io / "in").c_str(), O_RDONLY | O_CLOEXEC);
+  int out = open((io / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  int err = open((io / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  pid_t pid = spawn(args, in, out, err);
+  close(in);
+  close(out);
+  close(err);
+  if (pid < 0) {
+    ADD_FAILURE() << "cannot start " << MANJA_BINARY;
+    return r;
+  }
+  int raw = 0;
+  while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+  }
+  r.status = status_of(raw);
+  r.out = read_bytes(io / "out");
+  r.err = read_bytes(io / "err");
+  return r;
+}
+
+ConsoleProcess::ConsoleProcess(const std::vector<std::string>& args) {
+  int to_child[2], from_child[2];
+  if (pipe2(to_child, O_CLOEXEC) != 0 || pipe2(from_child, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "pipe failed";
+    return;
+  }
+  std::vector<std::string> full{"console"};
+  full.insert(full.end(), args.begin(), args.end());
+  pid_ = spawn(full, to_child[0], from_child[1], 2);
+  close(to_child[0]);
+  close(from_child[1]);
+  in_ = to_child[1];
+  out_ = from_child[0];
+  if (pid_ < 0) ADD_FAILURE() << "cannot start the console";
+}
+
+ConsoleProcess::~ConsoleProcess() {
+  if (in_ >= 0) close(in_);
+  if (!reaped_ && pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (out_ >= 0) close(out_);
+}
+
+void ConsoleProcess::send(const std::string& line) {
+  std::string data = line + "\n";
+  // A console that died answers nothing; the next answer() reports it.
+  signal(SIGPIPE, SIG_IGN);
+  if (in_ >= 0 && ::write(in_, data.data(), data.size()) < 0) {
+  }
+}
+
+bool ConsoleProcess::read_line(std::string& line) {
+  while (true) {
+    size_t nl = buffer_.find('\n');
+    if (nl != std::string::npos) {
+      line = buffer_.substr(0, nl);
+      buffer_.erase(0, nl + 1);
+      return true;
+    }
+    char chunk[4096];
+    ssize_t n = ::read(out_, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    buffer_.append(chunk, static_cast<size_t>(n));
+  }
+}
+
+std::string ConsoleProcess::answer() {
+  std::string all, line;
+  while (read_line(line)) {
+    all += line + "\n";
+    if (line.rfind("= ", 0) != 0) return all;
+  }
+  return "";
+}
+
+void ConsoleProcess::kill_now() {
+  if (pid_ <= 0 || reaped_) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  reaped_ = true;
+}
+
+int ConsoleProcess::finish() {
+  if (in_ >= 0) close(in_);
+  in_ = -1;
+  int raw = 0;
+  if (waitpid(pid_, &raw, 0) != pid_) return -1;
+  reaped_ = true;
+  return status_of(raw);
+}
+
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(dir, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+    if (it->is_regular_file(ec)) out[fs::relative(it->path(), dir).string()] = read_bytes(*it);
+  return out;
+}
+
+std::vector<std::string> lost_files(const std::map<std::string, std::string>& before,
+                                    const std::map<std::string, std::string>& after) {
+  std::set<std::string> contents;
+  for (auto& [name, bytes] : after) contents.insert(bytes);
+  std::vector<std::string> lost;
+  for (auto& [name, bytes] : before)
+    if (!contents.count(bytes)) lost.push_back(name);
+  return lost;
+}
+
+}  // namespace manja::reliability

@@ -1,0 +1,74 @@
+#pragma once
+// Shared by the reliability tests: private folders, the built program run as a user runs it
+// (whole runs and an interactive console), and a record of every byte a folder held.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace manja::reliability {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  const fs::path& path() const { return path_; }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  fs::path path_;
+};
+
+std::string read_bytes(const fs::path& p);
+void write_bytes(const fs::path& p, const std::string& bytes);
+
+struct RunResult {
+  int status = -1;  // exit status, or 128 + signal
+  std::string out;
+  std::string err;
+};
+
+// Runs `manja ARGS...` to its end with `input` on standard input.
+RunResult run_manja(const std::vector<std::string>& args, const std::string& input = "");
+
+// `manja console ARGS...` driven one line at a time, as a tester at a terminal would.
+class ConsoleProcess {
+ public:
+  explicit ConsoleProcess(const std::vector<std::string>& args);
+  ~ConsoleProcess();
+  ConsoleProcess(const ConsoleProcess&) = delete;
+
+  // Sends a line without waiting for its answer.
+  void send(const std::string& line);
+  // The next whole answer: its "= " lines and the status line, or "" once the game ended.
+  std::string answer();
+  std::string ask(const std::string& line) {
+    send(line);
+    return answer();
+  }
+  void kill_now();  // SIGKILL, then reaped
+  // Closes standard input and waits: the exit status.
+  int finish();
+  int pid() const { return pid_; }
+
+ private:
+  bool read_line(std::string& line);
+  int pid_ = -1;
+  int in_ = -1;
+  int out_ = -1;
+  std::string buffer_;
+  bool reaped_ = false;
+};
+
+// Every file below `dir` (relative name -> bytes).
+std::map<std::string, std::string> snapshot(const fs::path& dir);
+// Names of `before` whose bytes are nowhere in `after` (under any name).
+std::vector<std::string> lost_files(const std::map<std::string, std::string>& before,
+                                    const std::map<std::string, std::string>& after);
+
+}  // namespace manja::reliability
