@@ -1,6 +1,11 @@
 #pragma once
-// The second ad network's manager, as far as the gameplay scene needs it. A silent hook
-// until that network is built.
+// The second network: a rewarded interstitial in place of the primary's interstitial (chain
+// step 2), an interstitial near the end of the chain (step 6), a rewarded video (rewarded
+// chain step 2), and a banner and MRec for the loading scene. Failed loads back off
+// exponentially, 2 s up to 64 s.
+#include <string>
+
+#include "ads/second_sdk.h"
 #include "engine/script.h"
 
 namespace manja::ads {
@@ -10,10 +15,38 @@ class ADS_AppLovin_Manager : public engine::Script {
  public:
   static inline engine::Ref<ADS_AppLovin_Manager> instance;
 
-  void AppLovin_Banner_Hide() {}
-  void AppLovin_Banner_Show() {}
+  std::string MaxSdkKey;
+  std::string RewardedInterstitialAdUnitId;
+  std::string RewardedAdUnitId;
+  std::string InterstitialAdUnitId_Last_Extra;
+  std::string BannerAdUnitId;
+  std::string MRecAdUnitId;
+  int interstitialRetryAttempt = 0;
+  int rewardedRetryAttempt = 0;
+  int rewardedInterstitialRetryAttempt = 0;
+
+  void Awake() override;
+  void Start() override;
+
+  void Applovin_ShowRewardedInterstitialAd();
+  void Applovin_ShowInterstitial_Extra_Last();
+  void Applovin_ShowRewardedAd();
+  void AppLovin_Banner_Show();
+  void AppLovin_Banner_Hide();
+
+  // Seconds the next load waits after `attempt` failures in a row.
+  static float retry_delay(int attempt);
 
   const engine::OpTable& ops() const override;
+
+ private:
+  void LoadInterstitial();
+  void LoadRewardedAd();
+  void LoadRewardedInterstitialAd();
+  void OnSdkInitialized();
+  void back_off(int& counter, const char* line, second::ErrorCode code, const char* load_op);
+  engine::Routine Rewarded_Interstitial_Wait();
+  engine::Routine Interstitial_Extra_Wait();
 };
 
 }  // namespace manja::ads

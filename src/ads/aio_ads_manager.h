@@ -1,6 +1,11 @@
 #pragma once
-// The ad facade every screen calls. Until the ad networks are built it is a silent hook:
-// nothing creates it, so its instance stays absent and callers skip their calls.
+// The ad facade every screen calls. It hands requests to the primary network's manager,
+// which falls back down the other networks, and takes their reports back: rewards to pay,
+// interstitials shown, banners up, full-screen ads closed.
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
 #include "engine/script.h"
 
 namespace manja::ads {
@@ -10,13 +15,33 @@ class AIO_Ads_Manager : public engine::Script {
  public:
   static inline engine::Ref<AIO_Ads_Manager> instance;
 
-  void AIO_Show_Banner() {}
-  void AIO_Show_INS() {}
-  void AIO_Show_RWD() {}
-  void PleaseWait_Dialog_Show() {}
-  void PleaseWait_Close_Dialog_Menually() {}
+  engine::Ref<engine::GameObject> Banner_Canvas_Obj;
+  std::vector<engine::Ref<engine::GameObject>> ADS_Canvas_Obj;
+  std::string Promotion_URL;
+  engine::Ref<engine::GameObject> ADS_Loading_Dialog;
+  engine::Ref<engine::GameObject> Pls_Wait_Dialog;
+
+  void Awake() override;
+
+  void AIO_Show_Banner();
+  void Show_Baanner_Canvas_Object();
+  void AIO_Hide_Banner();
+  void AIO_Show_INS();
+  void INS_ADS_DONE_TRACK(int val);
+  void AIO_Show_RWD();
+  void AIO_RWD_VIDEO_SUCCESS();
+  void BT_Show_App_Promotion();
+  void BT_ADS_CLIK();
+  void ADS_Coming_Dialog_Show();
+  void PleaseWait_Dialog_Show();
+  void PleaseWait_Close_Dialog_Menually();
 
   const engine::OpTable& ops() const override;
+
+ private:
+  engine::Routine Show_Banner_Wait();
+  engine::Routine Hide_After(engine::Ref<engine::GameObject> dialog);
+  void hide_promotions();
 };
 
 }  // namespace manja::ads

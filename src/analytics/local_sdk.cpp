@@ -1,0 +1,78 @@
+#include "analytics/local_sdk.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace manja::analytics {
+
+namespace {
+AnalyticsSdk* g_installed = nullptr;
+}  // namespace
+
+AnalyticsSdk& analytics_sdk() {
+  if (!g_installed) {
+    static LocalSdk fallback;  // a bare test world: records in memory only
+  }
+  return *g_installed;
+}
+
+void install_analytics_sdk(AnalyticsSdk* sdk) {
+  g_installed = sdk;
+}
+
+LocalSdk::LocalSdk() : previous_(g_installed) {
+  g_installed = this;
+}
+
+LocalSdk::~LocalSdk() {
+  if (g_installed == this) g_installed = previous_;
+}
+
+std::vector<std::string> LocalSdk::attach_store(const std::filesystem::path& dir,
+                                                std::string& error) {
+  auto opened = AnalyticsStore::open(dir);
+  error = opened.error;
+  if (opened.store) {
+    store_ = std::move(opened.store);
+    store_failed_ = false;
+  }
+  return opened.notices;
+}
+
+void LocalSdk::request_tracking_authorization(std::function<void(TrackingAuthorization)> listener) {
+  // Nothing here tracks across apps, so the answer is the one a player who was never asked
+  // gives.
+  if (listener) listener(TrackingAuthorization::NotDetermined);
+}
+
+void LocalSdk::add_ad_event(AdAction action, AdType type, const std::string& sdk_name,
+                            const std::string& placement) {
+  add(Record::ad(action, type, sdk_name, placement));
+}
+
+void LocalSdk::add_progression_event(ProgressionStatus status, const std::string& name) {
+  add(Record::progression(status, name, std::nullopt));
+}
+
+void LocalSdk::add_progression_event(ProgressionStatus status, const std::string& name, int score) {
+  add(Record::progression(status, name, score));
+}
+
+void LocalSdk::add(Record r) {
+  if (auto* e = engine::current_engine()) r.at = e->platform().clock().now().seconds_since_epoch;
+  if (store_ && !store_->append(r) && !store_failed_) {
+    // Said once: the records stay in memory for this run.
+    store_failed_ = true;
+    engine::debug_log_error("ANALYTICS: cannot store records in " + store_->file().string() + ": " +
+                            store_->error());
+  }
+  records_.push_back(std::move(r));
+}
+
+std::vector<Record> LocalSdk::take_new() {
+  std::vector<Record> out(records_.begin() + static_cast<std::ptrdiff_t>(taken_), records_.end());
+  taken_ = records_.size();
+  return out;
+}
+
+}  // namespace manja::analytics
