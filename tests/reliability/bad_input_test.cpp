@@ -1,0 +1,177 @@
+// Bad input from every side: command lines, console lines, sliders pushed past their ends
+// and stored values of foreign types or outside their ranges. Each gets a clear error or
+// the documented behaviour; none crashes the game or touches a save it should not.
+#include <memory>
+#include <sstream>
+
+#include "app/autoplay.h"
+#include "app/console/console.h"
+#include "app/game_host.h"
+#include "engine/log.h"
+#include "platform/pref_backend.h"
+#include "reliability_support.h"
+#include "state/first_run.h"
+#include "state/pref_keys.h"
+
+namespace manja::reliability {
+namespace {
+
+TEST(BadInput, CommandLinesGetAClearErrorAndLeaveTheSaveAlone) {
+  TempDir dir;
+  const std::string save = (dir / "save").string();
+  ASSERT_EQ(run_manja({"console", "--strict", "--save-dir", save}, "setpref K int 1\n").status, 0);
+  const auto before = snapshot(dir.path());
+  // "SAVE" stands for the save folder.
+  const std::vector<std::vector<std::string>> cases = {
+      {"autoplay", "--levels", "0", "--save-dir", "SAVE"},
+      {"autoplay", "--levels", "-3", "--save-dir", "SAVE"},
+      {"autoplay", "--levels", "99999999999999999999", "--save-dir", "SAVE"},
+      {"autoplay", "--levels", "ten", "--save-dir", "SAVE"},
+      {"autoplay", "--skill", "1.5", "--save-dir", "SAVE"},
+      {"autoplay", "--skill", "-inf", "--save-dir", "SAVE"},
+      {"autoplay", "--seed", "0x", "--save-dir", "SAVE"},
+      {"autoplay", "--save-dir", "SAVE", "--levels"},
+      {"autoplay", "--save-dir", "SAVE", "--frobnicate"},
+      {"autoplay", "--save-dir", "SAVE", "extra"},
+      {"console", "--save-dir", "SAVE", "--script", "SAVE"},
+      {"console", "--save-dir", "SAVE", "--strict=maybe"},
+      {"console", "--save-dir", "SAVE/prefs.db"},
+      {"--save-dir", "SAVE", "console"},
+      {std::string(5000, 'x'), "--save-dir", "SAVE"},
+      {"autoplay", "--save-dir", "SAVE", std::string("--\xff\xfe")},
+  };
+  for (auto args : cases) {
+    std::string shown;
+    for (auto& a : args) {
+      if (a.rfind("SAVE", 0) == 0) a = save + a.substr(4);
+      shown += a.substr(0, 40) + " ";
+    }
+    SCOPED_TRACE(shown);
+    RunResult r = run_manja(args);
+    EXPECT_TRUE(r.status == 1 || r.status == 2) << r.status << "\n" << r.out << r.err;
+    EXPECT_EQ(r.err.rfind("manja: ", 0), 0u) << r.err;
+    EXPECT_TRUE(snapshot(dir.path()) == before) << "a refused command changed the save";
+  }
+}
+
+// The real game on in-memory prefs, inside the gameplay scene, driven through its console.
+class PlayingConsole : public ::testing::Test {
+ protected:
+  PlayingConsole() : host_(std::make_unique<platform::MemoryPrefBackend>(), 11), console_(host_) {
+    engine::set_log_echo(false);
+    for (const char* line :
+         {"wait 1", "click BT_PlayClick", "until scene ZP_Kite_Fly max 30", "wait 1"})
+      EXPECT_EQ(ask(line).rfind("error", 0), std::string::npos) << line;
+  }
+  std::string ask(const std::string& line) {
+    std::ostringstream out;
+    console_.execute(line, out);
+    return out.str();
+  }
+  app::GameHost host_;
+  app::console::Console console_;
+};
+
+TEST_F(PlayingConsole, ValuesOutOfRangeAreRefusedAndTheGameGoesOn) {
+  const char* lines[] = {
+      "frames -1",
+      "frames 99999999999",
+      "frames 1e3",
+      "wait nan",
+      "wait -1",
+      "wait 1e300",
+      "until scene ZP_Home max -1",
+      "until scene ZP_Home max inf",
+      "setpref K int 2147483648",
+      "setpref K int 1.5",
+      "setpref K float nan",
+      "setpref K float 1e39",
+      "setpref K bool 1",
+      "obj Opponent[99999999999999999999999]",
+      "obj Opponent[-1]",
+      "obj Player//StartPOS",
+      "slide KiteFly_Slider nan",
+      "slide KiteFly_Slider inf",
+      "axis Horizontal 1.0001",
+      "axis Vertical -nan",
+      "move Player 1 2 inf",
+      "clock 2024-02-30T00:00:00",
+      "clock 2024-13-01T25:61:61",
+      "focus 2",
+      "call Kite_Fly.",
+      "expect count Opponent in 5..1",
+  };
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(ask(line).rfind("error: ", 0), 0u);
+    EXPECT_EQ(ask("scene"), "= ZP_Kite_Fly\nok\n");
+  }
+}
+
+TEST_F(PlayingConsole, SlidersPushedPastTheirEndsStopAtThem) {
+  ASSERT_EQ(ask("slide KiteFly_Slider 1e9"), "ok\n");
+  const std::string high = ask("prop KiteFly_Slider value");
+  ASSERT_EQ(ask("slide KiteFly_Slider -1e9"), "ok\n");
+  const std::string low = ask("prop KiteFly_Slider value");
+  EXPECT_NE(high, low);
+  for (const char* value : {"1e30", "3.4e38"}) {
+    ask(std::string("slide KiteFly_Slider ") + value);
+    EXPECT_EQ(ask("prop KiteFly_Slider value"), high) << value;
+  }
+  ask("slide KiteFly_Slider -3.4e38");
+  EXPECT_EQ(ask("prop KiteFly_Slider value"), low);
+  ask("frames 30");
+  EXPECT_EQ(ask("scene"), "= ZP_Kite_Fly\nok\n");
+}
+
+// A save set up as the first run leaves it, with one value then changed as another program
+// (or an older build) might have.
+std::unique_ptr<platform::MemoryPrefBackend> save_with(const std::string& key,
+                                                       const platform::PrefValue& value) {
+  auto backend = std::make_unique<platform::MemoryPrefBackend>();
+  {
+    engine::Prefs prefs(*backend);
+    state::run_first_run_block(prefs);
+  }
+  backend->write(key, value);
+  return backend;
+}
+
+TEST(BadInput, ForeignOrOutOfRangeStoredValuesStillPlayALevel) {
+  using platform::PrefValue;
+  const std::pair<const char*, PrefValue> cases[] = {
+      {state::kSelectedKite, PrefValue::of_int(999)},
+      {state::kSelectedKite, PrefValue::of_int(-7)},
+      {state::kSelectedKite, PrefValue::of_string("kite")},
+      {state::kSelectedReel, PrefValue::of_int(0)},
+      {state::kSelectedReel, PrefValue::of_int(1000)},
+      {state::kSelectedWeather, PrefValue::of_int(0)},
+      {state::kSelectedWeather, PrefValue::of_float(2.5f)},
+      {state::kSelectedEnvironment, PrefValue::of_int(-1)},
+      {state::kSelectedSkyId, PrefValue::of_int(99)},
+      {state::kMLevelNo, PrefValue::of_int(0)},
+      {state::kMLevelNo, PrefValue::of_int(-40)},
+      {state::kMLevelNo, PrefValue::of_int(100000)},
+      {state::kMTotalCoins, PrefValue::of_int(-500)},
+      {state::kSetVolumeValue, PrefValue::of_float(std::nanf(""))},
+      {state::kSetVolumeValue, PrefValue::of_float(-4)},
+      {state::kSetVolumeValue, PrefValue::of_string("loud")},
+      {state::kSelectedMode, PrefValue::of_int(77)},
+      {state::kChkLvlCount, PrefValue::of_int(-1)},
+      {state::kGameVibration, PrefValue::of_int(12)},
+  };
+  engine::set_log_echo(false);
+  for (const auto& [key, value] : cases) {
+    SCOPED_TRACE(std::string(key) + " = " +
+                 (value.type == platform::PrefType::String  ? value.s
+                  : value.type == platform::PrefType::Float ? std::to_string(value.f)
+                                                            : std::to_string(value.i)));
+    app::GameHost host(save_with(key, value), 5);
+    app::AutoplayBot bot(host, 1, 5);
+    auto report = bot.play_level(300);
+    ASSERT_TRUE(report.has_value()) << "no result within 300 s of play";
+  }
+}
+
+}  // namespace
+}  // namespace manja::reliability
