@@ -87,11 +87,27 @@ bool AutoplayBot::enter_level() {
   return true;
 }
 
+bool AutoplayBot::find_controls() {
+  auto& c = controls_;
+  if (c.kite && c.stick && c.pull && c.loosen) return true;
+  auto& world = engine::world();
+  auto button = [](std::string_view name) -> engine::Button* {
+    auto* obj = shown(name);
+    return obj ? obj->get_component<engine::Button>() : nullptr;
+  };
+  c.kite = world.find_object_of_type<fight::Kite_Fly>();
+  c.stick = world.find_object_of_type<engine::Joystick>();
+  c.pull = button("BT_Khech");
+  c.loosen = button("BT_Dhil");
+  return c.kite && c.stick && c.pull && c.loosen;
+}
+
 void AutoplayBot::steer() {
   auto& world = engine::world();
-  auto* kite = world.find_object_of_type<fight::Kite_Fly>();
-  auto* stick = world.find_object_of_type<engine::Joystick>();
-  if (!kite || !stick || !kite->StartPOS || !kite->Cam) return;
+  if (!find_controls()) return;
+  auto* kite = controls_.kite.get();
+  auto* stick = controls_.stick.get();
+  if (!kite->StartPOS || !kite->Cam) return;
   const Vec3 hand = kite->StartPOS->position();
   const Vec3 now = glm::normalize(kite->transform()->position() - hand);
 
@@ -123,14 +139,12 @@ void AutoplayBot::steer() {
                  slider->min_value(), slider->max_value());
   if (slider->usable()) slider->set_value(want);
   // A change of mind about the length shows on the hold buttons for a frame, as a thumb would.
-  auto* pull = shown("BT_Khech");
-  auto* loosen = shown("BT_Dhil");
-  for (auto* held : {pull, loosen})
-    if (auto* b = held ? held->get_component<engine::Button>() : nullptr; b && b->pressed())
-      b->release();
+  auto* pull = controls_.pull.get();
+  auto* loosen = controls_.loosen.get();
+  for (auto* b : {pull, loosen})
+    if (b->pressed()) b->release();
   if (std::abs(want - last_length_) > 40) {
-    if (auto* held = want < last_length_ ? pull : loosen)
-      if (auto* b = held->get_component<engine::Button>()) b->press();
+    (want < last_length_ ? pull : loosen)->press();
     last_length_ = want;
   }
 }

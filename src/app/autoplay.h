@@ -11,6 +11,15 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "engine/object.h"
+
+namespace manja::fight {
+class Kite_Fly;
+}
+namespace manja::engine {
+class Joystick;
+class Button;
+}  // namespace manja::engine
 
 namespace manja::app {
 
@@ -54,6 +63,14 @@ class AutoplayBot {
   std::mt19937_64 rng_;
   double next_tap_ = -1;
   float last_length_ = 0;
+  // What a player keeps their eyes on during a level, found again after each scene load.
+  struct Controls {
+    engine::Ref<fight::Kite_Fly> kite;
+    engine::Ref<engine::Joystick> stick;
+    engine::Ref<engine::Button> pull;
+    engine::Ref<engine::Button> loosen;
+  } controls_;
+  bool find_controls();
 };
 
 // The `manja autoplay` command's body. Exit status 0 when every level ended with a result.

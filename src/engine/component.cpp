@@ -4,11 +4,6 @@
 
 namespace manja::engine {
 
-GameObject* Component::game_object() const {
-  // Owners are always GameObjects; the handle only guards against a freed owner.
-  return static_cast<GameObject*>(handles::resolve(owner_));
-}
-
 Transform* Component::transform() const {
   GameObject* go = game_object();
   return go ? go->transform() : nullptr;

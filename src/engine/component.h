@@ -18,16 +18,20 @@ class Component : public Object {
   Component() = default;
   Component(const Component&) = default;
 
-  GameObject* game_object() const;
+  // Components never outlive the object that owns them, so the owner is held directly.
+  GameObject* game_object() const { return owner_ptr_; }
   Transform* transform() const;
   // Deep copy for instantiate(); Ref fields are remapped through RemapTable automatically.
   virtual std::unique_ptr<Component> clone() const = 0;
   virtual std::string_view type_name() const = 0;
   Component* as_component() override { return this; }
+  // Lets the physics step skip objects that carry neither collider nor body.
+  virtual bool in_physics() const { return false; }
 
  private:
   friend class GameObject;
   Handle owner_;
+  GameObject* owner_ptr_ = nullptr;
 };
 
 class Behaviour : public Component {

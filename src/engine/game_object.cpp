@@ -21,19 +21,23 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::active_in_hierarchy() const {
-  const GameObject* g = this;
-  while (g) {
-    if (!g->active_self_) return false;
-    Transform* p = g->transform_->parent();
-    g = p ? p->game_object() : nullptr;
+  if (active_epoch_ == hierarchy::epoch) return active_cached_;
+  bool active = active_self_;
+  if (active) {
+    Transform* p = transform_->parent();
+    GameObject* g = p ? p->game_object() : nullptr;
+    active = !g || g->active_in_hierarchy();
   }
-  return true;
+  active_cached_ = active;
+  active_epoch_ = hierarchy::epoch;
+  return active;
 }
 
 void GameObject::set_active(bool on) {
   if (active_self_ == on) return;
   bool before = active_in_hierarchy();
   active_self_ = on;
+  hierarchy::changed();
   bool after = active_in_hierarchy();
   if (before != after) hierarchy_activation_changed(after);
 }
@@ -60,6 +64,9 @@ void GameObject::hierarchy_activation_changed(bool now_active) {
 
 Component* GameObject::adopt(std::unique_ptr<Component> c) {
   c->owner_ = handle();
+  c->owner_ptr_ = this;
+  if (c->as_script()) has_scripts_ = true;
+  if (c->in_physics()) has_physics_ = true;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   return raw;

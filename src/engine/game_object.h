@@ -12,6 +12,14 @@ namespace manja::engine {
 
 class Script;
 
+namespace hierarchy {
+// Bumped by every change of an active flag or a parent link; invalidates cached states.
+inline uint64_t epoch = 1;
+inline void changed() {
+  ++epoch;
+}
+}  // namespace hierarchy
+
 class GameObject final : public Object {
  public:
   explicit GameObject(std::string name = "GameObject");
@@ -59,6 +67,11 @@ class GameObject final : public Object {
 
   // Survives scene loads; only meaningful on a root object (carries its hierarchy).
   bool dont_destroy_on_load() const { return dont_destroy_on_load_; }
+
+  // Whether a script, or a collider or body, was ever added: lets the frame loop and the
+  // physics step pass over the many objects (interface, scenery) that carry none.
+  bool has_scripts() const { return has_scripts_; }
+  bool has_physics() const { return has_physics_; }
   void set_dont_destroy_on_load(bool on) { dont_destroy_on_load_ = on; }
 
  private:
@@ -78,7 +91,13 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool active_self_ = true;
+  // Active-in-hierarchy is asked for constantly (every script, every frame) and changes
+  // rarely, so it is cached and recomputed after any change of flags or parents.
+  mutable uint64_t active_epoch_ = 0;
+  mutable bool active_cached_ = false;
   bool dont_destroy_on_load_ = false;
+  bool has_scripts_ = false;
+  bool has_physics_ = false;
   bool held_ = false;  // built but not yet woken (scene being built or staged)
 };
 

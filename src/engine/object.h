@@ -100,15 +100,20 @@ class Object {
 template <typename T>
 T* object_cast(Object* o) {
   if (!o) return nullptr;
-  if constexpr (std::is_same_v<T, Script>)
+  if constexpr (std::is_same_v<T, Script>) {
     return o->as_script();
-  else if constexpr (std::is_same_v<T, Component>)
+  } else if constexpr (std::is_same_v<T, Component>) {
     return o->as_component();
-  if (&typeid(*o) == &typeid(T)) return static_cast<T*>(o);
-  if constexpr (std::is_final_v<T>)
-    return nullptr;
-  else
-    return dynamic_cast<T*>(o);
+  } else {
+    // Script types: anything that is not a script is ruled out by one virtual call.
+    if constexpr (std::is_base_of_v<Script, T>)
+      if (!o->as_script()) return nullptr;
+    if (&typeid(*o) == &typeid(T)) return static_cast<T*>(o);
+    if constexpr (std::is_final_v<T>)
+      return nullptr;
+    else
+      return dynamic_cast<T*>(o);
+  }
 }
 
 template <typename T>
@@ -116,7 +121,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(const T* obj) : h_(obj ? obj->handle() : Handle{}) {}
+  Ref(const T* obj) : h_(obj ? static_cast<const Object*>(obj)->handle() : Handle{}) {}
   template <typename U, typename = std::enable_if_t<std::is_base_of_v<T, U>>>
   Ref(const Ref<U>& other) : h_(other.handle()) {}
   Ref(const Ref& other) { assign(other); }
@@ -125,7 +130,7 @@ class Ref {
     return *this;
   }
   Ref& operator=(const T* obj) {
-    h_ = obj ? obj->handle() : Handle{};
+    h_ = obj ? static_cast<const Object*>(obj)->handle() : Handle{};
     seen_ = nullptr;
     return *this;
   }

@@ -110,7 +110,7 @@ bool obb_overlap(const Box& a, const Box& b) {
 
 void integrate(World& world, float dt) {
   for (GameObject* obj : world.objects()) {
-    if (obj->is_destroying() || !obj->active_in_hierarchy()) continue;
+    if (!obj->has_physics() || obj->is_destroying() || !obj->active_in_hierarchy()) continue;
     Rigidbody* rb = obj->get_component<Rigidbody>();
     if (!rb || rb->is_kinematic) continue;
     if (rb->use_gravity) rb->velocity.y += kGravity * dt;
@@ -121,7 +121,7 @@ void integrate(World& world, float dt) {
 void collect_boxes(World& world, State& s) {
   s.boxes.clear();
   for (GameObject* obj : world.objects()) {
-    if (obj->is_destroying() || !obj->active_in_hierarchy()) continue;
+    if (!obj->has_physics() || obj->is_destroying() || !obj->active_in_hierarchy()) continue;
     for (const auto& c : obj->components()) {
       auto* box = object_cast<BoxCollider>(c.get());
       if (!box || box->is_destroying() || !box->enabled()) continue;

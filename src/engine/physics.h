@@ -13,6 +13,7 @@ class World;
 class BoxCollider final : public Behaviour {
   MANJA_COMPONENT(BoxCollider)
  public:
+  bool in_physics() const override { return true; }
   Vec3 size{1, 1, 1};
   Vec3 center{0, 0, 0};
   bool is_trigger = false;
@@ -21,6 +22,7 @@ class BoxCollider final : public Behaviour {
 class Rigidbody final : public Component {
   MANJA_COMPONENT(Rigidbody)
  public:
+  bool in_physics() const override { return true; }
   bool use_gravity = true;
   bool is_kinematic = false;
   float mass = 1;

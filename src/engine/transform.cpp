@@ -92,10 +92,6 @@ void Transform::look_at(Vec3 target, Vec3 up) {
   set_rotation(look_rotation(dir, up));
 }
 
-Transform* Transform::parent() const {
-  return as_transform(parent_);
-}
-
 void Transform::set_parent(Transform* new_parent, bool keep_world) {
   Transform* old = parent();
   if (new_parent == old) return;
@@ -116,6 +112,7 @@ void Transform::set_parent(Transform* new_parent, bool keep_world) {
   if (old) std::erase(old->children_, handle());
   parent_ = new_parent ? new_parent->handle() : Handle{};
   if (new_parent) new_parent->children_.push_back(handle());
+  hierarchy::changed();
 
   if (keep_world) {
     set_position(world_pos);

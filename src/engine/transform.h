@@ -39,7 +39,7 @@ class Transform final : public Component {
   void look_at(Vec3 target, Vec3 up = kUp);
   void look_at(const Transform& target, Vec3 up = kUp) { look_at(target.position(), up); }
 
-  Transform* parent() const;
+  Transform* parent() const { return static_cast<Transform*>(handles::resolve(parent_)); }
   // keep_world keeps world position/rotation/scale across the change.
   void set_parent(Transform* parent, bool keep_world = true);
   size_t child_count() const { return children_.size(); }

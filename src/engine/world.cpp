@@ -158,6 +158,7 @@ GameObject* World::copy_hierarchy(const GameObject& original, Transform* parent,
         if (Handle m = table.map(h); m != h) ct->children_.push_back(m);
       ct->parent_ = i == 0 ? Handle{} : table.map(st->parent_);
     }
+    hierarchy::changed();
   }
   for (auto& [index, h] : table.by_index) handles::release_unbound(h);
 
@@ -166,6 +167,7 @@ GameObject* World::copy_hierarchy(const GameObject& original, Transform* parent,
   if (parent) {
     root->transform_->parent_ = parent->handle();
     parent->children_.push_back(root->transform_->handle());
+    hierarchy::changed();
   }
   if (position) root->transform_->set_position(*position);
   if (rotation) root->transform_->set_rotation(*rotation);
@@ -331,7 +333,7 @@ void World::discard_held(const std::vector<Handle>& objs) {
 void World::start_new_scripts() {
   for (size_t i = 0, n = order_.size(); i < n && i < order_.size(); ++i) {
     GameObject* go = order_[i];
-    if (go->is_destroying() || !go->active_in_hierarchy()) continue;
+    if (!go->has_scripts_ || go->is_destroying() || !go->active_in_hierarchy()) continue;
     auto& comps = go->components_;
     for (size_t j = 0; j < comps.size(); ++j) {
       Script* s = comps[j]->as_script();
@@ -345,7 +347,7 @@ void World::start_new_scripts() {
 void World::update_scripts() {
   for (size_t i = 0, n = order_.size(); i < n && i < order_.size(); ++i) {
     GameObject* go = order_[i];
-    if (go->is_destroying() || !go->active_in_hierarchy()) continue;
+    if (!go->has_scripts_ || go->is_destroying() || !go->active_in_hierarchy()) continue;
     auto& comps = go->components_;
     for (size_t j = 0; j < comps.size(); ++j) {
       Script* s = comps[j]->as_script();
@@ -359,7 +361,7 @@ void World::update_scripts() {
 void World::broadcast_focus(bool focused) {
   for (size_t i = 0, n = order_.size(); i < n && i < order_.size(); ++i) {
     GameObject* go = order_[i];
-    if (go->is_destroying() || !go->active_in_hierarchy()) continue;
+    if (!go->has_scripts_ || go->is_destroying() || !go->active_in_hierarchy()) continue;
     for (size_t j = 0; j < go->components_.size(); ++j)
       if (Script* s = go->components_[j]->as_script(); s && s->awoken_)
         lifecycle::guarded(*s, "OnApplicationFocus", [&] { s->OnApplicationFocus(focused); });
@@ -369,7 +371,7 @@ void World::broadcast_focus(bool focused) {
 void World::broadcast_pause(bool paused) {
   for (size_t i = 0, n = order_.size(); i < n && i < order_.size(); ++i) {
     GameObject* go = order_[i];
-    if (go->is_destroying() || !go->active_in_hierarchy()) continue;
+    if (!go->has_scripts_ || go->is_destroying() || !go->active_in_hierarchy()) continue;
     for (size_t j = 0; j < go->components_.size(); ++j)
       if (Script* s = go->components_[j]->as_script(); s && s->awoken_)
         lifecycle::guarded(*s, "OnApplicationPause", [&] { s->OnApplicationPause(paused); });

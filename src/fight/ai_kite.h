@@ -11,7 +11,7 @@
 
 namespace manja::fight {
 
-class AI_Kite : public engine::Script {
+class AI_Kite final : public engine::Script {
   MANJA_SCRIPT(AI_Kite)
  public:
   static constexpr float kMinPullLength = 100;

@@ -6,7 +6,7 @@
 
 namespace manja::fight {
 
-class AI_Spawing : public engine::Script {
+class AI_Spawing final : public engine::Script {
   MANJA_SCRIPT(AI_Spawing)
  public:
   // Copies are named after the set they hold, not after the template.

@@ -12,7 +12,7 @@
 
 namespace manja::fight {
 
-class Detect_Patch : public engine::Script {
+class Detect_Patch final : public engine::Script {
   MANJA_SCRIPT(Detect_Patch)
  public:
   static constexpr const char* kOpponentStringTag = "AI_Kite_Dori";

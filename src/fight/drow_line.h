@@ -9,7 +9,7 @@
 
 namespace manja::fight {
 
-class Drow_Line : public engine::Script {
+class Drow_Line final : public engine::Script {
   MANJA_SCRIPT(Drow_Line)
  public:
   static constexpr float kStartWidth = 0.025f;

@@ -11,7 +11,7 @@
 
 namespace manja::fight {
 
-class GIF_Animation : public engine::Script {
+class GIF_Animation final : public engine::Script {
   MANJA_SCRIPT(GIF_Animation)
  public:
   static constexpr int kEyeSets = 7;

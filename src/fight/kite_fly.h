@@ -15,7 +15,7 @@
 
 namespace manja::fight {
 
-class Kite_Fly : public engine::Script {
+class Kite_Fly final : public engine::Script {
   MANJA_SCRIPT(Kite_Fly)
  public:
   static constexpr float kLengthPerUnit = 20;

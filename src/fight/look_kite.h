@@ -6,7 +6,7 @@
 
 namespace manja::fight {
 
-class Look_Kite : public engine::Script {
+class Look_Kite final : public engine::Script {
   MANJA_SCRIPT(Look_Kite)
  public:
   engine::Ref<engine::Transform> Look_Obj;

@@ -8,7 +8,7 @@
 
 namespace manja::fight {
 
-class Manage_Charcter_Anim : public engine::Script {
+class Manage_Charcter_Anim final : public engine::Script {
   MANJA_SCRIPT(Manage_Charcter_Anim)
  public:
   std::vector<engine::Ref<engine::GameObject>> Char_Clap;

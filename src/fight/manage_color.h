@@ -19,7 +19,7 @@ inline constexpr std::array<engine::Color, 9> kTints{{
     {1, 1, 1, 1},                       // white
 }};
 
-class Manage_Color : public engine::Script {
+class Manage_Color final : public engine::Script {
   MANJA_SCRIPT(Manage_Color)
  public:
   void Start() override;

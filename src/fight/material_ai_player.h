@@ -7,7 +7,7 @@
 
 namespace manja::fight {
 
-class Material_AI_Player : public engine::Script {
+class Material_AI_Player final : public engine::Script {
   MANJA_SCRIPT(Material_AI_Player)
  public:
   std::vector<engine::MaterialPtr> mats;

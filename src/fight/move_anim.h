@@ -4,7 +4,7 @@
 
 namespace manja::fight {
 
-class Move_Anim : public engine::Script {
+class Move_Anim final : public engine::Script {
   MANJA_SCRIPT(Move_Anim)
 };
 

@@ -19,7 +19,7 @@
 
 namespace manja::fight {
 
-class PlayArea : public engine::Script {
+class PlayArea final : public engine::Script {
   MANJA_SCRIPT(PlayArea)
  public:
   static inline engine::Ref<PlayArea> instance;

@@ -5,7 +5,7 @@
 
 namespace manja::fight {
 
-class Rotate_Image : public engine::Script {
+class Rotate_Image final : public engine::Script {
   MANJA_SCRIPT(Rotate_Image)
  public:
   static constexpr float kStepDegrees = 2;

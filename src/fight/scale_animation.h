@@ -5,7 +5,7 @@
 
 namespace manja::fight {
 
-class Scale_Animation : public engine::Script {
+class Scale_Animation final : public engine::Script {
   MANJA_SCRIPT(Scale_Animation)
  public:
   static constexpr float kGrownScale = 1.2f;

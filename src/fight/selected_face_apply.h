@@ -9,7 +9,7 @@
 
 namespace manja::fight {
 
-class Selected_Face_Apply : public engine::Script {
+class Selected_Face_Apply final : public engine::Script {
   MANJA_SCRIPT(Selected_Face_Apply)
  public:
   std::vector<engine::TexturePtr> All_Face_Img;

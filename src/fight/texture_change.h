@@ -8,7 +8,7 @@
 
 namespace manja::fight {
 
-class Texture_Change : public engine::Script {
+class Texture_Change final : public engine::Script {
   MANJA_SCRIPT(Texture_Change)
  public:
   std::vector<engine::MaterialPtr> mats;

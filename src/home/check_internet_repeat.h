@@ -5,7 +5,7 @@
 
 namespace manja::home {
 
-class Check_Internet_Repeat : public engine::Script {
+class Check_Internet_Repeat final : public engine::Script {
   MANJA_SCRIPT(Check_Internet_Repeat)
  public:
   engine::Ref<engine::GameObject> NoNet_Canvas_Obj;

@@ -4,7 +4,7 @@
 
 namespace manja::home {
 
-class Dialog_Auto_Close : public engine::Script {
+class Dialog_Auto_Close final : public engine::Script {
   MANJA_SCRIPT(Dialog_Auto_Close)
  public:
   void OnEnable() override;

@@ -13,7 +13,7 @@
 
 namespace manja::home {
 
-class FortuneWheelManager : public engine::Script {
+class FortuneWheelManager final : public engine::Script {
   MANJA_SCRIPT(FortuneWheelManager)
  public:
   engine::Ref<engine::Button> TurnButton;

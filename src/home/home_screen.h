@@ -18,7 +18,7 @@ namespace manja::home {
 
 class Kite_select_Scroll;
 
-class HomeScreen : public engine::Script {
+class HomeScreen final : public engine::Script {
   MANJA_SCRIPT(HomeScreen)
  public:
   static inline engine::Ref<HomeScreen> instance;

@@ -12,7 +12,7 @@
 
 namespace manja::home {
 
-class Kite_select_Scroll : public engine::Script {
+class Kite_select_Scroll final : public engine::Script {
   MANJA_SCRIPT(Kite_select_Scroll)
  public:
   std::vector<engine::TexturePtr> All_Kite;

@@ -13,7 +13,7 @@
 
 namespace manja::home {
 
-class Loading_Script : public engine::Script {
+class Loading_Script final : public engine::Script {
   MANJA_SCRIPT(Loading_Script)
  public:
   engine::Ref<engine::Image> Fill_Bar;

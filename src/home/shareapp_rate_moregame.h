@@ -7,7 +7,7 @@
 
 namespace manja::home {
 
-class ShareApp_Rate_MoreGame : public engine::Script {
+class ShareApp_Rate_MoreGame final : public engine::Script {
   MANJA_SCRIPT(ShareApp_Rate_MoreGame)
  public:
   const engine::OpTable& ops() const override;

@@ -12,7 +12,7 @@ namespace manja::home {
 
 inline constexpr const char* kSoundManagerObjectName = "SOUND";
 
-class Sound_Manager : public engine::Script {
+class Sound_Manager final : public engine::Script {
   MANJA_SCRIPT(Sound_Manager)
  public:
   engine::Ref<engine::AudioSource> BG_Sound;

@@ -7,7 +7,7 @@
 
 namespace manja::home {
 
-class TEMP_LOADING_SELECTED_KITE : public engine::Script {
+class TEMP_LOADING_SELECTED_KITE final : public engine::Script {
   MANJA_SCRIPT(TEMP_LOADING_SELECTED_KITE)
  public:
   std::vector<engine::TexturePtr> All_Kite_Img;

@@ -11,7 +11,7 @@
 
 namespace manja::home {
 
-class Welcome_Bonus_FREE : public engine::Script {
+class Welcome_Bonus_FREE final : public engine::Script {
   MANJA_SCRIPT(Welcome_Bonus_FREE)
  public:
   engine::Ref<engine::GameObject> CLIMB_BT;
