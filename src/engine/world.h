@@ -8,10 +8,20 @@
 
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/script.h"
 
 namespace manja::engine {
 
 class World {
+  // Script searches pass over the many objects that carry no script at all.
+  template <typename T>
+  static bool may_carry(const GameObject& o) {
+    if constexpr (std::is_base_of_v<Script, T>)
+      return o.has_scripts();
+    else
+      return true;
+  }
+
  public:
   World();
   ~World();
@@ -41,7 +51,7 @@ class World {
   template <typename T>
   T* find_object_of_type() const {
     for (auto* o : order_)
-      if (!o->is_destroying() && o->active_in_hierarchy())
+      if (may_carry<T>(*o) && !o->is_destroying() && o->active_in_hierarchy())
         if (auto* t = o->get_component<T>()) return t;
     return nullptr;
   }
@@ -49,7 +59,7 @@ class World {
   std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
     std::vector<T*> out;
     for (auto* o : order_)
-      if (!o->is_destroying() && (include_inactive || o->active_in_hierarchy()))
+      if (may_carry<T>(*o) && !o->is_destroying() && (include_inactive || o->active_in_hierarchy()))
         for (auto* t : o->get_components<T>()) out.push_back(t);
     return out;
   }
