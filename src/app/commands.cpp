@@ -5,11 +5,13 @@ namespace manja::app {
 // One line per command: its file defines the function declared here.
 CommandSpec console_command();
 CommandSpec autoplay_command();
+CommandSpec analytics_command();
 
 std::vector<CommandSpec> all_commands() {
   return {
       console_command(),
       autoplay_command(),
+      analytics_command(),
   };
 }
 

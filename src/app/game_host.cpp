@@ -35,7 +35,9 @@ class GameHost::WriteCheck final : public platform::PrefBackend {
 GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed,
                    const SceneSetup& setup)
     : backend_(std::make_unique<WriteCheck>(std::move(backend))),
-      prefs_(std::make_unique<engine::Prefs>(*backend_)) {
+      prefs_(std::make_unique<engine::Prefs>(*backend_)),
+      ad_networks_(std::make_unique<ads::sim::SimNetworks>(seed)),
+      analytics_(std::make_unique<analytics::LocalSdk>()) {
   engine::set_current_prefs(prefs_.get());
   engine_ = std::make_unique<engine::Engine>(platform_, seed);
   engine_->set_renderer(&renderer_);
@@ -64,7 +66,14 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::ostrea
     err << "manja: " << opened.error << "\n";
     return nullptr;
   }
-  return std::make_unique<GameHost>(std::move(opened.store), options.seed);
+  auto host = std::make_unique<GameHost>(std::move(opened.store), options.seed);
+  // Analytics records lie beside the save; without them the game still runs.
+  std::string analytics_error;
+  for (auto& notice : host->analytics().attach_store(dir, analytics_error))
+    err << "manja: " << notice << "\n";
+  if (!analytics_error.empty())
+    err << "manja: " << analytics_error << "; analytics records are kept in memory only\n";
+  return host;
 }
 
 bool GameHost::last_write_failed() const {

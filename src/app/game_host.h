@@ -1,6 +1,7 @@
 #pragma once
-// One game run: the save store, the preference cache, the headless device, the engine with
-// every scene registered and the first scene built and awake (no frame has run yet).
+// One game run: the save store, the preference cache, the headless device, the simulated ad
+// networks, the analytics SDK, the engine with every scene registered and the first scene
+// built and awake (no frame has run yet).
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -8,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "ads/sim/sim_networks.h"
+#include "analytics/local_sdk.h"
 #include "backends/headless/headless_platform.h"
 #include "backends/headless/null_renderer.h"
 #include "engine/engine.h"
@@ -45,6 +48,8 @@ class GameHost {
 
   engine::Engine& engine() { return *engine_; }
   headless::HeadlessPlatform& platform() { return platform_; }
+  ads::sim::SimNetworks& ad_networks() { return *ad_networks_; }
+  analytics::LocalSdk& analytics() { return *analytics_; }
   engine::Prefs& prefs() { return *prefs_; }
   // Whether the latest preference write failed to reach the store, and why.
   bool last_write_failed() const;
@@ -56,6 +61,8 @@ class GameHost {
   std::unique_ptr<engine::Prefs> prefs_;
   headless::HeadlessPlatform platform_;
   headless::NullRenderer renderer_;
+  std::unique_ptr<ads::sim::SimNetworks> ad_networks_;  // before the engine: scripts use them
+  std::unique_ptr<analytics::LocalSdk> analytics_;
   std::unique_ptr<engine::Engine> engine_;  // last: scripts may still write prefs as it ends
 };
 

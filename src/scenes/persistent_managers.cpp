@@ -4,6 +4,7 @@
 
 #include "engine/audio_source.h"
 #include "home/sound_manager.h"
+#include "scenes/persistent_ads.h"
 #include "scenes/stand_in_assets.h"
 
 namespace manja::scenes {
@@ -41,6 +42,7 @@ void add_sound_manager(engine::World& world) {
 
 void add_persistent_managers(engine::World& world) {
   add_sound_manager(world);
+  add_ad_managers(world);
 }
 
 }  // namespace manja::scenes

@@ -5,7 +5,8 @@
 
 namespace manja::scenes {
 
-// Adds the sound manager "SOUND" (root object; one child per player, named after its field).
+// Adds the sound manager "SOUND" (root object; one child per player, named after its field),
+// then the ad facade, the five ad network managers and the analytics front.
 void add_persistent_managers(engine::World& world);
 
 }  // namespace manja::scenes

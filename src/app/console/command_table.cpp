@@ -34,8 +34,8 @@ constexpr auto kCommands = std::to_array<CommandInfo>({
     {"log", "log", cmd_log},
     {"requests", "requests", cmd_requests},
     {"expect", "expect QUERY ==|!=|~ VALUE  or  expect QUERY in LO..HI", cmd_expect},
-    {"ad", "ad NETWORK FORMAT KEY=VALUE...", cmd_unavailable},
-    {"events", "events", cmd_unavailable},
+    {"ad", "ad NETWORK FORMAT [KEY=VALUE...] | ad screen | ad close", cmd_ad, true},
+    {"events", "events", cmd_events},
     {"screenshot", "screenshot FILE.png", cmd_unavailable},
     {"quit", "quit", cmd_quit},
 });

@@ -64,6 +64,9 @@ void cmd_clock(Session&, const Line&, Reply&);
 void cmd_focus(Session&, const Line&, Reply&);
 void cmd_pause(Session&, const Line&, Reply&);
 
+void cmd_ad(Session&, const Line&, Reply&);
+void cmd_events(Session&, const Line&, Reply&);
+
 void cmd_unavailable(Session&, const Line&, Reply&);
 
 }  // namespace manja::app::console
