@@ -6,12 +6,14 @@ namespace manja::app {
 CommandSpec console_command();
 CommandSpec autoplay_command();
 CommandSpec analytics_command();
+CommandSpec play_command();
 
 std::vector<CommandSpec> all_commands() {
   return {
       console_command(),
       autoplay_command(),
       analytics_command(),
+      play_command(),
   };
 }
 

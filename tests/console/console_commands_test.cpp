@@ -75,7 +75,8 @@ TEST_F(Answers, MalformedLinesSayWhatWasWrongAndWhatWasExpected) {
        "closing \"\n"},
       {"ad admob banner fill=0", "error: not available in this build\n"},
       {"events", "error: not available in this build\n"},
-      {"screenshot shot.png", "error: not available in this build\n"},
+      {"screenshot shot.png", "error: screenshot: needs --render (drawing did not start)\n"},
+      {"screenshot shot.jpg", "error: screenshot: the file must end in .png: shot.jpg\n"},
   });
 }
 

@@ -36,7 +36,7 @@ constexpr auto kCommands = std::to_array<CommandInfo>({
     {"expect", "expect QUERY ==|!=|~ VALUE  or  expect QUERY in LO..HI", cmd_expect},
     {"ad", "ad NETWORK FORMAT [KEY=VALUE...] | ad screen | ad close", cmd_ad, true},
     {"events", "events", cmd_events},
-    {"screenshot", "screenshot FILE.png", cmd_unavailable},
+    {"screenshot", "screenshot FILE.png", cmd_screenshot},
     {"quit", "quit", cmd_quit},
 });
 

@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <random>
 
 #include "app/console/console.h"
+#include "backends/sdl/offscreen.h"
 #include "engine/log.h"
 
 namespace manja::app::console {
@@ -22,8 +24,14 @@ int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& o
     }
     source = &file;
   }
-  if (options.render)
-    err << "manja console: drawing is not available in this build; running without --render\n";
+  // Drawing starts before the game so the scenes are built on the real pictures.
+  std::unique_ptr<sdl::OffscreenRenderer> renderer;
+  if (options.render) {
+    std::string why;
+    renderer = sdl::OffscreenRenderer::open(1280, 720, &why);
+    if (!renderer)
+      err << "manja console: cannot draw offscreen (" << why << "); running without --render\n";
+  }
 
   engine::set_log_echo(false);
   HostOptions host_options;

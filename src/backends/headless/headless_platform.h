@@ -84,8 +84,16 @@ class HeadlessPlatform : public platform::Platform {
 
   platform::Clock& clock() override { return clock_; }
   platform::Network& network() override { return network_; }
-  platform::Haptics* haptics() override { return with_haptics_ ? &haptics_ : nullptr; }
-  platform::Device& device() override { return device_; }
+  platform::Haptics* haptics() override {
+    return with_haptics_ ? (haptics_override_ ? haptics_override_ : &haptics_) : nullptr;
+  }
+  platform::Device& device() override { return device_override_ ? *device_override_ : device_; }
+  // The desktop front end puts its own device and haptics in front of the recording ones
+  // (which they still report to); null goes back to the recording ones.
+  void set_device_override(platform::Device* d) { device_override_ = d; }
+  void set_haptics_override(platform::Haptics* h) { haptics_override_ = h; }
+  platform::Device& recording_device() { return device_; }
+  platform::Haptics& recording_haptics() { return haptics_; }
 
   HeadlessClock& headless_clock() { return clock_; }
   void advance(double seconds) { clock_.advance(seconds); }
@@ -103,6 +111,8 @@ class HeadlessPlatform : public platform::Platform {
   HeadlessHaptics haptics_{requests_};
   HeadlessDevice device_{requests_};
   bool with_haptics_;
+  platform::Device* device_override_ = nullptr;
+  platform::Haptics* haptics_override_ = nullptr;
 };
 
 // Pure helpers, exposed for tests.

@@ -1,0 +1,186 @@
+#include "app/play_demo.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <set>
+
+#include "app/autoplay.h"
+#include "app/game_host.h"
+#include "backends/sdl/offscreen.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "fight/kite_fly.h"
+
+namespace manja::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A save folder only this run uses, so a demo never touches the player's progress.
+struct SaveFolder {
+  std::optional<std::string> given;
+  std::string made;
+  std::optional<std::string> path() {
+    if (given) return given;
+    std::string tmpl = (fs::temp_directory_path() / "manja-demo-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return std::nullopt;
+    made = tmpl;
+    return made;
+  }
+  ~SaveFolder() {
+    std::error_code ec;
+    if (!made.empty()) fs::remove_all(made, ec);
+  }
+};
+
+engine::GameObject* shown(engine::World& world, const char* name) {
+  for (auto* o : world.find_all(name))
+    if (o->active_in_hierarchy()) return o;
+  return nullptr;
+}
+
+bool click(engine::World& world, const char* name) {
+  auto* o = shown(world, name);
+  auto* b = o ? o->get_component<engine::Button>() : nullptr;
+  return b && b->click();
+}
+
+// Watches every frame of the autoplayed level and draws the moments worth a picture.
+class ShotWatcher : public engine::Renderer {
+ public:
+  ShotWatcher(GameHost& host, sdl::OffscreenRenderer& r, std::string dir, std::ostream& out)
+      : host_(host), r_(r), dir_(std::move(dir)), out_(out) {}
+
+  void render(engine::World& world) override {
+    ++frame_;
+    const std::string& scene = host_.engine().scenes().active_scene();
+    if (scene == "ZP_Loading") {
+      auto* bar = shown(world, "Fill_Bar");
+      auto* img = bar ? bar->get_component<engine::Image>() : nullptr;
+      if (img && img->drawn_fill() >= 0.5f && !taken_.count("loading")) shot(world, "loading");
+    }
+    if (scene != "ZP_Kite_Fly") return;
+    if (fight::Kite_Fly::Kite_Patch != 0) {
+      if (++patch_frames_ % 15 == 10) shot(world, "engagement");
+    } else {
+      patch_frames_ = 0;
+    }
+    if (shown(world, "LevelUP_Can") || shown(world, "GameOver_Can")) {
+      if (++result_frames_ % 15 == 5) shot(world, "result");
+    } else {
+      result_frames_ = 0;
+    }
+  }
+
+  void shot(engine::World& world, const std::string& name) {
+    const std::string path = (fs::path(dir_) / (name + ".png")).string();
+    std::string why;
+    if (!r_.screenshot(world, path, &why)) {
+      out_ << "manja play: " << why << "\n";
+      return;
+    }
+    if (taken_.insert(name).second) order_.push_back(path);
+  }
+  const std::vector<std::string>& written() const { return order_; }
+  bool has(const std::string& name) const { return taken_.count(name) > 0; }
+
+ private:
+  GameHost& host_;
+  sdl::OffscreenRenderer& r_;
+  std::string dir_;
+  std::ostream& out_;
+  unsigned long frame_ = 0;
+  int patch_frames_ = 0, result_frames_ = 0;
+  std::set<std::string> taken_;
+  std::vector<std::string> order_;
+};
+
+struct Offscreen {
+  std::unique_ptr<sdl::OffscreenRenderer> renderer;
+  std::unique_ptr<GameHost> host;
+  SaveFolder save;
+};
+
+bool start(const OffscreenPlayOptions& o, Offscreen& run, std::ostream& err) {
+  std::string why;
+  run.renderer = sdl::OffscreenRenderer::open(o.width, o.height, &why);
+  if (!run.renderer) {
+    err << "manja play: cannot draw offscreen: " << why << "\n";
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(o.shot_dir, ec);
+  if (ec) {
+    err << "manja play: cannot make " << o.shot_dir << ": " << ec.message() << "\n";
+    return false;
+  }
+  run.save.given = o.save_dir;
+  auto dir = run.save.path();
+  if (!dir) {
+    err << "manja play: cannot make a save folder for the demo\n";
+    return false;
+  }
+  engine::set_log_echo(false);
+  HostOptions host_options;
+  host_options.seed = o.seed;
+  host_options.save_dir = dir;
+  run.host = GameHost::open(host_options, err);
+  return run.host != nullptr;
+}
+
+}  // namespace
+
+int run_headless_demo(const OffscreenPlayOptions& o, std::ostream& out, std::ostream& err) {
+  Offscreen run;
+  if (!start(o, run, err)) return 1;
+  GameHost& host = *run.host;
+  ShotWatcher watcher(host, *run.renderer, o.shot_dir, out);
+  auto& world = host.engine().world();
+  for (int i = 0; i < 90; ++i) host.step();
+  watcher.shot(world, "home");
+  if (click(world, "Shop_Open")) {
+    for (int i = 0; i < 30; ++i) host.step();
+    watcher.shot(world, "shop");
+    click(world, "Shop_Close");
+    for (int i = 0; i < 10; ++i) host.step();
+  }
+  host.engine().set_renderer(&watcher);
+  AutoplayBot bot(host, 1, o.seed);
+  const auto report = bot.play_level();
+  host.engine().set_renderer(nullptr);
+  if (report) out << format_report(*report) << "\n";
+  for (const auto& path : watcher.written()) out << path << "\n";
+  for (const char* name : {"home", "shop", "loading", "engagement", "result"})
+    if (!watcher.has(name)) err << "manja play: the demo never reached the " << name << " shot\n";
+  return report ? 0 : 1;
+}
+
+int run_screenshot_frames(const OffscreenPlayOptions& o, std::ostream& out, std::ostream& err) {
+  Offscreen run;
+  if (!start(o, run, err)) return 1;
+  GameHost& host = *run.host;
+  auto& world = host.engine().world();
+  const int frames = std::max(1, o.frames);
+  // A quarter of the way, half, three quarters and the last frame.
+  std::set<int> at;
+  for (int k = 1; k <= 4; ++k) at.insert(std::max(1, frames * k / 4));
+  for (int i = 1; i <= frames; ++i) {
+    host.step();
+    if (!at.count(i)) continue;
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%05d.png", i);
+    const std::string path = (fs::path(o.shot_dir) / name).string();
+    std::string why;
+    if (!run.renderer->screenshot(world, path, &why)) {
+      err << "manja play: " << why << "\n";
+      return 1;
+    }
+    out << path << "\n";
+  }
+  return 0;
+}
+
+}  // namespace manja::app

@@ -1,0 +1,137 @@
+#include "app/play_window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "app/game_host.h"
+#include "assets/procedural.h"
+#include "backends/headless/desktop_url_opener.h"
+#include "backends/sdl/frame_renderer.h"
+#include "backends/sdl/gl_device.h"
+#include "backends/sdl/input_mapper.h"
+#include "backends/sdl/mixer_audio.h"
+#include "backends/sdl/rumble_haptics.h"
+#include "backends/sdl/window.h"
+#include "engine/log.h"
+
+namespace manja::app {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / kFrameRate;
+constexpr double kNoticeSeconds = 2.5;
+
+bool toggles_fullscreen(const SDL_KeyboardEvent& k) {
+  return k.keysym.sym == SDLK_F11 ||
+         (k.keysym.sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT) != 0);
+}
+
+}  // namespace
+
+int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err) {
+  // Touches reach the game as touches, not as a second, synthetic mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  sdl::WindowOptions wo;
+  wo.width = o.width;
+  wo.height = o.height;
+  wo.fullscreen = o.fullscreen;
+  std::string why;
+  auto window = sdl::Window::open(wo, &why);
+  if (!window) {
+    err << "manja play: " << why << "\n";
+    return 1;
+  }
+  sdl::GlDevice device;
+  if (!device.init(&why)) {
+    err << "manja play: " << why << "\n";
+    return 1;
+  }
+  assets::register_assets();
+
+  engine::set_log_echo(false);
+  HostOptions host_options;
+  host_options.seed = o.seed;
+  host_options.save_dir = o.save_dir;
+  auto host = GameHost::open(host_options, err);
+  if (!host) return 1;
+  auto& engine = host->engine();
+  auto& plat = host->platform();
+
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  sdl::FrameRenderer frame(device);
+  sdl::InputMapper input(engine, frame.ui());
+  headless::DesktopDevice desktop(plat.recording_device());
+  desktop.set_clipboard(
+      [](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); });
+  plat.set_device_override(&desktop);
+  sdl::RumbleHaptics rumble(plat.recording_haptics(), [&input] { return input.controller(); });
+  auto audio = sdl::MixerAudio::open(&why);
+  if (!audio) err << "manja play: " << why << "; playing without sound\n";
+  engine.set_renderer(&frame);
+
+  std::string notice;
+  double notice_until = 0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool running = true;
+  while (running && !plat.quit_requested()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) running = false;
+      if (e.type == SDL_KEYDOWN && toggles_fullscreen(e.key)) {
+        window->toggle_fullscreen();
+        continue;
+      }
+      if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine.set_focus(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine.set_focus(false);
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            engine.set_paused(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            engine.set_paused(false);
+            break;
+          default:
+            break;
+        }
+      }
+      input.handle(e);
+    }
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window->handle(), &ww, &wh);
+    frame.set_size(window->width(), window->height());
+    input.set_view(window->width(), window->height(), ww, wh);
+    input.update();
+    plat.set_haptics_override(input.has_rumble() ? &rumble : nullptr);
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = std::clamp((now - last) / freq, 0.0, 0.1);
+    last = now;
+    engine.step(static_cast<float>(dt));
+    plat.advance(dt);
+    if (audio) audio->sync(engine.world());
+    if (desktop.notice() != notice) {
+      notice = desktop.notice();
+      notice_until = engine.time().unscaled_time + kNoticeSeconds;
+    }
+    frame.set_notice(engine.time().unscaled_time < notice_until ? notice : std::string());
+    window->swap();
+    // Vsync paces most displays; this caps faster ones (and vsync-less drivers) at 60.
+    const double spent = (SDL_GetPerformanceCounter() - now) / freq;
+    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+  }
+  engine.set_renderer(nullptr);
+  plat.set_device_override(nullptr);
+  plat.set_haptics_override(nullptr);
+  out << "manja play: bye\n";
+  return 0;
+}
+
+}  // namespace manja::app

@@ -1,0 +1,117 @@
+// Pictures of the interface: white button and panel shapes (the renderer tints them), the
+// joystick, the fortune wheel, tabs, coin, star and a soft glow.
+#include <array>
+#include <cmath>
+
+#include "assets/procedural.h"
+
+namespace manja::assets {
+namespace {
+
+std::shared_ptr<engine::Texture> button() {
+  Pixmap p(128, 64);
+  p.rounded_rect(1, 2, 127, 63, 22, hex(0x000000, 0.35f));
+  p.rounded_rect(1, 0, 127, 60, 22, hex(0xffffff));
+  p.rounded_rect(8, 5, 120, 28, 12, hex(0xffffff, 0.45f));
+  p.rounded_rect(1, 46, 127, 60, 12, hex(0xb0b0b0, 0.5f));
+  return p.to_texture("UI_Button");
+}
+
+std::shared_ptr<engine::Texture> panel() {
+  Pixmap p(64, 64);
+  p.rounded_rect(0, 0, 64, 64, 14, hex(0xffffff));
+  return p.to_texture("UI_Panel");
+}
+
+std::shared_ptr<engine::Texture> joystick_base() {
+  Pixmap p(128, 128);
+  p.disc(64, 64, 63, hex(0x000000, 0.25f));
+  p.ring(64, 64, 56, 63, hex(0xffffff, 0.8f));
+  p.ring(64, 64, 30, 32, hex(0xffffff, 0.3f));
+  return p.to_texture("Joystick_Base");
+}
+
+std::shared_ptr<engine::Texture> joystick_handle() {
+  Pixmap p(64, 64);
+  p.disc(32, 33, 30, hex(0x000000, 0.3f));
+  p.disc(32, 32, 29, hex(0xf5f5f5));
+  p.disc(28, 26, 14, hex(0xffffff, 0.8f));
+  p.ring(32, 32, 27, 29, hex(0x9aa5b1));
+  return p.to_texture("Joystick_Handle");
+}
+
+std::shared_ptr<engine::Texture> joystick_arrow() {
+  Pixmap p(128, 128);
+  p.polygon({{64, 2}, {78, 18}, {50, 18}}, hex(0xffd166, 0.95f));
+  return p.to_texture("Joystick_Arrow");
+}
+
+std::shared_ptr<engine::Texture> wheel_disc() {
+  static constexpr std::array<uint32_t, 8> kColours = {0xe63946, 0xf4a261, 0xe9c46a, 0x2a9d8f,
+                                                       0x457b9d, 0x8338ec, 0xff006e, 0x06d6a0};
+  Pixmap p(256, 256);
+  p.disc(128, 128, 127, hex(0x5c3d1e));
+  for (int i = 0; i < 8; ++i)
+    p.sector(128, 128, 116, i * 45.0f - 22.5f, i * 45.0f + 22.5f, hex(kColours[size_t(i)]));
+  for (int i = 0; i < 8; ++i) {
+    const float a = (i * 45.0f - 22.5f) * 3.14159265f / 180;
+    p.line({128, 128}, {128 + 116 * std::sin(a), 128 - 116 * std::cos(a)}, 2.5f, hex(0xfff3d6));
+  }
+  for (int i = 0; i < 16; ++i) {
+    const float a = i * 22.5f * 3.14159265f / 180;
+    p.disc(128 + 121 * std::sin(a), 128 - 121 * std::cos(a), 3, hex(0xffe08a));
+  }
+  p.disc(128, 128, 18, hex(0xfff3d6));
+  p.disc(128, 128, 12, hex(0xc9184a));
+  return p.to_texture("Wheel_Disc");
+}
+
+std::shared_ptr<engine::Texture> wheel_shine() {
+  Pixmap p(256, 256);
+  for (int i = 0; i < 12; ++i)
+    p.sector(128, 128, 127, i * 30.0f, i * 30.0f + 12, hex(0xfff3b0, 0.35f));
+  return p.to_texture("Wheel_Shine");
+}
+
+std::shared_ptr<engine::Texture> tab(bool selected) {
+  Pixmap p(128, 48);
+  p.rounded_rect(0, 0, 128, 48, 14, selected ? hex(0xffb703) : hex(0x8d99ae));
+  p.rounded_rect(6, 4, 122, 20, 8, hex(0xffffff, 0.35f));
+  return p.to_texture(selected ? "Tab_Selected" : "Tab_Normal");
+}
+
+std::shared_ptr<engine::Texture> coin() {
+  Pixmap p(64, 64);
+  p.disc(32, 32, 30, hex(0xc9861a));
+  p.disc(32, 32, 25, hex(0xffc93c));
+  p.ring(32, 32, 17, 20, hex(0xe0a526));
+  p.disc(25, 24, 6, hex(0xffffff, 0.6f));
+  return p.to_texture("UI_Coin");
+}
+
+std::shared_ptr<engine::Texture> star() {
+  Pixmap p(64, 64);
+  std::vector<Pt> pts;
+  for (int i = 0; i < 10; ++i) {
+    const float a = i * 3.14159265f / 5, r = i % 2 ? 12.0f : 30.0f;
+    pts.push_back({32 + r * std::sin(a), 34 - r * std::cos(a)});
+  }
+  p.polygon(pts, hex(0xffd60a));
+  return p.to_texture("UI_Star");
+}
+
+std::shared_ptr<engine::Texture> glow() {
+  Pixmap p(64, 64);
+  for (int r = 31; r > 0; r -= 2) p.disc(32, 32, static_cast<float>(r), hex(0xffffff, 0.06f));
+  return p.to_texture("UI_Glow");
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<engine::Texture>> interface_textures() {
+  return {button(),         panel(),      joystick_base(), joystick_handle(),
+          joystick_arrow(), wheel_disc(), wheel_shine(),   tab(false),
+          tab(true),        coin(),       star(),          glow()};
+}
+
+}  // namespace manja::assets

@@ -1,0 +1,43 @@
+#pragma once
+// The game's pictures and sounds, made in code at start-up: nothing is downloaded or read
+// from disk. register_assets() puts every one in engine::assets() under the names the scenes
+// look up, before the first scene is built; the long music loops are registered with their
+// length only and synthesised the first time the mixer asks (clip_samples).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/pixmap.h"
+#include "engine/audio_clip.h"
+#include "engine/texture.h"
+
+namespace manja::assets {
+
+inline constexpr int kKiteDesigns = 24;
+inline constexpr int kFaces = 10;
+inline constexpr int kEyeSets = 7;
+inline constexpr int kEyeFrames = 8;
+
+std::shared_ptr<engine::Texture> kite_texture(int kite);
+std::shared_ptr<engine::Texture> face_texture(int reel);
+std::shared_ptr<engine::Texture> eye_frame(int set, int frame);
+// weather 0..3: sunny, cloudy, sunset, night.
+std::shared_ptr<engine::Texture> sky_texture(int weather, const std::string& name);
+std::shared_ptr<engine::Texture> backdrop_texture(int weather, bool loading,
+                                                  const std::string& name);
+std::shared_ptr<engine::Texture> building_texture(bool night, const std::string& name);
+// Interface pieces: "UI_Button", "UI_Panel", "Joystick_Base", "Joystick_Handle",
+// "Joystick_Arrow", "Wheel_Disc", "Wheel_Shine", "Tab_Normal", "Tab_Selected", "UI_Coin",
+// "UI_Star", "UI_Glow".
+std::vector<std::shared_ptr<engine::Texture>> interface_textures();
+
+// Registers every picture, material and sound; safe to call more than once.
+void register_assets();
+
+// The clip's samples: its own, else synthesised once from its name and kept.
+const std::vector<int16_t>& clip_samples(const engine::AudioClip& clip);
+// Synthesises a named clip of the given length (mono 16-bit at sample_rate); an unknown name
+// gives a soft click.
+std::vector<int16_t> synthesise(const std::string& name, float seconds, int sample_rate);
+
+}  // namespace manja::assets

@@ -1,0 +1,41 @@
+#pragma once
+// Draws one frame of the world: the 3D pass through the main camera, then the interface.
+// Works the same in the window and offscreen; the caller owns the GL context.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/gl_device.h"
+#include "backends/sdl/scene_pass.h"
+#include "backends/sdl/text_painter.h"
+#include "backends/sdl/ui_pass.h"
+#include "engine/engine.h"
+
+namespace manja::sdl {
+
+class FrameRenderer : public engine::Renderer {
+ public:
+  explicit FrameRenderer(GlDevice& device) : device_(device), scene_(device), ui_(device, text_) {}
+
+  void set_size(int width, int height) { width_ = width, height_ = height; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void render(engine::World& world) override;
+
+  // A short message over everything (a share's notice); empty shows none.
+  void set_notice(std::string text) { notice_ = std::move(text); }
+  UiPass& ui() { return ui_; }
+  const UiPass& ui() const { return ui_; }
+  // The last frame as RGBA rows, top first.
+  std::vector<uint8_t> pixels() { return device_.read_pixels(width_, height_); }
+
+ private:
+  GlDevice& device_;
+  TextPainter text_;
+  ScenePass scene_;
+  UiPass ui_;
+  int width_ = 1280, height_ = 720;
+  std::string notice_;
+};
+
+}  // namespace manja::sdl

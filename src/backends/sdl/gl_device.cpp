@@ -1,0 +1,205 @@
+#define GL_GLEXT_PROTOTYPES 1
+#include "backends/sdl/gl_device.h"
+
+#include <GL/glcorearb.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+namespace manja::sdl {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_colour;
+uniform mat4 u_transform;
+out vec2 v_uv;
+out vec4 v_colour;
+void main() {
+  gl_Position = u_transform * vec4(a_pos, 1.0);
+  v_uv = a_uv;
+  v_colour = a_colour;
+})";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_colour;
+uniform sampler2D u_texture;
+out vec4 o_colour;
+void main() {
+  vec4 c = texture(u_texture, v_uv) * v_colour;
+  if (c.a < 0.01) discard;
+  o_colour = c;
+})";
+
+GLuint compile(GLenum kind, const char* src, std::string* why) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[512] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    if (why) *why = std::string("RENDER: shader does not compile: ") + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+GlDevice::~GlDevice() {
+  if (!program_) return;
+  for (auto& [key, entry] : cache_) glDeleteTextures(1, &entry.second);
+  if (fbo_) {
+    glDeleteFramebuffers(1, &fbo_);
+    glDeleteRenderbuffers(1, &fbo_colour_);
+    glDeleteRenderbuffers(1, &fbo_depth_);
+  }
+  glDeleteTextures(1, &white_);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteProgram(program_);
+}
+
+bool GlDevice::init(std::string* why) {
+  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, why);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, why);
+  if (!vs || !fs) return false;
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    if (why) *why = "RENDER: shader program does not link";
+    return false;
+  }
+  transform_loc_ = glGetUniformLocation(program_, "u_transform");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, r)));
+  const uint8_t white[4] = {255, 255, 255, 255};
+  white_ = create_texture(1, 1, white);
+  glUseProgram(program_);
+  glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  return glGetError() == GL_NO_ERROR || (why && (*why = "RENDER: GL error at start", false));
+}
+
+void GlDevice::use_offscreen_target(int width, int height) {
+  if (fbo_ && width == fbo_w_ && height == fbo_h_) return;
+  if (!fbo_) {
+    glGenFramebuffers(1, &fbo_);
+    glGenRenderbuffers(1, &fbo_colour_);
+    glGenRenderbuffers(1, &fbo_depth_);
+  }
+  fbo_w_ = width;
+  fbo_h_ = height;
+  glBindRenderbuffer(GL_RENDERBUFFER, fbo_colour_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindRenderbuffer(GL_RENDERBUFFER, fbo_depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fbo_colour_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fbo_depth_);
+}
+
+void GlDevice::begin_frame(int width, int height, float r, float g, float b) {
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glClearColor(r, g, b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glUseProgram(program_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlDevice::set_state(const DrawState& s) {
+  glUniformMatrix4fv(transform_loc_, 1, GL_FALSE, glm::value_ptr(s.transform));
+  if (s.depth_test)
+    glEnable(GL_DEPTH_TEST);
+  else
+    glDisable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(s.depth_write ? GL_TRUE : GL_FALSE);
+}
+
+void GlDevice::draw(const std::vector<Vertex>& triangles, GpuTexture texture) {
+  if (triangles.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, texture ? texture : white_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(Vertex)),
+               triangles.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+}
+
+GpuTexture GlDevice::texture(const engine::TexturePtr& t) {
+  if (!t || t->rgba.size() < static_cast<size_t>(t->width) * t->height * 4 || t->width <= 0 ||
+      t->height <= 0)
+    return 0;
+  auto it = cache_.find(t.get());
+  if (it != cache_.end()) return it->second.second;
+  const GpuTexture id = create_texture(t->width, t->height, t->rgba.data());
+  cache_.emplace(t.get(), std::make_pair(t, id));
+  return id;
+}
+
+GpuTexture GlDevice::create_texture(int width, int height, const uint8_t* rgba) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+void GlDevice::destroy_texture(GpuTexture t) {
+  if (t && t != white_) glDeleteTextures(1, &t);
+}
+
+std::vector<uint8_t> GlDevice::read_pixels(int width, int height) {
+  std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+  glFinish();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  // GL reads bottom row first.
+  const size_t row = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> out(px.size());
+  for (int y = 0; y < height; ++y)
+    std::copy_n(&px[static_cast<size_t>(height - 1 - y) * row], row,
+                &out[static_cast<size_t>(y) * row]);
+  for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
+  return out;
+}
+
+std::string GlDevice::renderer_name() const {
+  const auto* s = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return s ? s : "";
+}
+
+}  // namespace manja::sdl

@@ -1,0 +1,62 @@
+#pragma once
+// The one place that talks to OpenGL (3.3 core). Everything else hands it triangles in a
+// single vertex format and a texture, and reads pixels back for screenshots. Needs a
+// current GL context from the window module before init().
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/texture.h"
+
+namespace manja::sdl {
+
+struct Vertex {
+  float x, y, z;
+  float u, v;
+  float r, g, b, a;
+};
+
+using GpuTexture = uint32_t;  // 0 = plain white
+
+struct DrawState {
+  glm::mat4 transform{1};
+  bool depth_test = false;
+  bool depth_write = false;
+};
+
+class GlDevice {
+ public:
+  GlDevice() = default;
+  ~GlDevice();
+  GlDevice(const GlDevice&) = delete;
+
+  // Compiles the shader and makes the buffers; false (with why) when the context cannot.
+  bool init(std::string* why);
+  // Frames go to an offscreen target of this size from now on (screenshots of any size
+  // without a display); otherwise to the window.
+  void use_offscreen_target(int width, int height);
+  void begin_frame(int width, int height, float r, float g, float b);
+  void set_state(const DrawState& s);
+  void draw(const std::vector<Vertex>& triangles, GpuTexture texture);
+
+  // A texture for an engine picture, uploaded once (0 when it has no pixels).
+  GpuTexture texture(const engine::TexturePtr& t);
+  GpuTexture create_texture(int width, int height, const uint8_t* rgba);
+  void destroy_texture(GpuTexture t);
+
+  // The framebuffer as RGBA rows, top row first.
+  std::vector<uint8_t> read_pixels(int width, int height);
+  // GL_RENDERER, for logs and the benchmark notes.
+  std::string renderer_name() const;
+
+ private:
+  uint32_t program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+  int transform_loc_ = -1;
+  uint32_t fbo_ = 0, fbo_colour_ = 0, fbo_depth_ = 0;
+  int fbo_w_ = 0, fbo_h_ = 0;
+  std::map<const engine::Texture*, std::pair<engine::TexturePtr, GpuTexture>> cache_;
+};
+
+}  // namespace manja::sdl

@@ -1,0 +1,35 @@
+#pragma once
+// Drawing without a display: an invisible window on SDL's offscreen driver (EGL) and a
+// framebuffer of any size. The console's --render and screenshot and the headless demo
+// use it. One may be active per process; active_offscreen() finds it.
+#include <memory>
+#include <string>
+
+#include "backends/sdl/frame_renderer.h"
+#include "backends/sdl/gl_device.h"
+#include "backends/sdl/window.h"
+
+namespace manja::sdl {
+
+class OffscreenRenderer {
+ public:
+  // Null with the reason when EGL or the GL context cannot start here.
+  static std::unique_ptr<OffscreenRenderer> open(int width, int height, std::string* why);
+  ~OffscreenRenderer();
+
+  void resize(int width, int height);
+  // Draws the world now and writes the frame to `path`.
+  bool screenshot(engine::World& world, const std::string& path, std::string* why);
+  FrameRenderer& frame() { return *frame_; }
+  GlDevice& device() { return device_; }
+
+ private:
+  OffscreenRenderer() = default;
+  std::unique_ptr<Window> window_;
+  GlDevice device_;
+  std::unique_ptr<FrameRenderer> frame_;
+};
+
+OffscreenRenderer* active_offscreen();
+
+}  // namespace manja::sdl

@@ -1,0 +1,181 @@
+#include "backends/sdl/text_painter.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "backends/sdl/markup.h"
+
+namespace manja::sdl {
+namespace {
+
+struct Piece {
+  std::string text;
+  const TextRun* run;
+  TTF_Font* font;
+  int width = 0;
+  bool space_before = false;
+};
+
+struct Line {
+  std::vector<Piece> pieces;
+  int width = 0, ascent = 0, height = 0;
+};
+
+int column(engine::TextAlignment a) {
+  using A = engine::TextAlignment;
+  if (a == A::UpperLeft || a == A::MiddleLeft || a == A::LowerLeft) return 0;
+  if (a == A::UpperRight || a == A::MiddleRight || a == A::LowerRight) return 2;
+  return 1;
+}
+
+int row(engine::TextAlignment a) {
+  using A = engine::TextAlignment;
+  if (a == A::UpperLeft || a == A::UpperCenter || a == A::UpperRight) return 0;
+  if (a == A::LowerLeft || a == A::LowerCenter || a == A::LowerRight) return 2;
+  return 1;
+}
+
+}  // namespace
+
+std::string font_path(bool bold) {
+  const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  for (const char* dir :
+       {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/", "/usr/share/fonts/TTF/"}) {
+    std::string p = std::string(dir) + file;
+    if (std::filesystem::exists(p)) return p;
+  }
+  return file;
+}
+
+TextPainter::TextPainter() {
+  ok_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+}
+
+TextPainter::~TextPainter() {
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* TextPainter::font(int pixels, bool bold) {
+  pixels = std::clamp(pixels, 4, 400);
+  auto key = std::make_pair(pixels, bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(font_path(bold).c_str(), pixels);
+  fonts_[key] = f;
+  return f;
+}
+
+TextBitmap TextPainter::paint(std::string_view markup, engine::Color color, float font_size,
+                              float scale, int box_width, int box_height,
+                              engine::TextAlignment align) {
+  TextBitmap out;
+  if (!ok_) return out;
+  const auto runs = parse_markup(markup, color, font_size);
+
+  // Words with their runs; a new line starts at every '\n' and where a word would overflow.
+  std::vector<Line> lines(1);
+  for (const auto& run : runs) {
+    TTF_Font* f = font(static_cast<int>(std::lround(run.size * scale)), run.bold);
+    if (!f) continue;
+    TTF_SetFontStyle(f, run.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+    size_t i = 0;
+    bool space = false;
+    while (i <= run.text.size()) {
+      const size_t end = run.text.find_first_of(" \n", i);
+      const std::string word = run.text.substr(i, end == std::string::npos ? end : end - i);
+      if (!word.empty()) {
+        Piece p{word, &run, f};
+        TTF_SizeUTF8(f, word.c_str(), &p.width, nullptr);
+        int space_w = 0;
+        TTF_SizeUTF8(f, " ", &space_w, nullptr);
+        Line& line = lines.back();
+        p.space_before = space && !line.pieces.empty();
+        const int add = p.width + (p.space_before ? space_w : 0);
+        if (!line.pieces.empty() && line.width + add > box_width) {
+          lines.emplace_back();
+          p.space_before = false;
+          lines.back().pieces.push_back(p);
+          lines.back().width = p.width;
+        } else {
+          line.pieces.push_back(p);
+          line.width += add;
+        }
+      }
+      if (end == std::string::npos) break;
+      if (run.text[end] == '\n') {
+        lines.emplace_back();
+        space = false;
+      } else {
+        space = true;
+      }
+      i = end + 1;
+    }
+  }
+  int total_h = 0, max_w = 0;
+  for (auto& line : lines) {
+    for (auto& p : line.pieces) {
+      line.ascent = std::max(line.ascent, TTF_FontAscent(p.font));
+      line.height = std::max(line.height, TTF_FontLineSkip(p.font));
+    }
+    if (line.pieces.empty()) line.height = static_cast<int>(font_size * scale * 1.17f);
+    total_h += line.height;
+    max_w = std::max(max_w, line.width);
+  }
+  out.width = std::max(1, std::max(box_width, max_w));
+  out.height = std::max(1, std::max(box_height, total_h));
+  out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+
+  int y = row(align) == 0 ? 0 : row(align) == 1 ? (out.height - total_h) / 2 : out.height - total_h;
+  for (auto& line : lines) {
+    int x = column(align) == 0   ? 0
+            : column(align) == 1 ? (out.width - line.width) / 2
+                                 : out.width - line.width;
+    for (auto& p : line.pieces) {
+      TTF_SetFontStyle(p.font, p.run->italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+      if (p.space_before) {
+        int sw = 0;
+        TTF_SizeUTF8(p.font, " ", &sw, nullptr);
+        x += sw;
+      }
+      const SDL_Color c{static_cast<Uint8>(std::clamp(p.run->color.r, 0.0f, 1.0f) * 255),
+                        static_cast<Uint8>(std::clamp(p.run->color.g, 0.0f, 1.0f) * 255),
+                        static_cast<Uint8>(std::clamp(p.run->color.b, 0.0f, 1.0f) * 255), 255};
+      SDL_Surface* s = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), c);
+      if (s) {
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(s);
+        if (conv) {
+          const int top = y + line.ascent - TTF_FontAscent(p.font);
+          const float alpha = std::clamp(p.run->color.a, 0.0f, 1.0f);
+          for (int sy = 0; sy < conv->h; ++sy) {
+            const int dy = top + sy;
+            if (dy < 0 || dy >= out.height) continue;
+            const auto* src = static_cast<const uint8_t*>(conv->pixels) + sy * conv->pitch;
+            for (int sx = 0; sx < conv->w; ++sx) {
+              const int dx = x + sx;
+              if (dx < 0 || dx >= out.width) continue;
+              const uint8_t* s4 = src + sx * 4;
+              uint8_t* d = &out.rgba[(static_cast<size_t>(dy) * out.width + dx) * 4];
+              const float a = s4[3] / 255.0f * alpha;
+              const float keep = d[3] / 255.0f * (1 - a);
+              const float oa = a + keep;
+              if (oa <= 0) continue;
+              for (int k = 0; k < 3; ++k)
+                d[k] = static_cast<uint8_t>((s4[k] * a + d[k] * keep) / oa);
+              d[3] = static_cast<uint8_t>(oa * 255);
+            }
+          }
+          SDL_FreeSurface(conv);
+        }
+      }
+      x += p.width;
+    }
+    y += line.height;
+  }
+  return out;
+}
+
+}  // namespace manja::sdl

@@ -1,0 +1,43 @@
+#pragma once
+// Lays out and paints a label into an RGBA bitmap with SDL_ttf and the DejaVu fonts: markup
+// runs, word wrap inside the box, the label's alignment and explicit line breaks.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ui/text.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace manja::sdl {
+
+struct TextBitmap {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // top row first
+};
+
+// Where the font files are: DejaVuSans.ttf and DejaVuSans-Bold.ttf.
+std::string font_path(bool bold);
+
+class TextPainter {
+ public:
+  TextPainter();
+  ~TextPainter();
+  TextPainter(const TextPainter&) = delete;
+  bool ok() const { return ok_; }
+
+  // `scale` turns markup sizes (canvas units) into pixels; the box is in pixels.
+  TextBitmap paint(std::string_view markup, engine::Color color, float font_size, float scale,
+                   int box_width, int box_height, engine::TextAlignment align);
+
+ private:
+  TTF_Font* font(int pixels, bool bold);
+  bool ok_ = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+};
+
+}  // namespace manja::sdl

@@ -1,0 +1,62 @@
+#pragma once
+// The interface over the 3D view: every shown canvas in sort order, its graphics depth first
+// as the raycast sees them. Buttons without a picture get the game's button look and a
+// caption from their name; pressed ones darken and shrink a little, unusable ones grey out.
+// Scrolling lists lay their items out in a row. What the pass draws it also records as hit
+// regions, so pointer input meets exactly what is on screen.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/gl_device.h"
+#include "backends/sdl/text_painter.h"
+#include "engine/object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world.h"
+
+namespace manja::sdl {
+
+enum class HitKind { Button, Slider, Joystick, Scroll, Blocker };
+
+struct HitRegion {
+  HitKind kind;
+  engine::Handle object;   // the control's object
+  engine::Rect screen;     // pixels, origin bottom-left, y up
+  float canvas_scale = 1;  // screen pixels per canvas unit
+};
+
+// A caption for a button that has no picture or label, from its object name.
+std::string caption_for(const std::string& object_name);
+
+class UiPass {
+ public:
+  UiPass(GlDevice& device, TextPainter& text) : device_(device), text_(text) {}
+  ~UiPass();
+
+  void draw(engine::World& world, int width, int height);
+  // A message in a dark box low in the middle of the frame.
+  void draw_notice(const std::string& text, int width, int height);
+  // Regions of the last frame, topmost first.
+  const std::vector<HitRegion>& hits() const { return hits_; }
+  // Scrolls a list content object by `pixels` (positive moves items left).
+  void scroll(engine::Handle content, float pixels);
+  float scroll_offset(engine::Handle content) const;
+
+ private:
+  struct Cached {
+    GpuTexture texture = 0;
+    int width = 0, height = 0;
+    unsigned long used = 0;
+  };
+  const Cached& text_texture(const std::string& key, const std::string& markup, engine::Color c,
+                             float size, float scale, int w, int h, engine::TextAlignment a);
+  friend struct UiWalk;
+  GlDevice& device_;
+  TextPainter& text_;
+  std::map<std::string, Cached> text_cache_;
+  std::map<uint64_t, float> scroll_;
+  std::vector<HitRegion> hits_;
+  unsigned long frame_ = 0;
+};
+
+}  // namespace manja::sdl
