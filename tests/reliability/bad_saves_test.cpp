@@ -69,18 +69,20 @@ struct BadSave {
 };
 
 const std::string kPrefs = sqlite::SqlitePrefStore::kFileName;
+const std::string kAnalytics = "analytics.db";
 
 std::vector<BadSave> bad_saves() {
   std::vector<BadSave> cases;
-  for (const std::string& file : {kPrefs}) {
-    cases.push_back({file + " " + "truncated", [file](auto& d) { truncated_database(d / file); },
+  for (const std::string& file : {kPrefs, kAnalytics}) {
+    cases.push_back({file + " truncated", [file](auto& d) { truncated_database(d / file); },
                      Expect::Works, "moved"});
-    cases.push_back({file + " " + "zero length", [file](auto& d) { write_bytes(d / file, ""); },
-                     Expect::Works, "moved"});
-    cases.push_back({file + " " + "garbage",
+    // An empty analytics queue holds nothing to lose and simply starts again.
+    cases.push_back({file + " zero length", [file](auto& d) { write_bytes(d / file, ""); },
+                     Expect::Works, file == kPrefs ? "moved" : nullptr});
+    cases.push_back({file + " garbage",
                      [file](auto& d) { write_bytes(d / file, std::string(9000, '\xa5')); },
                      Expect::Works, "moved"});
-    cases.push_back({file + " " + "wrong schema",
+    cases.push_back({file + " wrong schema",
                      [file](auto& d) {
                        run_sql(d / file, "CREATE TABLE prefs (name TEXT, points INTEGER)");
                        run_sql(d / file, "CREATE TABLE records (x)");
@@ -127,8 +129,10 @@ TEST(BadSaves, EachGivesAMessageAndAWorkingGameOrACleanExitLosingNothing) {
       EXPECT_NE(r.status, 0) << r.out;
       EXPECT_LT(r.status, 128) << "died of a signal: " << r.err;
     }
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("manja: "), 0u) << r.err;
+    if (c.message) {
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+      EXPECT_EQ(r.err.find("manja: "), 0u) << r.err;
+    }
     EXPECT_EQ(lost_files(before, snapshot(dir.path())), std::vector<std::string>{});
 
     set_immutable(save, false);

@@ -187,7 +187,7 @@ std::vector<std::string> lost_files(const std::map<std::string, std::string>& be
   for (auto& [name, bytes] : after) contents.insert(bytes);
   std::vector<std::string> lost;
   for (auto& [name, bytes] : before)
-    if (!contents.count(bytes)) lost.push_back(name);
+    if (!bytes.empty() && !contents.count(bytes)) lost.push_back(name);
   return lost;
 }
 

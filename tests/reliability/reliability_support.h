@@ -67,7 +67,7 @@ class ConsoleProcess {
 
 // Every file below `dir` (relative name -> bytes).
 std::map<std::string, std::string> snapshot(const fs::path& dir);
-// Names of `before` whose bytes are nowhere in `after` (under any name).
+// Names of non-empty files of `before` whose bytes are nowhere in `after` (under any name).
 std::vector<std::string> lost_files(const std::map<std::string, std::string>& before,
                                     const std::map<std::string, std::string>& after);
 
