@@ -362,7 +362,7 @@ struct UiWalk {
     quad(tex, r, angle, c);
   }
 
-  void record(const GameObject& o, Rect r) {
+  void record(const GameObject& o, Rect r, bool inside_control) {
     HitKind kind;
     if (o.get_component<engine::Joystick>())
       kind = HitKind::Joystick;
@@ -374,13 +374,19 @@ struct UiWalk {
       bool blocks = false;
       for (auto* g : o.get_components<engine::Graphic>())
         if (g->raycast_target && g->enabled()) blocks = true;
-      if (!blocks) return;
+      // A knob or picture on a control is part of that control.
+      if (!blocks || inside_control) return;
       kind = HitKind::Blocker;
     }
     hits.push_back({kind, o.handle(), r, scale});
   }
 
-  void walk(const engine::Transform& t, Vec2 shift, float angle) {
+  static bool is_control(const GameObject& o) {
+    return o.get_component<engine::Button>() || o.get_component<engine::Slider>() ||
+           o.get_component<engine::Joystick>();
+  }
+
+  void walk(const engine::Transform& t, Vec2 shift, float angle, bool inside_control = false) {
     const GameObject& o = *t.game_object();
     if (!o.active_in_hierarchy() || o.is_destroying()) return;
     const auto* rt = o.get_component<engine::RectTransform>();
@@ -393,11 +399,11 @@ struct UiWalk {
       r = to_px({cr.min + shift, cr.max + shift});
       // Pivots off centre turn about the pivot; our quads turn about the centre.
       graphics(o, r, angle);
-      record(o, r);
+      record(o, r, inside_control);
     }
     const bool list = o.name().ends_with("Scroll_content") || o.name().ends_with("Scroll_Content");
     if (!list) {
-      for (auto* c : t.children()) walk(*c, shift, angle);
+      for (auto* c : t.children()) walk(*c, shift, angle, inside_control || is_control(o));
       return;
     }
     // A scrolling list: shown items in a row from the left edge, moved by the scroll offset.
@@ -415,7 +421,7 @@ struct UiWalk {
       const float want_centre = view.min.x + x + w / 2 - offset * scale;
       x += w + kListGap * scale;
       if (want_centre - w / 2 < view.min.x - 1 || want_centre + w / 2 > view.max.x + 1) continue;
-      walk(*c, shift + Vec2{(want_centre - ir.center().x) / scale, 0}, angle);
+      walk(*c, shift + Vec2{(want_centre - ir.center().x) / scale, 0}, angle, inside_control);
     }
   }
 };
