@@ -1,0 +1,217 @@
+// Behaviour particular to each network: back-off, reload routine, object-per-load lifecycle,
+// readiness flags, app-open ads on return.
+#include <string>
+#include <vector>
+
+#include "ads/ad_fbads_manager.h"
+#include "ads/ad_vellumads_manager.h"
+#include "ads/ads_applovin_manager.h"
+#include "ads_game.h"
+
+namespace manja::ads::testing {
+namespace {
+
+using sim::Format;
+using sim::Network;
+
+class Networks : public AdsGame {
+ protected:
+  // Runs frames until the count of loads of (n, f) has grown, or `limit` seconds.
+  double seconds_until_next_load(Network n, Format f, double limit) {
+    int before = stats(n, f).loads;
+    for (int frame = 1; frame <= static_cast<int>(limit * 60); ++frame) {
+      host_.step();
+      if (stats(n, f).loads > before) return frame / 60.0;
+    }
+    return -1;
+  }
+};
+
+TEST_F(Networks, SecondNetworkBacksOffTwoToSixtyFourSecondsAndResetsOnALoad) {
+  all_networks("fill=0 latency=0");
+  // The first load comes with the SDK's start-up.
+  ASSERT_GT(seconds_until_next_load(Network::Second, Format::Interstitial, 5), 0);
+  for (double want : {2, 4, 8, 16, 32, 64, 64, 64})
+    EXPECT_NEAR(seconds_until_next_load(Network::Second, Format::Interstitial, 70), want, 0.05);
+  EXPECT_GE(ADS_AppLovin_Manager::instance->interstitialRetryAttempt, 8);
+
+  ok("ad second interstitial fill=1");
+  seconds_until_next_load(Network::Second, Format::Interstitial, 70);
+  ok("frames 2");
+  EXPECT_EQ(ADS_AppLovin_Manager::instance->interstitialRetryAttempt, 0);
+  // Shown and hidden, it loads again at once; that load fails and waits 2 s again.
+  ok("ad second interstitial fill=0 duration=0.5");
+  ok("setpref M_LEVEL_NO int 3");
+  ok("call ADS_AppLovin_Manager.Applovin_ShowInterstitial_Extra_Last");
+  ok("wait 1.2");
+  EXPECT_GT(seconds_until_next_load(Network::Second, Format::Interstitial, 2), 0);
+  EXPECT_NEAR(seconds_until_next_load(Network::Second, Format::Interstitial, 5), 2, 0.05);
+}
+
+TEST_F(Networks, ThirdNetworkReloadsItsInterstitialEveryTenSecondsOnlyWithInternet) {
+  all_networks("fill=0 latency=0");
+  ok("frames 1");
+  EXPECT_NEAR(seconds_until_next_load(Network::Third, Format::Interstitial, 12), 10, 0.05);
+  ok("net offline");
+  EXPECT_LT(seconds_until_next_load(Network::Third, Format::Interstitial, 10.5), 0);
+  ok("net online");
+  EXPECT_NEAR(seconds_until_next_load(Network::Third, Format::Interstitial, 12), 9.5, 0.1);
+  // A ready interstitial is not reloaded.
+  ok("ad third interstitial fill=1");
+  seconds_until_next_load(Network::Third, Format::Interstitial, 12);
+  EXPECT_LT(seconds_until_next_load(Network::Third, Format::Interstitial, 25), 0);
+}
+
+TEST_F(Networks, FourthNetworkMakesAnObjectPerLoadAndDisposesSafely) {
+  all_networks("fill=1 latency=0 duration=1");
+  ok("frames 2");
+  auto& sdk = sims().fourth();
+  EXPECT_EQ(sdk.created(), 2);  // an interstitial and a rewarded video at start
+  EXPECT_EQ(sdk.last_reward_data().user_id, "USER_ID");
+  EXPECT_EQ(sdk.last_reward_data().currency, "REWARD_ID");
+  auto& fourth = *AD_FBAds_Manager::instance.get();
+  EXPECT_TRUE(fourth.isInterstitialLoaded);
+
+  ok("ad fourth interstitial latency=30");
+  ok("call AD_FBAds_Manager.ShowInterstitial");
+  ok("wait 1.2");
+  EXPECT_FALSE(fourth.isInterstitialLoaded);
+  EXPECT_EQ(sdk.created(), 3);  // the one on screen is replaced at once
+  ok("wait 1.5");
+  EXPECT_EQ(sdk.created(), 4);  // its close disposes the replacement and makes another
+  EXPECT_EQ(sdk.disposed(), 1);
+
+  ok("call AD_FBAds_Manager.HideBanner_ADS");
+  ok("call AD_FBAds_Manager.Show_Banner_ADS");
+  ok("call AD_FBAds_Manager.HideBanner_ADS");
+  ok("call AD_FBAds_Manager.Show_Banner_ADS");
+  EXPECT_EQ(sdk.disposed_twice(), 1);
+  ok("frames 2");
+  EXPECT_EQ(ok("prop Banner_Canvas_Obj active").at(0), "1");
+  auto screen = ok("ad screen");
+  EXPECT_NE(std::find(screen.begin(), screen.end(), "view fourth banner bottom"), screen.end());
+}
+
+TEST_F(Networks, FourthNetworkPaysOnlyAWatchedVideoAndSaysSoWhenTornDown) {
+  all_networks("fill=0 latency=0 duration=1");
+  ok("ad fourth rewarded fill=1 outcome=fail");
+  ok("frames 2");
+  log();
+  ok("call AD_FBAds_Manager.ShowRewardedVideo");
+  ok("wait 1.5");
+  auto lines = log();
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "Rewarded video activity destroyed without being closed first."),
+            lines.end());
+  EXPECT_EQ(pref("REWARD_VALUE"), 0);
+  ok("net offline");
+  ok("call AD_FBAds_Manager.ShowRewardedVideo");
+  EXPECT_EQ(log(), std::vector<std::string>{"Show Reward Video"});
+}
+
+TEST_F(Networks, FifthNetworkFlagsStayTrueAfterAShowAndFallOnAShowFailure) {
+  all_networks("fill=0 latency=0 duration=0.5");
+  ok("ad fifth interstitial fill=1");
+  ok("frames 2");
+  auto& fifth = *AD_VellumAds_Manager::instance.get();
+  ASSERT_TRUE(fifth.IS_Loaded_INS);
+  ok("ad fifth interstitial latency=30");  // the reload after the show takes a while
+  ok("call AD_VellumAds_Manager.VellumADS_ShowInterstitialAd");
+  ok("wait 2");
+  EXPECT_TRUE(fifth.IS_Loaded_INS);
+  events();
+  // The placement has not reloaded: the show fails, the flag falls, nothing is reported shown.
+  ok("call AD_VellumAds_Manager.VellumADS_ShowInterstitialAd");
+  ok("wait 1.5");
+  EXPECT_FALSE(fifth.IS_Loaded_INS);
+  EXPECT_EQ(events(), std::vector<std::string>{ad_event("TEST_AD_VL")});
+  EXPECT_EQ(ok("prop ADS_Loading_Dialog active").at(0), "0");
+  // Now the request goes on to the second network's extra interstitial.
+  ok("call AD_VellumAds_Manager.VellumADS_ShowInterstitialAd");
+  EXPECT_EQ(events(), (std::vector<std::string>{ad_event("TEST_AD_VL"), ad_event("TEST_AD_AP_E")}));
+}
+
+TEST_F(Networks, FifthNetworkSetsTheCloseFlagAndCountsPromotionOnEveryShowEnd) {
+  all_networks("fill=0 latency=0 duration=0.5");
+  ok("ad fifth rewarded fill=1 outcome=skip");
+  ok("frames 2");
+  primary().rewardClose = false;
+  ok("call AD_VellumAds_Manager.VellumADS_Show_RWD_VIDEO");
+  ok("wait 1");
+  EXPECT_TRUE(primary().rewardClose);
+  EXPECT_EQ(pref("PROMO_ADS_DISPLAY"), 1);
+  EXPECT_EQ(pref("REWARD_VALUE"), 0);
+}
+
+TEST_F(Networks, SecondNetworkBannerAndMRecShowOnlyWhenAskedAfterStartUp) {
+  all_networks("fill=1 latency=0");
+  ok("call ADS_AppLovin_Manager.AppLovin_Banner_Show");  // before the SDK is up: forgotten
+  ok("wait 1");
+  EXPECT_EQ(ok("ad screen"), std::vector<std::string>{"none"});
+  ok("call ADS_AppLovin_Manager.AppLovin_Banner_Show");
+  EXPECT_EQ(ok("ad screen"), (std::vector<std::string>{"view second banner top-left",
+                                                       "view second mrec top-right"}));
+  ok("call ADS_AppLovin_Manager.AppLovin_Banner_Hide");
+  EXPECT_EQ(ok("ad screen"), std::vector<std::string>{"none"});
+}
+
+class AppOpen : public AdsGame {
+ protected:
+  AppOpen() {
+    all_networks("fill=1 latency=0 duration=1");
+    ok("clock 2026-03-02T10:00:00");
+    ok("wait 1");
+    log();
+  }
+  bool app_open_on_return() {
+    ok("focus 0");
+    ok("focus 1");
+    ok("frames 1");
+    bool shown = ok("ad screen").at(0).starts_with("full-screen primary app_open");
+    ok("wait 1.5");
+    return shown;
+  }
+};
+
+TEST_F(AppOpen, AGenuineReturnShowsOneAndItsCloseRequestsTheNext) {
+  EXPECT_TRUE(app_open_on_return());
+  auto lines = log();
+  for (const char* want :
+       {"CHECK PAUSE", "FOCUS: ==========> OPEN ADS", "FOCUS: Can show open ads",
+        "Call Show app open ads....", "App open ad closed.", "Requesting App Open ad."})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << want;
+  ok("frames 2");
+  EXPECT_TRUE(app_open_on_return());
+}
+
+TEST_F(AppOpen, NoneAfterTheGamesOwnFullScreenAdThenOneOnTheNextReturn) {
+  ok("setpref M_LEVEL_NO int 3");
+  ok("call AIO_Ads_Manager.AIO_Show_INS");
+  ok("wait 2");  // the interstitial takes the focus and gives it back as it closes
+  EXPECT_FALSE(primary().interClose);
+  EXPECT_FALSE(primary().rewardClose);
+  EXPECT_EQ(ok("ad screen").at(0), "none");
+  EXPECT_TRUE(app_open_on_return());
+}
+
+TEST_F(AppOpen, FlagsWaitForAReturnWithAnAdAvailable) {
+  primary().DestroyAppOpenAd();
+  primary().interClose = true;
+  EXPECT_FALSE(app_open_on_return());
+  EXPECT_TRUE(primary().interClose);
+  primary().RequestAndLoadAppOpenAd();
+  ok("frames 2");
+  EXPECT_FALSE(app_open_on_return());  // swallowed by the waiting flag
+  EXPECT_TRUE(app_open_on_return());
+}
+
+TEST_F(AppOpen, AnAdOlderThanFourHoursIsNeverShown) {
+  ok("clock 2026-03-02T13:59:58");
+  EXPECT_TRUE(app_open_on_return());
+  ok("frames 2");
+  ok("clock 2026-03-02T18:00:00");
+  EXPECT_FALSE(app_open_on_return());
+}
+
+}  // namespace
+}  // namespace manja::ads::testing
