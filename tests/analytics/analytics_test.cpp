@@ -158,7 +158,9 @@ TEST(Report, ShowsTheFunnelThatAnAutoplayLeaves) {
   EXPECT_EQ(ends, 10) << report;
   EXPECT_NE(report.find("Ad events"), std::string::npos) << report;
   auto at9 = report.find("LEVEL_9 "), at10 = report.find("LEVEL_10 ");
-  if (at10 != std::string::npos) EXPECT_LT(at9, at10) << report;
+  if (at10 != std::string::npos) {
+    EXPECT_LT(at9, at10) << report;
+  }
 
   TempDir empty;
   std::string none =
