@@ -35,7 +35,7 @@ constexpr auto kCommands = std::to_array<CommandInfo>({
     {"requests", "requests", cmd_requests},
     {"expect", "expect QUERY ==|!=|~ VALUE  or  expect QUERY in LO..HI", cmd_expect},
     {"ad", "ad NETWORK FORMAT [KEY=VALUE...] | ad screen | ad close", cmd_ad, true},
-    {"events", "events", cmd_events},
+    {"events", "events", cmd_events, true},
     {"screenshot", "screenshot FILE.png", cmd_screenshot},
     {"quit", "quit", cmd_quit},
 });
