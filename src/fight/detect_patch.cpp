@@ -8,8 +8,8 @@
 #include "engine/random.h"
 #include "fight/kite_fly.h"
 #include "fight/look_kite.h"
-#include "fight/one_shot_sound.h"
 #include "fight/play_area.h"
+#include "state/one_shot_sound.h"
 #include "state/pref_keys.h"
 
 namespace manja::fight {
@@ -115,14 +115,14 @@ void Detect_Patch::haptic_pulse() {
 }
 
 void Detect_Patch::Kaipoche_Sound() {
-  if (!KaipoChe || one_shot_sound_playing()) return;
+  if (!KaipoChe || state::one_shot_sound_playing()) return;
   if (!All_Cut_Sound.empty())
     KaipoChe = All_Cut_Sound[engine::random().range(0, static_cast<int>(All_Cut_Sound.size()))];
-  play_one_shot_sound(KaipoChe);
+  state::play_one_shot_sound(KaipoChe);
 }
 
 void Detect_Patch::Playercut_Sound() {
-  play_one_shot_sound(PlayerCut_Audio);
+  state::play_one_shot_sound(PlayerCut_Audio);
 }
 
 }  // namespace manja::fight

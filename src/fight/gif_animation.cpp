@@ -34,10 +34,7 @@ void GIF_Animation::OnEnable() {
 }
 
 int GIF_Animation::shop_reel() {
-  // The handle was taken from a HomeScreen and reads as absent once it is gone, so the
-  // checked cast of Ref::get is not needed (and would tie this library to home's).
-  if (auto* obj = engine::handles::resolve(home::HomeScreen::instance.handle()))
-    Current_Eye = static_cast<home::HomeScreen*>(obj)->Reel_INDEX;
+  if (auto* home = home::HomeScreen::instance.get()) Current_Eye = home->Reel_INDEX;
   return Current_Eye;
 }
 

@@ -5,8 +5,8 @@
 #include "analytics/game_analytics_init_script.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
-#include "fight/one_shot_sound.h"
 #include "fight/play_area.h"
+#include "state/one_shot_sound.h"
 #include "state/pref_keys.h"
 
 namespace manja::fight {
@@ -91,18 +91,18 @@ void PlayArea::Show_INS_ADS() {
 }
 
 void PlayArea::GameOver_Sound() {
-  if (play_one_shot_sound(Gameover_audio)) Gameplay_Audio->set_volume(kDuckedMusicVolume);
+  if (state::play_one_shot_sound(Gameover_audio)) Gameplay_Audio->set_volume(kDuckedMusicVolume);
 }
 
 void PlayArea::LVL_UP_Sound() {
-  if (!LevelUp_audio || one_shot_sound_playing()) return;
+  if (!LevelUp_audio || state::one_shot_sound_playing()) return;
   if (!All_WinMusic.empty())
     LevelUp_audio = All_WinMusic[random().range(0, static_cast<int>(All_WinMusic.size()))];
-  if (play_one_shot_sound(LevelUp_audio)) Gameplay_Audio->set_volume(kDuckedMusicVolume);
+  if (state::play_one_shot_sound(LevelUp_audio)) Gameplay_Audio->set_volume(kDuckedMusicVolume);
 }
 
 void PlayArea::Gameplay_Go_sound() {
-  play_one_shot_sound(gogoSound);
+  state::play_one_shot_sound(gogoSound);
 }
 
 }  // namespace manja::fight

@@ -9,9 +9,9 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/ui/rect_transform.h"
-#include "fight/one_shot_sound.h"
 #include "home/kite_select_scroll.h"
 #include "state/first_run.h"
+#include "state/one_shot_sound.h"
 #include "state/pref_keys.h"
 #include "util/format_relate.h"
 
@@ -199,11 +199,11 @@ void HomeScreen::Tutorial_OK() {
 }
 
 void HomeScreen::BT_PlaySound() {
-  fight::play_one_shot_sound(ClickSound);
+  state::play_one_shot_sound(ClickSound);
 }
 
 void HomeScreen::BT_BuySound() {
-  fight::play_one_shot_sound(Buy_Sound);
+  state::play_one_shot_sound(Buy_Sound);
 }
 
 void HomeScreen::Check_Rate_Dialog() {

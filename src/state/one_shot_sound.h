@@ -3,7 +3,7 @@
 // the clip ends. The name is also the lock: while one plays, further requests are dropped.
 #include "engine/audio_clip.h"
 
-namespace manja::fight {
+namespace manja::state {
 
 inline constexpr const char* kOneShotObjectName = "Sound";
 
@@ -13,4 +13,4 @@ bool play_one_shot_sound(const engine::AudioClipPtr& clip);
 // Whether a one-shot sound currently holds the lock.
 bool one_shot_sound_playing();
 
-}  // namespace manja::fight
+}  // namespace manja::state

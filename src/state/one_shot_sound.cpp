@@ -1,9 +1,9 @@
-#include "fight/one_shot_sound.h"
+#include "state/one_shot_sound.h"
 
 #include "engine/audio_source.h"
 #include "engine/world.h"
 
-namespace manja::fight {
+namespace manja::state {
 
 bool one_shot_sound_playing() {
   return !engine::world().find_all(kOneShotObjectName).empty();
@@ -21,4 +21,4 @@ bool play_one_shot_sound(const engine::AudioClipPtr& clip) {
   return true;
 }
 
-}  // namespace manja::fight
+}  // namespace manja::state
