@@ -73,8 +73,8 @@ TEST_F(Answers, MalformedLinesSayWhatWasWrongAndWhatWasExpected) {
       {"pref \"unclosed",
        "error: unterminated string starting at column 6: expected a "
        "closing \"\n"},
-      {"ad admob banner fill=0", "error: not available in this build\n"},
-      {"events", "error: not available in this build\n"},
+      {"ad sixth banner fill=0",
+       "error: ad: bad network 'sixth': expected primary, second, third, fourth or fifth\n"},
       {"screenshot shot.png", "error: screenshot: needs --render (drawing did not start)\n"},
       {"screenshot shot.jpg", "error: screenshot: the file must end in .png: shot.jpg\n"},
   });
