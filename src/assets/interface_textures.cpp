@@ -108,10 +108,19 @@ std::shared_ptr<engine::Texture> glow() {
 
 }  // namespace
 
-std::vector<std::shared_ptr<engine::Texture>> interface_textures() {
-  return {button(),         panel(),      joystick_base(), joystick_handle(),
-          joystick_arrow(), wheel_disc(), wheel_shine(),   tab(false),
-          tab(true),        coin(),       star(),          glow()};
+std::vector<Recipe> interface_recipes() {
+  return {{"UI_Button", 128, 64, button},
+          {"UI_Panel", 64, 64, panel},
+          {"Joystick_Base", 128, 128, joystick_base},
+          {"Joystick_Handle", 64, 64, joystick_handle},
+          {"Joystick_Arrow", 128, 128, joystick_arrow},
+          {"Wheel_Disc", 256, 256, wheel_disc},
+          {"Wheel_Shine", 256, 256, wheel_shine},
+          {"Tab_Normal", 128, 48, [] { return tab(false); }},
+          {"Tab_Selected", 128, 48, [] { return tab(true); }},
+          {"UI_Coin", 64, 64, coin},
+          {"UI_Star", 64, 64, star},
+          {"UI_Glow", 64, 64, glow}};
 }
 
 }  // namespace manja::assets

@@ -3,6 +3,7 @@
 // from disk. register_assets() puts every one in engine::assets() under the names the scenes
 // look up, before the first scene is built; the long music loops are registered with their
 // length only and synthesised the first time the mixer asks (clip_samples).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,13 +27,24 @@ std::shared_ptr<engine::Texture> sky_texture(int weather, const std::string& nam
 std::shared_ptr<engine::Texture> backdrop_texture(int weather, bool loading,
                                                   const std::string& name);
 std::shared_ptr<engine::Texture> building_texture(bool night, const std::string& name);
+// A picture known by name and size before its pixels are made.
+struct Recipe {
+  std::string name;
+  int width, height;
+  using Maker = std::function<std::shared_ptr<engine::Texture>()>;
+  Maker make;
+};
 // Interface pieces: "UI_Button", "UI_Panel", "Joystick_Base", "Joystick_Handle",
 // "Joystick_Arrow", "Wheel_Disc", "Wheel_Shine", "Tab_Normal", "Tab_Selected", "UI_Coin",
 // "UI_Star", "UI_Glow".
-std::vector<std::shared_ptr<engine::Texture>> interface_textures();
+std::vector<Recipe> interface_recipes();
 
-// Registers every picture, material and sound; safe to call more than once.
+// Registers every picture, material and sound; safe to call more than once. Pictures are
+// registered by name and size; their pixels are made the first time texture_pixels asks,
+// so a start pays only for what its first frames show.
 void register_assets();
+// The picture's pixels: its own, else made once from its recipe (empty for a stand-in).
+const std::vector<uint8_t>& texture_pixels(const engine::Texture& texture);
 
 // The clip's samples: its own, else synthesised once from its name and kept.
 const std::vector<int16_t>& clip_samples(const engine::AudioClip& clip);

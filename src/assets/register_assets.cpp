@@ -1,6 +1,8 @@
 // Puts every procedural asset under the names the scene builders look up (the catalogue's
 // picture names, the scenes' clip names with their lengths).
 #include <array>
+#include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -39,37 +41,83 @@ constexpr std::pair<const char*, float> kClips[] = {
 constexpr std::array<uint32_t, 6> kFlyerColours = {0xd62828, 0x1d4ed8, 0x15803d,
                                                    0xf59e0b, 0x7c3aed, 0x0e7490};
 
+std::string catalogue_name(const char* prefix, int n) {
+  return prefix + std::to_string(n);
+}
+
 void textured_material(const std::string& name, engine::TexturePtr texture) {
   auto m = std::make_shared<engine::Material>(name);
   m->set_main_texture(std::move(texture));
   engine::assets().add_material(m);
 }
 
+struct Lazy {
+  std::mutex lock;
+  std::map<std::string, Recipe::Maker, std::less<>> recipes;
+  std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>> made;
+};
+
+Lazy& lazy() {
+  static Lazy l;
+  return l;
+}
+
+engine::TexturePtr add_lazy(Recipe r) {
+  auto t = std::make_shared<engine::Texture>();
+  t->name = r.name;
+  t->width = r.width;
+  t->height = r.height;
+  engine::assets().add_texture(t);
+  std::lock_guard<std::mutex> hold(lazy().lock);
+  lazy().recipes[r.name] = std::move(r.make);
+  return t;
+}
+
 }  // namespace
+
+const std::vector<uint8_t>& texture_pixels(const engine::Texture& t) {
+  static const std::vector<uint8_t> none;
+  if (!t.rgba.empty()) return t.rgba;
+  Recipe::Maker make;
+  {
+    std::lock_guard<std::mutex> hold(lazy().lock);
+    if (auto it = lazy().made.find(t.name); it != lazy().made.end()) return it->second->rgba;
+    auto r = lazy().recipes.find(t.name);
+    if (r == lazy().recipes.end()) return none;
+    make = r->second;
+  }
+  auto pixels = make();
+  std::lock_guard<std::mutex> hold(lazy().lock);
+  auto& slot = lazy().made[t.name];
+  if (!slot) slot = std::move(pixels);
+  return slot->rgba;
+}
 
 void register_assets() {
   auto& a = engine::assets();
-  if (auto done = a.texture("Kite_1"); done && !done->rgba.empty()) return;
-
-  for (int k = 1; k <= kKiteDesigns; ++k) {
-    auto t = kite_texture(k);
-    a.add_texture(t);
-    textured_material(t->name, t);
+  {
+    std::lock_guard<std::mutex> hold(lazy().lock);
+    if (!lazy().recipes.empty() && a.texture("Kite_1")) return;
   }
-  for (int r = 1; r <= kFaces; ++r) a.add_texture(face_texture(r));
+  for (int k = 1; k <= kKiteDesigns; ++k)
+    textured_material(catalogue_name("Kite_", k), add_lazy({catalogue_name("Kite_", k), 128, 128,
+                                                            [k] { return kite_texture(k); }}));
+  for (int r = 1; r <= kFaces; ++r)
+    add_lazy({catalogue_name("Reel_", r), 128, 128, [r] { return face_texture(r); }});
   for (int s = 1; s <= kEyeSets; ++s)
-    for (int f = 0; f < kEyeFrames; ++f) a.add_texture(eye_frame(s, f));
+    for (int f = 0; f < kEyeFrames; ++f)
+      add_lazy({catalogue_name("Reel_Eyes_", s) + "_" + std::to_string(f), 128, 128,
+                [s, f] { return eye_frame(s, f); }});
   for (int w = 0; w < 4; ++w) {
     const std::string name = kWeatherNames[static_cast<size_t>(w)];
-    auto sky = sky_texture(w, "Sky_" + name);
-    a.add_texture(sky);
-    textured_material(sky->name, sky);
-    a.add_texture(backdrop_texture(w, false, "Home_BG_" + name));
-    a.add_texture(backdrop_texture(w, true, "Loading_BG_" + name));
+    const std::string sky = "Sky_" + name, home = "Home_BG_" + name, loading = "Loading_BG_" + name;
+    textured_material(sky, add_lazy({sky, 512, 256, [w, sky] { return sky_texture(w, sky); }}));
+    add_lazy({home, 480, 270, [w, home] { return backdrop_texture(w, false, home); }});
+    add_lazy({loading, 480, 270, [w, loading] { return backdrop_texture(w, true, loading); }});
   }
-  a.add_texture(building_texture(false, "Building_Day"));
-  a.add_texture(building_texture(true, "Building_Night"));
-  for (auto& t : interface_textures()) a.add_texture(t);
+  add_lazy({"Building_Day", 64, 64, [] { return building_texture(false, "Building_Day"); }});
+  add_lazy({"Building_Night", 64, 64, [] { return building_texture(true, "Building_Night"); }});
+  for (auto& r : interface_recipes()) add_lazy(std::move(r));
   for (size_t i = 0; i < kFlyerColours.size(); ++i) {
     auto m = std::make_shared<engine::Material>("Flyer_" + std::to_string(i + 1));
     const Rgba c = hex(kFlyerColours[i]);

@@ -1,5 +1,7 @@
 #include "backends/sdl/batch.h"
 
+#include <map>
+
 namespace manja::sdl {
 
 std::vector<Vertex>& Batch::run_for(GpuTexture t) {
@@ -27,6 +29,16 @@ void Batch::quad(GpuTexture t, engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, e
 
 void Batch::draw(GlDevice& device) {
   for (auto& r : runs_) device.draw(r.verts, r.texture);
+  runs_.clear();
+}
+
+void Batch::draw_merged(GlDevice& device) {
+  std::map<GpuTexture, std::vector<Vertex>> by_texture;
+  for (auto& r : runs_) {
+    auto& v = by_texture[r.texture];
+    v.insert(v.end(), r.verts.begin(), r.verts.end());
+  }
+  for (auto& [t, v] : by_texture) device.draw(v, t);
   runs_.clear();
 }
 

@@ -20,6 +20,8 @@ class Batch {
             engine::Color colour, float u0 = 0, float v0 = 1, float u1 = 1, float v1 = 0);
   void quad(GpuTexture t, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
   void draw(GlDevice& device);
+  // For depth-tested opaque geometry, where order does not matter: one call per texture.
+  void draw_merged(GlDevice& device);
   bool empty() const { return runs_.empty(); }
   size_t triangles() const;
 

@@ -8,6 +8,8 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
+#include "assets/procedural.h"
+
 namespace manja::sdl {
 namespace {
 
@@ -22,6 +24,15 @@ void main() {
   gl_Position = u_transform * vec4(a_pos, 1.0);
   v_uv = a_uv;
   v_colour = a_colour;
+})";
+
+constexpr const char* kOpaqueFragmentShader = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_colour;
+uniform sampler2D u_texture;
+out vec4 o_colour;
+void main() {
+  o_colour = vec4((texture(u_texture, v_uv) * v_colour).rgb, 1.0);
 })";
 
 constexpr const char* kFragmentShader = R"(#version 330 core
@@ -65,24 +76,36 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(1, &vbo_);
   glDeleteVertexArrays(1, &vao_);
   glDeleteProgram(program_);
+  glDeleteProgram(opaque_program_);
 }
 
-bool GlDevice::init(std::string* why) {
-  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader, why);
-  GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader, why);
-  if (!vs || !fs) return false;
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
+static GLuint link(const char* vertex, const char* fragment, std::string* why) {
+  GLuint vs = compile(GL_VERTEX_SHADER, vertex, why);
+  GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, why);
+  if (!vs || !fs) return 0;
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
   if (!ok) {
     if (why) *why = "RENDER: shader program does not link";
-    return false;
+    glDeleteProgram(p);
+    return 0;
   }
+  glUseProgram(p);
+  glUniform1i(glGetUniformLocation(p, "u_texture"), 0);
+  return p;
+}
+
+bool GlDevice::init(std::string* why) {
+  program_ = link(kVertexShader, kFragmentShader, why);
+  opaque_program_ = link(kVertexShader, kOpaqueFragmentShader, why);
+  if (!program_ || !opaque_program_) return false;
+  opaque_transform_loc_ = glGetUniformLocation(opaque_program_, "u_transform");
   transform_loc_ = glGetUniformLocation(program_, "u_transform");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
@@ -99,7 +122,6 @@ bool GlDevice::init(std::string* why) {
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = create_texture(1, 1, white);
   glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   return glGetError() == GL_NO_ERROR || (why && (*why = "RENDER: GL error at start", false));
@@ -136,7 +158,13 @@ void GlDevice::begin_frame(int width, int height, float r, float g, float b) {
 }
 
 void GlDevice::set_state(const DrawState& s) {
-  glUniformMatrix4fv(transform_loc_, 1, GL_FALSE, glm::value_ptr(s.transform));
+  glUseProgram(s.opaque ? opaque_program_ : program_);
+  glUniformMatrix4fv(s.opaque ? opaque_transform_loc_ : transform_loc_, 1, GL_FALSE,
+                     glm::value_ptr(s.transform));
+  if (s.opaque)
+    glDisable(GL_BLEND);
+  else
+    glEnable(GL_BLEND);
   if (s.depth_test)
     glEnable(GL_DEPTH_TEST);
   else
@@ -154,12 +182,16 @@ void GlDevice::draw(const std::vector<Vertex>& triangles, GpuTexture texture) {
 }
 
 GpuTexture GlDevice::texture(const engine::TexturePtr& t) {
-  if (!t || t->rgba.size() < static_cast<size_t>(t->width) * t->height * 4 || t->width <= 0 ||
-      t->height <= 0)
-    return 0;
+  if (!t || t->width <= 0 || t->height <= 0) return 0;
   auto it = cache_.find(t.get());
   if (it != cache_.end()) return it->second.second;
-  const GpuTexture id = create_texture(t->width, t->height, t->rgba.data());
+  // Procedural pictures get their pixels on first use; a stand-in without any stays 0.
+  const auto& px = assets::texture_pixels(*t);
+  if (px.size() < static_cast<size_t>(t->width) * t->height * 4) {
+    cache_.emplace(t.get(), std::make_pair(t, GpuTexture{0}));
+    return 0;
+  }
+  const GpuTexture id = create_texture(t->width, t->height, px.data());
   cache_.emplace(t.get(), std::make_pair(t, id));
   return id;
 }
@@ -195,6 +227,10 @@ std::vector<uint8_t> GlDevice::read_pixels(int width, int height) {
                 &out[static_cast<size_t>(y) * row]);
   for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
   return out;
+}
+
+void GlDevice::finish() {
+  glFinish();
 }
 
 std::string GlDevice::renderer_name() const {

@@ -24,6 +24,9 @@ struct DrawState {
   glm::mat4 transform{1};
   bool depth_test = false;
   bool depth_write = false;
+  // Opaque geometry skips blending and the alpha test, so the rasteriser can drop hidden
+  // fragments early (this matters most in software GL).
+  bool opaque = false;
 };
 
 class GlDevice {
@@ -46,14 +49,16 @@ class GlDevice {
   GpuTexture create_texture(int width, int height, const uint8_t* rgba);
   void destroy_texture(GpuTexture t);
 
+  // Waits until every command so far has been carried out (for timing).
+  void finish();
   // The framebuffer as RGBA rows, top row first.
   std::vector<uint8_t> read_pixels(int width, int height);
   // GL_RENDERER, for logs and the benchmark notes.
   std::string renderer_name() const;
 
  private:
-  uint32_t program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
-  int transform_loc_ = -1;
+  uint32_t program_ = 0, opaque_program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
+  int transform_loc_ = -1, opaque_transform_loc_ = -1;
   uint32_t fbo_ = 0, fbo_colour_ = 0, fbo_depth_ = 0;
   int fbo_w_ = 0, fbo_h_ = 0;
   std::map<const engine::Texture*, std::pair<engine::TexturePtr, GpuTexture>> cache_;

@@ -67,6 +67,8 @@ struct Frame {
   }
 };
 
+constexpr float kFar = 0.99999f;
+
 void draw_sky(GlDevice& device, int w, int h) {
   const auto& sky = engine::render_settings().skybox;
   if (!sky) return;
@@ -84,12 +86,13 @@ void draw_sky(GlDevice& device, int w, int h) {
     } else {
       v0 = 1 - pic / screen;
     }
-    b.quad(tex, {-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, c, u0, 1, u1, v0);
+    b.quad(tex, {-1, -1, kFar}, {1, -1, kFar}, {1, 1, kFar}, {-1, 1, kFar}, c, u0, 1, u1, v0);
   } else {
     const Color top = sky->color("_Color");
-    b.quad(0, {-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}, top);
+    b.quad(0, {-1, -1, kFar}, {1, -1, kFar}, {1, 1, kFar}, {-1, 1, kFar}, top);
   }
-  device.set_state({});
+  // Behind everything, drawn after the opaque world so only the open sky is shaded.
+  device.set_state({glm::mat4(1), true, false, true});
   b.draw(device);
 }
 
@@ -284,7 +287,6 @@ bool ScenePass::draw(engine::World& world, int w, int h) {
   for (auto* o : world.objects())
     if (o->name() == "Night" && o->active_in_hierarchy() && !o->transform()->parent()) night = true;
 
-  draw_sky(device_, w, h);
   Frame f{device_, eye, ct.right(), ct.up(), engine::time().time, night, {}, {}};
   bool has_world = false;
   for (auto* o : world.objects()) {
@@ -317,8 +319,9 @@ bool ScenePass::draw(engine::World& world, int w, int h) {
   if (has_world) draw_city(f);
 
   const glm::mat4 vp = proj * view;
-  device_.set_state({vp, true, true});
-  f.opaque.draw(device_);
+  device_.set_state({vp, true, true, true});
+  f.opaque.draw_merged(device_);
+  draw_sky(device_, w, h);
   std::stable_sort(f.blended.begin(), f.blended.end(),
                    [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
   for (auto& item : f.blended) {

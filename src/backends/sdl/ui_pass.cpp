@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "assets/procedural.h"
 #include "backends/sdl/batch.h"
 #include "engine/assets.h"
 #include "engine/game_object.h"
@@ -78,7 +79,7 @@ bool is_white(Color c) {
 }
 
 bool has_pixels(const engine::TexturePtr& t) {
-  return t && !t->rgba.empty();
+  return t && !assets::texture_pixels(*t).empty();
 }
 
 Vec2 rotate(Vec2 v, float deg) {

@@ -1,0 +1,145 @@
+// Cold start to the first drawn frame, offscreen, beside a bare SDL window that only clears
+// with GL; and the peak memory of `manja play` drawing offscreen. Each iteration starts a
+// fresh process (this program again, or manja), so nothing is warm.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_host.h"
+#include "backends/sdl/offscreen.h"
+#include "engine/log.h"
+#include "platform/pref_backend.h"
+
+extern char** environ;
+
+namespace {
+
+std::string self_path() {
+  return std::filesystem::read_symlink("/proc/self/exe").string();
+}
+
+struct ChildRun {
+  double seconds = 0;
+  long peak_kb = 0;
+  int status = -1;
+};
+
+ChildRun run_child(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  ChildRun r;
+  const auto t0 = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  // The child's own output (screenshot paths) stays out of the report.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (spawned != 0) return r;
+  int status = 0;
+  rusage use{};
+  wait4(pid, &status, 0, &use);
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  r.peak_kb = use.ru_maxrss;
+  r.status = status;
+  return r;
+}
+
+// The two children: a bare window that clears once, and the game's first frame.
+int bare_window() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_Window* w = SDL_CreateWindow("bare", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GLContext c = w ? SDL_GL_CreateContext(w) : nullptr;
+  if (!c) return 1;
+  using Clear = void (*)(unsigned);
+  using ClearColor = void (*)(float, float, float, float);
+  using Finish = void (*)();
+  reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"))(0.3f, 0.5f, 0.8f, 1);
+  reinterpret_cast<Clear>(SDL_GL_GetProcAddress("glClear"))(0x4000);
+  reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))();
+  SDL_GL_DeleteContext(c);
+  SDL_DestroyWindow(w);
+  SDL_Quit();
+  return 0;
+}
+
+int game_first_frame() {
+  manja::engine::set_log_echo(false);
+  std::string why;
+  auto r = manja::sdl::OffscreenRenderer::open(1280, 720, &why);
+  if (!r) return 1;
+  manja::app::GameHost host(std::make_unique<manja::platform::MemoryPrefBackend>(), 1);
+  host.engine().set_renderer(&r->frame());
+  host.step();
+  r->device().finish();
+  host.engine().set_renderer(nullptr);
+  return 0;
+}
+
+void report(benchmark::State& state, const std::vector<std::string>& args) {
+  double total = 0;
+  long peak = 0;
+  for (auto _ : state) {
+    const ChildRun run = run_child(args);
+    if (run.status != 0) {
+      state.SkipWithError("the child run failed (no offscreen drawing here?)");
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    total += run.seconds;
+    peak = std::max(peak, run.peak_kb);
+  }
+  state.counters["ms"] = total / static_cast<double>(state.iterations()) * 1000;
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1024;
+}
+
+void BM_BareWindowFirstClear(benchmark::State& state) {
+  report(state, {self_path(), "--child=bare"});
+}
+BENCHMARK(BM_BareWindowFirstClear)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_GameFirstFrame(benchmark::State& state) {
+  report(state, {self_path(), "--child=game"});
+}
+BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// `manja play` drawing 600 frames offscreen with screenshots: its peak resident memory.
+void BM_PlayPeakMemory(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() / "manja-bench-shots";
+  const std::string manja = (std::filesystem::path(self_path()).parent_path() / "manja").string();
+  report(state, {manja, "play", "--screenshot-dir", dir.string(), "--frames", "600", "--save-dir",
+                 (dir / "save").string()});
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_PlayPeakMemory)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--child=bare") == 0) return bare_window();
+    if (std::strcmp(argv[i], "--child=game") == 0) return game_first_frame();
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
