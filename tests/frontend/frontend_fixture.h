@@ -15,12 +15,13 @@
 
 namespace manja::frontend_testing {
 
+// Kept for the whole program and never closed: closing would unload the GL driver, whose
+// own allocations the leak checker would then see without their owner.
 inline sdl::OffscreenRenderer* offscreen(std::string* why) {
   static std::string reason;
-  static std::unique_ptr<sdl::OffscreenRenderer> r =
-      sdl::OffscreenRenderer::open(640, 360, &reason);
+  static sdl::OffscreenRenderer* r = sdl::OffscreenRenderer::open(640, 360, &reason).release();
   if (why) *why = reason;
-  return r.get();
+  return r;
 }
 
 class FrontendTest : public ::testing::Test {
