@@ -97,6 +97,8 @@ TEST_F(PlayingConsole, ValuesOutOfRangeAreRefusedAndTheGameGoesOn) {
       "move Player 1 2 inf",
       "clock 2024-02-30T00:00:00",
       "clock 2024-13-01T25:61:61",
+      "clock 0439-03-02T10:00:00",
+      "clock 9999-12-31T23:59:59",
       "focus 2",
       "call Kite_Fly.",
       "expect count Opponent in 5..1",

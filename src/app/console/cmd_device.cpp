@@ -32,6 +32,10 @@ void cmd_clock(Session& s, const Line& line, Reply&) {
   if (!platform::parse_local_time(line.args[0].text, t))
     throw ConsoleError(fmt::format("bad time '{}': expected a real date as YYYY-MM-DDTHH:MM:SS",
                                    line.args[0].text));
+  // The device clock counts nanoseconds in 64 bits: about 292 years either side of 1970.
+  if (t.year < 1678 || t.year > 2261)
+    throw ConsoleError(fmt::format("time '{}' is out of range: expected a year from 1678 to 2261",
+                                   line.args[0].text));
   s.host().platform().set_time(t);
 }
 

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "backends/headless/headless_platform.h"
 
@@ -7,6 +9,9 @@ namespace manja::headless {
 namespace {
 constexpr int64_t kTicksPerSecond = 1'000'000'000;
 constexpr double kMaxStep = 100.0 * 365 * 86400;  // keeps the tick count from overflowing
+// Whole seconds the tick count can hold, about 292 years either side of 1970.
+constexpr double kMaxSeconds =
+    static_cast<double>(std::numeric_limits<int64_t>::max() / kTicksPerSecond - 1);
 }  // namespace
 
 HeadlessClock::HeadlessClock() {
@@ -24,13 +29,17 @@ platform::LocalTime HeadlessClock::now() {
 }
 
 void HeadlessClock::set(const platform::LocalTime& t) {
-  ticks_ = static_cast<int64_t>(std::llround(platform::local_seconds(t))) * kTicksPerSecond;
+  // A time past what the ticks can hold stops at the edge instead of wrapping around.
+  const double seconds = std::clamp(platform::local_seconds(t), -kMaxSeconds, kMaxSeconds);
+  ticks_ = static_cast<int64_t>(std::llround(seconds)) * kTicksPerSecond;
 }
 
 void HeadlessClock::advance(double seconds) {
   // The clock never runs backwards.
-  if (std::isfinite(seconds) && seconds > 0 && seconds < kMaxStep)
-    ticks_ += std::llround(seconds * kTicksPerSecond);
+  if (!std::isfinite(seconds) || seconds <= 0 || seconds >= kMaxStep) return;
+  const int64_t step = std::llround(seconds * kTicksPerSecond);
+  ticks_ = ticks_ > std::numeric_limits<int64_t>::max() - step ? std::numeric_limits<int64_t>::max()
+                                                               : ticks_ + step;
 }
 
 platform::Reachability HeadlessNetwork::reachability() {
