@@ -7,6 +7,7 @@
 
 #include "app/autoplay.h"
 #include "app/game_host.h"
+#include "app/play_ads.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -111,6 +112,7 @@ bool start(const OffscreenPlayOptions& o, Offscreen& run, std::ostream& err) {
     err << "manja play: cannot draw offscreen: " << why << "\n";
     return false;
   }
+  show_ads(run.renderer->frame());
   std::error_code ec;
   fs::create_directories(o.shot_dir, ec);
   if (ec) {

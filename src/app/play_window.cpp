@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/game_host.h"
+#include "app/play_ads.h"
 #include "assets/procedural.h"
 #include "backends/headless/desktop_url_opener.h"
 #include "backends/sdl/frame_renderer.h"
@@ -62,6 +63,8 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   sdl::FrameRenderer frame(device);
   sdl::InputMapper input(engine, frame.ui());
+  show_ads(frame);
+  close_ads_on_click(input);
   headless::DesktopDevice desktop(plat.recording_device());
   desktop.set_clipboard(
       [](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); });

@@ -72,7 +72,12 @@ void add_facade(engine::World& world) {
   root->add_component<engine::RectTransform>();
   auto* facade = root->add_component<ads::AIO_Ads_Manager>();
 
-  auto* frame = ui(world, "Banner_Canvas_Obj", root, {0, -505}, {1920, 70}, false);
+  // Along the bottom edge at any window shape, where the banners go.
+  auto* frame = ui(world, "Banner_Canvas_Obj", root, {0, 0}, {0, 70}, false);
+  auto* frame_rect = frame->get_component<engine::RectTransform>();
+  frame_rect->anchor_min = {0, 0};
+  frame_rect->anchor_max = {1, 0};
+  frame_rect->pivot = {0.5f, 0};
   frame->add_component<engine::Image>();
   facade->Banner_Canvas_Obj = frame;
 

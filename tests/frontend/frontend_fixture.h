@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "app/play_ads.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -31,6 +32,7 @@ class FrontendTest : public ::testing::Test {
     renderer_ = offscreen(&why);
     if (!renderer_) GTEST_SKIP() << "offscreen drawing cannot start here: " << why;
     renderer_->resize(640, 360);
+    app::show_ads(renderer_->frame());
     engine::set_log_echo(false);
     host_ = std::make_unique<app::GameHost>(std::make_unique<platform::MemoryPrefBackend>(), 11);
     // The home screen's first start writes the save's first values, as a player's would.

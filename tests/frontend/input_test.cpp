@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "ads/sim/sim_networks.h"
 #include "backends/sdl/input_mapper.h"
 #include "engine/prefs.h"
 #include "engine/ui/button.h"
@@ -23,6 +24,7 @@ class Input : public FrontendTest {
     mapper_ = std::make_unique<sdl::InputMapper>(host_->engine(), renderer_->frame().ui());
     // Window points equal pixels here: 640 x 360.
     mapper_->set_view(640, 360, 640, 360);
+    app::close_ads_on_click(*mapper_);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
   void TearDown() override {
@@ -211,6 +213,63 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(engine::input().get_axis("Vertical"), 0);
                 }}),
     [](const ::testing::TestParamInfo<KeyCase>& i) { return std::string(i.param.name); });
+
+// A pointer path over a full-screen ad: where it goes down and where it comes up.
+struct AdClick {
+  const char* name;
+  ads::sim::Format format;
+  bool down_on_control, up_on_control;
+};
+
+class AdClicks : public Input, public ::testing::WithParamInterface<AdClick> {
+ public:
+  // The ad's close or skip control in window points, as last drawn.
+  SDL_Point control() {
+    draw();
+    for (const auto& h : renderer_->frame().ui().hits())
+      if (h.kind == sdl::HitKind::AdClose) {
+        const auto c = h.screen.center();
+        return {static_cast<int>(c.x), static_cast<int>(360 - c.y)};
+      }
+    ADD_FAILURE() << "no close control drawn";
+    return {0, 0};
+  }
+};
+
+TEST_P(AdClicks, OnlyAClickOnTheControlEndsTheAdEarly) {
+  const AdClick& c = GetParam();
+  shown("Spin_Canvas")->set_active(false);
+  // A weather button under the ad, which must not see the pointer.
+  const SDL_Point off = centre_of("Select_Weather_3");
+  const int weather = host_->prefs().get_int("SelectedWeather");
+  auto& core = host_->ad_networks().core();
+  int ended = 0;
+  bool early = false;
+  ASSERT_TRUE(core.take_screen(ads::sim::Network::Fourth, c.format, 30, [&] {
+    ++ended;
+    early = core.closed_early();
+  }));
+  frames(2);
+  const SDL_Point on = control();
+  send({mouse(SDL_MOUSEBUTTONDOWN, c.down_on_control ? on : off),
+        mouse(SDL_MOUSEBUTTONUP, c.up_on_control ? on : off)});
+  frames(2);
+  const bool closes = c.down_on_control && c.up_on_control;
+  EXPECT_EQ(ended, closes ? 1 : 0);
+  EXPECT_EQ(early, closes);
+  EXPECT_EQ(core.full_screen().has_value(), !closes);
+  EXPECT_EQ(host_->prefs().get_int("SelectedWeather"), weather);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FullScreenAds, AdClicks,
+    ::testing::Values(
+        AdClick{"Close_on_an_interstitial", ads::sim::Format::Interstitial, true, true},
+        AdClick{"Skip_on_a_rewarded_video", ads::sim::Format::Rewarded, true, true},
+        AdClick{"Press_that_slides_off_the_control", ads::sim::Format::Interstitial, true, false},
+        AdClick{"Release_that_slides_onto_the_control", ads::sim::Format::Rewarded, false, true},
+        AdClick{"Click_on_the_game_under_the_ad", ads::sim::Format::AppOpen, false, false}),
+    [](const ::testing::TestParamInfo<AdClick>& i) { return std::string(i.param.name); });
 
 TEST_F(Input, EscapeIsTheBackKey) {
   send({key(SDL_KEYDOWN, SDLK_ESCAPE)});

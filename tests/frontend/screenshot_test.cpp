@@ -59,6 +59,11 @@ class Screenshots : public FrontendTest, public ::testing::WithParamInterface<Sh
   using FrontendTest::frames;
   using FrontendTest::go_to;
   using FrontendTest::shown;
+  // A full-screen test ad of five seconds over the game, as a network's show starts one.
+  void show_ad(ads::sim::Network n, ads::sim::Format f) {
+    ASSERT_TRUE(host_->ad_networks().core().take_screen(n, f, 5, {}));
+    frames(2);
+  }
 };
 
 TEST_P(Screenshots, MatchTheirReferences) {
@@ -140,6 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
                              s.frames(60);
                              click(s, "BT_Pause");
                              s.frames(5);
+                           }},
+                      Shot{"interstitial", 640, 360,
+                           [](FrontendTest& t) {
+                             auto& s = static_cast<Screenshots&>(t);
+                             s.go_to("ZP_Kite_Fly");
+                             s.frames(60);
+                             s.show_ad(ads::sim::Network::Second, ads::sim::Format::Interstitial);
+                           }},
+                      Shot{"rewarded_portrait", 360, 640,
+                           [](FrontendTest& t) {
+                             auto& s = static_cast<Screenshots&>(t);
+                             s.frames(30);
+                             s.show_ad(ads::sim::Network::Third, ads::sim::Format::Rewarded);
                            }}),
     [](const ::testing::TestParamInfo<Shot>& i) { return std::string(i.param.name); });
 

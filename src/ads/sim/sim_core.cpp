@@ -90,6 +90,13 @@ bool SimCore::view_visible(Network n, Format f) const {
   return views_.contains({static_cast<int>(n), static_cast<int>(f)});
 }
 
+std::vector<SimCore::View> SimCore::views() const {
+  std::vector<View> out;
+  for (auto& [key, where] : views_)
+    out.push_back({static_cast<Network>(key.first), static_cast<Format>(key.second), where});
+  return out;
+}
+
 std::vector<std::string> SimCore::screen_lines() const {
   std::vector<std::string> out;
   if (full_screen_) {

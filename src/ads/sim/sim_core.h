@@ -49,6 +49,12 @@ class SimCore {
   // Banners and MRecs: what each network shows where.
   void set_view(Network n, Format f, bool visible, std::string where = {});
   bool view_visible(Network n, Format f) const;
+  struct View {
+    Network network;
+    Format format;
+    std::string where;
+  };
+  std::vector<View> views() const;
   // "full-screen NETWORK FORMAT SECONDS_LEFT" and "view NETWORK FORMAT WHERE" lines, or
   // "none".
   std::vector<std::string> screen_lines() const;

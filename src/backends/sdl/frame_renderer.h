@@ -2,9 +2,11 @@
 // Draws one frame of the world: the 3D pass through the main camera, then the interface.
 // Works the same in the window and offscreen; the caller owns the GL context.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "backends/sdl/ad_overlay.h"
 #include "backends/sdl/gl_device.h"
 #include "backends/sdl/scene_pass.h"
 #include "backends/sdl/text_painter.h"
@@ -24,6 +26,8 @@ class FrameRenderer : public engine::Renderer {
 
   // A short message over everything (a share's notice); empty shows none.
   void set_notice(std::string text) { notice_ = std::move(text); }
+  // Asked every frame what the ads have on screen; their overlays go over the interface.
+  void set_ad_source(std::function<AdScreen()> source) { ad_source_ = std::move(source); }
   UiPass& ui() { return ui_; }
   const UiPass& ui() const { return ui_; }
   // The last frame as RGBA rows, top first.
@@ -36,6 +40,7 @@ class FrameRenderer : public engine::Renderer {
   UiPass ui_;
   int width_ = 1280, height_ = 720;
   std::string notice_;
+  std::function<AdScreen()> ad_source_;
 };
 
 }  // namespace manja::sdl

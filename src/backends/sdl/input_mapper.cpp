@@ -155,13 +155,15 @@ bool InputMapper::handle(const SDL_Event& e) {
 void InputMapper::pointer_down(long id, engine::Vec2 px) {
   Pointer p;
   p.down = p.last = px;
+  bool taken = false;
   for (const auto& h : ui_.hits()) {
     if (!h.screen.contains(px)) continue;
     if (h.kind == HitKind::Scroll) {
       if (!p.list) p.list = h.object;
       continue;
     }
-    if (p.object) continue;  // the topmost control takes the press; keep looking for a list
+    if (taken) continue;  // the topmost control takes the press; keep looking for a list
+    taken = true;
     p.kind = h.kind;
     p.object = h.object;
     p.scale = h.canvas_scale;
@@ -173,7 +175,7 @@ void InputMapper::pointer_down(long id, engine::Vec2 px) {
     } else if (h.kind == HitKind::Joystick) {
       if (auto* j = component<engine::Joystick>(h.object)) j->pointer_down(px / h.canvas_scale);
     }
-    if (h.kind == HitKind::Blocker) break;
+    if (h.kind == HitKind::Blocker || h.kind == HitKind::AdClose) break;
   }
   pointers_[id] = p;
 }
@@ -222,6 +224,12 @@ void InputMapper::pointer_up(long id, engine::Vec2 px) {
     }
   } else if (p.kind == HitKind::Joystick) {
     if (auto* j = component<engine::Joystick>(p.object)) j->pointer_up();
+  } else if (p.kind == HitKind::AdClose && ad_close_) {
+    for (const auto& h : ui_.hits())
+      if (h.kind == HitKind::AdClose && h.screen.contains(px) && h.screen.contains(p.down)) {
+        ad_close_();
+        break;
+      }
   }
 }
 

@@ -8,6 +8,7 @@
 //   Esc / B / Android back      the back key              P / Start         pause or resume
 #include <SDL2/SDL_events.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -29,6 +30,8 @@ class InputMapper {
   bool handle(const SDL_Event& e);
   // Once a frame before the engine steps: keyboard and stick to the axes.
   void update();
+  // What a click on an ad's close or skip control does; true when it ended an ad.
+  void set_ad_close(std::function<bool()> close) { ad_close_ = std::move(close); }
   bool has_rumble() const;
   SDL_GameController* controller() const { return pad_; }
 
@@ -59,6 +62,7 @@ class InputMapper {
   float stick_x_ = 0, stick_y_ = 0;
   bool pull_trigger_ = false, loose_trigger_ = false;
   engine::Vec2 written_{0, 0};
+  std::function<bool()> ad_close_;
   int pw_ = 1280, ph_ = 720, ww_ = 1280, wh_ = 720;
 };
 

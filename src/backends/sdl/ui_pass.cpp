@@ -466,19 +466,33 @@ float UiPass::scroll_offset(engine::Handle content) const {
 
 void UiPass::draw_notice(const std::string& message, int width, int height) {
   const float scale = std::min(width / 1920.0f, height / 1080.0f);
-  UiWalk walk{
-      *this, {}, scale, Vec2{static_cast<float>(width), static_cast<float>(height)} / scale, {}};
   const Vec2 size{900 * scale, 110 * scale};
   const Vec2 centre{width / 2.0f, height * 0.18f};
-  const Rect box{centre - size * 0.5f, centre + size * 0.5f};
-  walk.quad(walk.named("UI_Panel"), box, 0, {0, 0, 0, 0.75f});
-  engine::Text t;
-  t.set_text(message);
-  t.font_size = 40;
-  walk.text(t, box, 0);
+  draw_overlay({{{centre - size * 0.5f, centre + size * 0.5f}, {0, 0, 0, 0.75f}, message, 40}},
+               scale, width, height);
+}
+
+void UiPass::draw_overlay(const std::vector<OverlayItem>& items, float scale, int width,
+                          int height) {
+  if (items.empty()) return;
+  UiWalk walk{
+      *this, {}, scale, Vec2{static_cast<float>(width), static_cast<float>(height)} / scale, {}};
+  for (const auto& item : items) {
+    walk.quad(item.rounded ? walk.named("UI_Panel") : 0, item.box, 0, item.colour);
+    if (item.text.empty()) continue;
+    engine::Text t;
+    t.set_text(item.text);
+    t.font_size = static_cast<int>(item.font_size);
+    t.color = item.text_colour;
+    walk.text(t, item.box, 0);
+  }
   device_.set_state({glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height)),
                      false, false});
   walk.batch.draw(device_);
+}
+
+void UiPass::add_top_hits(const std::vector<HitRegion>& regions) {
+  hits_.insert(hits_.begin(), regions.begin(), regions.end());
 }
 
 void UiPass::draw(engine::World& world, int width, int height) {

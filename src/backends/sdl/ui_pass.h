@@ -16,13 +16,24 @@
 
 namespace manja::sdl {
 
-enum class HitKind { Button, Slider, Joystick, Scroll, Blocker };
+// AdClose is an overlay's close or skip control: it belongs to no object.
+enum class HitKind { Button, Slider, Joystick, Scroll, Blocker, AdClose };
 
 struct HitRegion {
   HitKind kind;
   engine::Handle object;   // the control's object
   engine::Rect screen;     // pixels, origin bottom-left, y up
   float canvas_scale = 1;  // screen pixels per canvas unit
+};
+
+// A box drawn over the whole interface, with an optional label centred on it.
+struct OverlayItem {
+  engine::Rect box;  // pixels
+  engine::Color colour;
+  std::string text;
+  float font_size = 0;  // reference units
+  engine::Color text_colour{1, 1, 1, 1};
+  bool rounded = true;  // the panel look; else a plain rectangle
 };
 
 // A caption for a button that has no picture or label, from its object name.
@@ -36,6 +47,10 @@ class UiPass {
   void draw(engine::World& world, int width, int height);
   // A message in a dark box low in the middle of the frame.
   void draw_notice(const std::string& text, int width, int height);
+  // `scale` is pixels per reference unit for the labels.
+  void draw_overlay(const std::vector<OverlayItem>& items, float scale, int width, int height);
+  // Puts regions above everything drawn so far this frame.
+  void add_top_hits(const std::vector<HitRegion>& regions);
   // Regions of the last frame, topmost first.
   const std::vector<HitRegion>& hits() const { return hits_; }
   // Scrolls a list content object by `pixels` (positive moves items left).
