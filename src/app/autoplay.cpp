@@ -180,7 +180,8 @@ std::optional<LevelReport> AutoplayBot::play_level(double max_game_seconds) {
   last_length_ = 0;
   next_tap_ = -1;
 
-  auto* stick = engine::world().find_object_of_type<engine::Joystick>();
+  // A Ref, not an address: a scene change mid-level (a skip reward) takes the joystick away.
+  engine::Ref<engine::Joystick> stick = engine::world().find_object_of_type<engine::Joystick>();
   auto result_shown = [] {
     if (shown("LevelUP_Can")) return 1;
     if (shown("GameOver_Can")) return -1;
@@ -189,9 +190,9 @@ std::optional<LevelReport> AutoplayBot::play_level(double max_game_seconds) {
   while (!result_shown()) {
     if (game_time() - start > max_game_seconds) return std::nullopt;
     if (fight::PlayArea::IS_Comp_Fail) {
-      if (stick) stick->release();
+      if (auto* s = stick.get()) s->release();
     } else if (fight::Kite_Fly::Kite_Patch == 1) {
-      if (stick) stick->release();
+      if (auto* s = stick.get()) s->release();
       tap();
     } else {
       next_tap_ = -1;
