@@ -110,24 +110,35 @@ void Pixmap::polygon(const std::vector<Pt>& pts, Rgba c) {
     minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
     miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
   }
-  // 4x4 supersampling of the even-odd rule: simple and smooth enough at these sizes.
+  // 4x4 samples a pixel by the even-odd rule, a sub-row at a time: where the row crosses the
+  // edges, the samples between each pair of crossings are inside.
+  const int x_lo = std::max(0, static_cast<int>(minx));
+  const int x_hi = std::min(w_ - 1, static_cast<int>(maxx));
+  if (x_hi < x_lo) return;
+  std::vector<int> inside(static_cast<size_t>(x_hi - x_lo + 1));
+  std::vector<float> cross;
   for (int y = std::max(0, static_cast<int>(miny)); y <= std::min(h_ - 1, static_cast<int>(maxy));
-       ++y)
-    for (int x = std::max(0, static_cast<int>(minx)); x <= std::min(w_ - 1, static_cast<int>(maxx));
-         ++x) {
-      int inside = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) {
-          const float px = x + (sx + 0.5f) / 4, py = y + (sy + 0.5f) / 4;
-          bool in = false;
-          for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-            if ((pts[i].y > py) != (pts[j].y > py) &&
-                px < (pts[j].x - pts[i].x) * (py - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-              in = !in;
-          inside += in;
-        }
-      if (inside) blend(x, y, c, inside / 16.0f);
+       ++y) {
+    std::fill(inside.begin(), inside.end(), 0);
+    for (int sy = 0; sy < 4; ++sy) {
+      const float py = y + (sy + 0.5f) / 4;
+      cross.clear();
+      for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+        if ((pts[i].y > py) != (pts[j].y > py))
+          cross.push_back((pts[j].x - pts[i].x) * (py - pts[i].y) / (pts[j].y - pts[i].y) +
+                          pts[i].x);
+      std::sort(cross.begin(), cross.end());
+      // Sample k of the row sits at (k + 0.5) / 4; it is inside when a crossing's x lies at or
+      // before it and the next one after it.
+      for (size_t i = 0; i + 1 < cross.size(); i += 2) {
+        const int k0 = std::max(x_lo * 4, static_cast<int>(std::ceil(cross[i] * 4 - 0.5f)));
+        const int k1 = std::min(x_hi * 4 + 4, static_cast<int>(std::ceil(cross[i + 1] * 4 - 0.5f)));
+        for (int k = k0; k < k1; ++k) ++inside[static_cast<size_t>(k / 4 - x_lo)];
+      }
     }
+    for (int x = x_lo; x <= x_hi; ++x)
+      if (const int n = inside[static_cast<size_t>(x - x_lo)]) blend(x, y, c, n / 16.0f);
+  }
 }
 
 void Pixmap::line(Pt a, Pt b, float width, Rgba c) {

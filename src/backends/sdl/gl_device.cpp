@@ -62,6 +62,24 @@ GLuint compile(GLenum kind, const char* src, std::string* why) {
   return s;
 }
 
+// A box-filtered level half the size (a side of 1 stays 1).
+std::vector<uint8_t> half_size(const uint8_t* px, int w, int h, int nw, int nh) {
+  std::vector<uint8_t> out(static_cast<size_t>(nw) * nh * 4);
+  for (int y = 0; y < nh; ++y)
+    for (int x = 0; x < nw; ++x) {
+      const int x0 = std::min(w - 1, x * 2), x1 = std::min(w - 1, x * 2 + 1);
+      const int y0 = std::min(h - 1, y * 2), y1 = std::min(h - 1, y * 2 + 1);
+      for (int c = 0; c < 4; ++c) {
+        const int sum = px[(static_cast<size_t>(y0) * w + x0) * 4 + c] +
+                        px[(static_cast<size_t>(y0) * w + x1) * 4 + c] +
+                        px[(static_cast<size_t>(y1) * w + x0) * 4 + c] +
+                        px[(static_cast<size_t>(y1) * w + x1) * 4 + c];
+        out[(static_cast<size_t>(y) * nw + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  return out;
+}
+
 }  // namespace
 
 GlDevice::~GlDevice() {
@@ -202,7 +220,17 @@ GpuTexture GlDevice::create_texture(int width, int height, const uint8_t* rgba) 
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // Smaller levels made here: the driver's own mipmap pass is a draw with shaders of its own
+  // to compile, and it holds up the frame.
+  std::vector<uint8_t> level;
+  const uint8_t* from = rgba;
+  for (int lv = 1, w = width, h = height; w > 1 || h > 1; ++lv) {
+    const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
+    level = half_size(from, w, h, nw, nh);
+    glTexImage2D(GL_TEXTURE_2D, lv, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    from = level.data();
+    w = nw, h = nh;
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
