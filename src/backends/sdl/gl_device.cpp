@@ -247,14 +247,14 @@ std::vector<uint8_t> GlDevice::read_pixels(int width, int height) {
   glFinish();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-  // GL reads bottom row first.
+  // GL reads bottom row first; turned over in place, without a second frame-sized copy.
   const size_t row = static_cast<size_t>(width) * 4;
-  std::vector<uint8_t> out(px.size());
-  for (int y = 0; y < height; ++y)
-    std::copy_n(&px[static_cast<size_t>(height - 1 - y) * row], row,
-                &out[static_cast<size_t>(y) * row]);
-  for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
-  return out;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(y * row),
+                     px.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                     px.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+  return px;
 }
 
 void GlDevice::finish() {

@@ -42,8 +42,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string* why) {
   w->fullscreen_ = o.fullscreen && !o.offscreen;
   w->off_w_ = o.width;
   w->off_h_ = o.height;
+  // Offscreen frames go to a framebuffer of their own; the window's surface only holds the
+  // context, so it stays tiny.
+  const int surface_w = o.offscreen ? 16 : o.width, surface_h = o.offscreen ? 16 : o.height;
   w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                o.width, o.height, flags);
+                                surface_w, surface_h, flags);
   if (!w->window_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return fail("RENDER: no window");
@@ -84,7 +87,7 @@ int Window::height() const {
 void Window::resize(int width, int height) {
   off_w_ = width;
   off_h_ = height;
-  SDL_SetWindowSize(window_, width, height);
+  if (!offscreen_) SDL_SetWindowSize(window_, width, height);
 }
 
 void Window::toggle_fullscreen() {
