@@ -11,6 +11,7 @@
 #include "ads/sim/sim_control.h"
 #include "app/autoplay.h"
 #include "app/game_host.h"
+#include "backends/headless/headless_platform.h"
 #include "engine/log.h"
 #include "engine/script.h"
 #include "engine/world.h"
@@ -168,6 +169,18 @@ TEST(Soak, DISABLED_BotOutlivesASceneChangeMidLevel) {
   app::AutoplayBot bot(host, 1, 8);
   EXPECT_FALSE(bot.play_level(60).has_value());
   EXPECT_TRUE(bot.play_level(300).has_value());
+}
+
+// What the device was asked for is kept for the console; a long run nobody reads must not
+// keep all of it.
+TEST(Soak, DeviceRequestsNobodyReadsStayBounded) {
+  headless::RequestLog log;
+  const size_t lines = 5 * headless::RequestLog::kMaxLines + 3;
+  for (size_t i = 0; i < lines; ++i) log.add("haptic success " + std::to_string(i));
+  EXPECT_LT(log.lines().size(), 2 * headless::RequestLog::kMaxLines);
+  EXPECT_GE(log.lines().size(), headless::RequestLog::kMaxLines);
+  EXPECT_EQ(log.take().back(), "haptic success " + std::to_string(lines - 1));
+  EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

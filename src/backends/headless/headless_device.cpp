@@ -35,6 +35,13 @@ std::string proc_field(const char* file, std::string_view key) {
 
 }  // namespace
 
+void RequestLog::add(std::string line) {
+  lines_.push_back(std::move(line));
+  // Trimmed in batches, so a long run pays for the move once per kMaxLines requests.
+  if (lines_.size() >= 2 * kMaxLines)
+    lines_.erase(lines_.begin(), lines_.end() - static_cast<std::ptrdiff_t>(kMaxLines));
+}
+
 std::vector<std::string> RequestLog::take() {
   std::vector<std::string> out;
   out.swap(lines_);

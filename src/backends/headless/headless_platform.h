@@ -36,9 +36,12 @@ class HeadlessNetwork : public platform::Network {
   bool online_ = true;
 };
 
+// Keeps at least the latest kMaxLines requests, not all: a run that never asks for them (the
+// window, autoplay) must not grow without bound.
 class RequestLog {
  public:
-  void add(std::string line) { lines_.push_back(std::move(line)); }
+  static constexpr size_t kMaxLines = 1000;
+  void add(std::string line);
   // Returns the lines since the last call and forgets them.
   std::vector<std::string> take();
   const std::vector<std::string>& lines() const { return lines_; }
