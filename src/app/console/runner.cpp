@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/console/console.h"
+#include "app/play_ads.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/log.h"
 
@@ -31,6 +32,8 @@ int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& o
     renderer = sdl::OffscreenRenderer::open(1280, 720, &why);
     if (!renderer)
       err << "manja console: cannot draw offscreen (" << why << "); running without --render\n";
+    else
+      show_ads(renderer->frame());  // test ads on screen appear in screenshots too
   }
 
   engine::set_log_echo(false);
