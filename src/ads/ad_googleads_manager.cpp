@@ -28,6 +28,24 @@ AIO_Ads_Manager* facade() {
   return AIO_Ads_Manager::instance.get();
 }
 
+// The lines an interstitial or a rewarded video ("Interstitial", "Rewarded") writes for its
+// events; closing also preloads the next ads.
+void log_full_screen_events(FullScreenEvents& e, AD_GoogleAds_Manager& m, std::string kind) {
+  e.on_opened = [kind] { engine::debug_log(kind + " ad opening."); };
+  e.on_closed = while_live(&m, [kind](AD_GoogleAds_Manager& self) {
+    engine::debug_log(kind + " ad closed.");
+    self.Call_For_Ads_Preload();
+  });
+  e.on_impression = [kind] { engine::debug_log(kind + " ad recorded an impression."); };
+  e.on_clicked = [kind] { engine::debug_log(kind + " ad recorded a click."); };
+  e.on_failed_to_show = [kind](const AdError& err) {
+    engine::debug_log(kind + " ad failed to show with error: " + err.message);
+  };
+  e.on_paid = [kind](const AdValue& v) {
+    engine::debug_log(paid_line((kind + " ad received a paid event.").c_str(), v));
+  };
+}
+
 }  // namespace
 
 AD_GoogleAds_Manager::AD_GoogleAds_Manager()
@@ -143,20 +161,7 @@ void AD_GoogleAds_Manager::RequestAndLoadInterstitialAd() {
         }
         engine::debug_log("Interstitial ad loaded.");
         m.interstitialAd = ad;
-        FullScreenEvents& e = ad->events;
-        e.on_opened = [] { engine::debug_log("Interstitial ad opening."); };
-        e.on_closed = while_live(&m, [](AD_GoogleAds_Manager& self) {
-          engine::debug_log("Interstitial ad closed.");
-          self.Call_For_Ads_Preload();
-        });
-        e.on_impression = [] { engine::debug_log("Interstitial ad recorded an impression."); };
-        e.on_clicked = [] { engine::debug_log("Interstitial ad recorded a click."); };
-        e.on_failed_to_show = [](const AdError& err) {
-          engine::debug_log("Interstitial ad failed to show with error: " + err.message);
-        };
-        e.on_paid = [](const AdValue& v) {
-          engine::debug_log(paid_line("Interstitial ad received a paid event.", v));
-        };
+        log_full_screen_events(ad->events, m, "Interstitial");
       }));
 }
 
@@ -194,20 +199,7 @@ void AD_GoogleAds_Manager::RequestAndLoadRewardedAd() {
         engine::debug_log("Rewarded ad loaded.");
         m.rewardedAd = ad;
         m.IS_Video_Loaded = true;
-        FullScreenEvents& e = ad->events;
-        e.on_opened = [] { engine::debug_log("Rewarded ad opening."); };
-        e.on_closed = while_live(&m, [](AD_GoogleAds_Manager& self) {
-          engine::debug_log("Rewarded ad closed.");
-          self.Call_For_Ads_Preload();
-        });
-        e.on_impression = [] { engine::debug_log("Rewarded ad recorded an impression."); };
-        e.on_clicked = [] { engine::debug_log("Rewarded ad recorded a click."); };
-        e.on_failed_to_show = [](const AdError& err) {
-          engine::debug_log("Rewarded ad failed to show with error: " + err.message);
-        };
-        e.on_paid = [](const AdValue& v) {
-          engine::debug_log(paid_line("Rewarded ad received a paid event.", v));
-        };
+        log_full_screen_events(ad->events, m, "Rewarded");
       }));
 }
 
