@@ -36,7 +36,7 @@ size_t heap_in_use() {
 #endif
 }
 
-// Drops the focus at random moments, and changes scenes at random moments outside levels.
+// Drops the focus and changes scenes at random moments, whatever the bot is doing.
 class Chaos : public engine::Script {
   MANJA_SCRIPT(Chaos)
  public:
@@ -45,6 +45,7 @@ class Chaos : public engine::Script {
   int unfocused_frames = 0;
   int focus_losses = 0;
   int scene_changes = 0;
+  int in_level_changes = 0;
 
   void Update() override {
     std::uniform_real_distribution<double> u(0, 1);
@@ -54,12 +55,12 @@ class Chaos : public engine::Script {
       unfocused_frames = std::uniform_int_distribution<int>(1, 180)(rng);
       ++focus_losses;
     }
-    // The bot keeps the gameplay scene's joystick for a whole level, so scenes change under
-    // it only on the way in and out (the ad storm changes them mid-level without a bot).
+    // Rarely inside a level, which abandons it; often on the way in and out.
     const bool in_level = host->engine().scenes().active_scene() == "ZP_Kite_Fly";
-    if (!in_level && u(rng) < 1.0 / (60 * 2)) {
+    if (u(rng) < (in_level ? 1.0 / (60 * 600) : 1.0 / (60 * 2))) {
       static const char* scenes[] = {"ZP_Home", "ZP_Loading", "ZP_Kite_Fly"};
       host->engine().scenes().load_scene(scenes[std::uniform_int_distribution<int>(0, 2)(rng)]);
+      in_level_changes += in_level;
       ++scene_changes;
     }
   }
@@ -104,15 +105,22 @@ TEST(Soak, LevelsUnderChaosKeepTheCountersAndTheHeapFlat) {
   for (int f = 0; f < 60; ++f) host->step();  // the home screen's first-run set-up
   std::mt19937 rng(2024);
   std::vector<size_t> heap;
-  int finished = 0, won = 0;
+  int finished = 0, won = 0, abandoned = 0;
   for (int i = 0; i < levels; ++i) {
     shuffle_ads(host->ad_networks().control(), rng);
     const float skill = std::uniform_real_distribution<float>(0, 1)(rng);
     app::AutoplayBot bot(*host, skill, rng());
     const Counters before = Counters::of(host->prefs());
+    const int changes = chaos->in_level_changes;
     auto r = bot.play_level(240);
     const Counters after = Counters::of(host->prefs());
-    if (r) {
+    if (chaos->in_level_changes != changes) {
+      // Left mid-level: that level has no result, and what it earned stays earned.
+      ++abandoned;
+      EXPECT_GE(after.level, before.level);
+      EXPECT_GE(after.coins, before.coins);
+      EXPECT_GE(after.cuts, before.cuts);
+    } else if (r) {
       SCOPED_TRACE(app::format_report(*r));
       ++finished;
       won += r->won;
@@ -139,6 +147,7 @@ TEST(Soak, LevelsUnderChaosKeepTheCountersAndTheHeapFlat) {
   RecordProperty("levels", levels);
   RecordProperty("finished", finished);
   RecordProperty("won", won);
+  RecordProperty("abandoned", abandoned);
   RecordProperty("focus_losses", chaos->focus_losses);
   RecordProperty("scene_changes", chaos->scene_changes);
   RecordProperty("heap_kib_samples", samples);
@@ -157,10 +166,9 @@ class MidLevelChange : public engine::Script {
   }
 };
 
-// A scene change in the middle of a level (a skip-level reward does one) leaves the bot
-// with no result for that level, and nothing else. Disabled: the bot still keeps the
-// gameplay scene's joystick by address across the level and crashes on it.
-TEST(Soak, DISABLED_BotOutlivesASceneChangeMidLevel) {
+// A scene change in the middle of an engagement (a skip-level reward does one) leaves the
+// bot with no result for that level, and nothing else.
+TEST(Soak, BotOutlivesASceneChangeMidLevel) {
   engine::set_log_echo(false);
   app::GameHost host(std::make_unique<platform::MemoryPrefBackend>(), 8);
   auto* keeper = engine::world().create("Scene_Changer");
