@@ -17,8 +17,7 @@ constexpr std::array<float, 16> kLevelTargets = {2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7
 }  // namespace
 
 bool is_video_kite(int kite) {
-  int last = kite % 10;
-  return kite >= 7 && kite <= 99 && (last == 7 || last == 9);
+  return kite == 7 || kite == 9 || kite == 17 || kite == 19;
 }
 
 const std::array<int, kKiteCount>& kite_prices() {
