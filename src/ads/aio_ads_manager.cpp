@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "state/counters.h"
 #include "state/pref_keys.h"
 
 namespace manja::ads {
@@ -89,7 +90,7 @@ void AIO_Ads_Manager::AIO_Show_RWD() {
 }
 
 void AIO_Ads_Manager::AIO_RWD_VIDEO_SUCCESS() {
-  prefs().set_int(state::kRewardValue, prefs().get_int(state::kRewardValue) + 1);
+  state::add_to_pref(prefs(), state::kRewardValue, 1);
   auto& targets = reward_targets();
   switch (prefs().get_int(state::kRewardAdsType)) {
     case 1:

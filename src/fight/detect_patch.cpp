@@ -9,6 +9,7 @@
 #include "fight/kite_fly.h"
 #include "fight/look_kite.h"
 #include "fight/play_area.h"
+#include "state/counters.h"
 #include "state/one_shot_sound.h"
 #include "state/pref_keys.h"
 
@@ -102,7 +103,7 @@ void Detect_Patch::decide() {
   if (auto* level = PlayArea::instance.get()) level->_Increase_Money();
   Kaipoche_Sound();
   haptic_pulse();
-  prefs().set_int(keys::kTotalCutKites, prefs().get_int(keys::kTotalCutKites) + 1);
+  state::add_to_pref(prefs(), keys::kTotalCutKites, 1);
 }
 
 void Detect_Patch::haptic_pulse() {

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/render_settings.h"
 #include "engine/time.h"
+#include "state/counters.h"
 #include "state/pref_keys.h"
 #include "util/format_relate.h"
 
@@ -86,7 +87,7 @@ void PlayArea::Start() {
 
   LVL_NO = prefs().get_int(keys::kMLevelNo);
   Current_Level_TXT->set_text(std::to_string(LVL_NO));
-  Next_Level_TXT->set_text(std::to_string(LVL_NO + 1));
+  Next_Level_TXT->set_text(std::to_string(static_cast<int64_t>(LVL_NO) + 1));
 
   const float volume = prefs().get_float(keys::kSetVolumeValue);
   engine::audio::set_master_volume(master_volume_for(volume));
@@ -166,7 +167,7 @@ void PlayArea::_Increase_Money() {
 
 engine::Routine PlayArea::Add_Coins_Later(int amount) {
   co_await engine::seconds(1);
-  prefs().set_int(keys::kMTotalCoins, prefs().get_int(keys::kMTotalCoins) + amount);
+  state::add_to_pref(prefs(), keys::kMTotalCoins, amount);
 }
 
 }  // namespace manja::fight

@@ -7,6 +7,7 @@
 #include "engine/scene_manager.h"
 #include "engine/time.h"
 #include "fight/play_area.h"
+#include "state/counters.h"
 #include "state/pref_keys.h"
 
 namespace manja::fight {
@@ -69,7 +70,7 @@ void PlayArea::BT_WatchVideo_TO_SKIP_LVL() {
 }
 
 void PlayArea::BT_SKIP_LVL() {
-  prefs().set_int(keys::kMLevelNo, prefs().get_int(keys::kMLevelNo) + 1);
+  state::add_to_pref(prefs(), keys::kMLevelNo, 1);
   load("ZP_Loading");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "fight/play_area.h"
+#include "state/counters.h"
 #include "state/one_shot_sound.h"
 #include "state/pref_keys.h"
 
@@ -26,7 +27,7 @@ engine::Routine PlayArea::Loss_Sequence() {
   int lost = random().range(1, 3);
   if (prefs().get_int(keys::kMLevelNo) < 3 || stars <= 4) lost = 0;
   F_Result_S_TXT->set_text("- " + std::to_string(lost));
-  prefs().set_int(keys::kMTotalStar, stars - lost);
+  prefs().set_int(keys::kMTotalStar, state::saturating_add(stars, -lost));
   if (auto* analytics = analytics::GameAnalytics_INIT_Script::instance.get())
     analytics->LEVEL_FAIL_Count(prefs().get_int(keys::kMLevelNo));
   GameOver_Can->set_active(true);
@@ -40,7 +41,7 @@ engine::Routine PlayArea::Win_Sequence() {
   const int cuts = static_cast<int>(Cut_Kites);
   const int coins = random().range(100, 125) * cuts;
   LVL_EarnCoin_TXT->set_text("Reward : " + std::to_string(coins));
-  prefs().set_int(keys::kMTotalCoins, prefs().get_int(keys::kMTotalCoins) + coins);
+  state::add_to_pref(prefs(), keys::kMTotalCoins, coins);
   const int level = prefs().get_int(keys::kMLevelNo);
   if (auto* analytics = analytics::GameAnalytics_INIT_Script::instance.get())
     analytics->LEVEL_Comp_Count(level, cuts);
@@ -53,11 +54,11 @@ engine::Routine PlayArea::Win_Sequence() {
   else if (level >= 21)
     gained = random().range(2, 5);
   C_Result_S_TXT->set_text("+ " + std::to_string(gained));
-  prefs().set_int(keys::kMTotalStar, stars + gained);
+  prefs().set_int(keys::kMTotalStar, state::saturating_add(stars, gained));
 
   LevelUP_Can->set_active(true);
   LVL_UP_Sound();
-  prefs().set_int(keys::kMLevelNo, level + 1);
+  prefs().set_int(keys::kMLevelNo, state::saturating_add(level, 1));
 
   const int rate = prefs().get_int(keys::kChkRateus);
   if (rate > 1) {

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "home/sound_manager.h"
 #include "home/wheel_prizes.h"
+#include "state/counters.h"
 #include "state/pref_keys.h"
 #include "util/format_relate.h"
 
@@ -108,7 +109,7 @@ engine::Routine FortuneWheelManager::HideCoinsDelta() {
   if (Coin_Particle) Coin_Particle->play();
   co_await engine::seconds(1.5f);
   if (CoinsDeltaText) CoinsDeltaText->game_object()->set_active(false);
-  prefs().set_int(state::kMTotalCoins, prefs().get_int(state::kMTotalCoins) + CurrentCoinsAmount);
+  state::add_to_pref(prefs(), state::kMTotalCoins, CurrentCoinsAmount);
   if (Back_Enable) Back_Enable->set_active(true);
   co_await engine::seconds(0.2f);
 }

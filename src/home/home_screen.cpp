@@ -10,6 +10,7 @@
 #include "engine/prefs.h"
 #include "engine/ui/rect_transform.h"
 #include "home/kite_select_scroll.h"
+#include "state/counters.h"
 #include "state/first_run.h"
 #include "state/one_shot_sound.h"
 #include "state/pref_keys.h"
@@ -223,7 +224,7 @@ void HomeScreen::Give_MONEY_Increase(int val) {
 
 engine::Routine HomeScreen::Wait_For_Coin_INC(int val) {
   co_await engine::seconds(0.9f);
-  prefs().set_int(keys::kMTotalCoins, prefs().get_int(keys::kMTotalCoins) + val);
+  state::add_to_pref(prefs(), keys::kMTotalCoins, val);
 }
 
 const engine::OpTable& HomeScreen::ops() const {

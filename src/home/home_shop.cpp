@@ -10,6 +10,7 @@
 #include "home/home_screen.h"
 #include "home/kite_select_scroll.h"
 #include "home/shop_rules.h"
+#include "state/counters.h"
 #include "state/pref_keys.h"
 
 namespace manja::home {
@@ -136,7 +137,7 @@ void HomeScreen::Kite_Buy_YES() {
     equip_on_view();
     BT_BuySound();
     Vibrate_Call();
-    prefs().set_int(state::kMTotalCoins, prefs().get_int(state::kMTotalCoins) - price);
+    state::add_to_pref(prefs(), state::kMTotalCoins, -static_cast<int64_t>(price));
   }
   if (auto* item = Kite_Selected_Script.get()) {
     item->Check_Purchase_Or_Not();
