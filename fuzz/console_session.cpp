@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string status = reply.substr(last == std::string::npos ? 0 : last + 1);
     check(outcome == console::Outcome::Error ? status.rfind("error: ", 0) == 0 : status == "ok\n",
           "the status line matches the outcome: " + reply);
-    check(status.find("internal failure") == std::string::npos, "no escaped exception: " + reply);
+    // Only the status's own prefix counts: an input may well contain the words themselves.
+    check(status.rfind("error: internal failure: ", 0) != 0, "no escaped exception: " + reply);
     if (outcome == console::Outcome::Quit) break;
   }
   return 0;
