@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/console_lines.h"
 #include "ads/ad_googleads_manager.h"
 #include "ads/sim/sim_networks.h"
 #include "app/console/console.h"
@@ -38,14 +39,7 @@ class AdsGame : public ::testing::Test {
   }
 
   std::vector<std::string> ok(std::string_view line) {
-    std::ostringstream out;
-    auto outcome = console_.execute(line, out);
-    EXPECT_NE(outcome, app::console::Outcome::Error) << line << ": " << console_.last_error();
-    std::vector<std::string> data;
-    std::istringstream in(out.str());
-    for (std::string l; std::getline(in, l);)
-      if (l.starts_with("= ")) data.push_back(l.substr(2));
-    return data;
+    return test_support::run_ok(console_, line);
   }
   // Every full-screen and banner format of every network gets these settings.
   void all_networks(const std::string& settings) {

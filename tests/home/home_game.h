@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/console_lines.h"
 #include "app/console/console.h"
 #include "app/game_host.h"
 #include "engine/log.h"
@@ -26,14 +27,7 @@ class HomeGame : public ::testing::Test {
 
   // Runs a line that must succeed and returns its data lines, without the "= " prefix.
   std::vector<std::string> ok(std::string_view line) {
-    std::ostringstream out;
-    auto outcome = console_.execute(line, out);
-    EXPECT_NE(outcome, app::console::Outcome::Error) << line << ": " << console_.last_error();
-    std::vector<std::string> data;
-    std::istringstream in(out.str());
-    for (std::string l; std::getline(in, l);)
-      if (l.starts_with("= ")) data.push_back(l.substr(2));
-    return data;
+    return test_support::run_ok(console_, line);
   }
   std::string prop(const std::string& obj, const std::string& key) {
     auto data = ok("prop " + obj + " " + key);
