@@ -330,52 +330,48 @@ void World::discard_held(const std::vector<Handle>& objs) {
   flush_destroyed();
 }
 
-void World::start_new_scripts() {
+// Visits the scripts of every live, active object that carries any, in creation order. An
+// object that a callback destroys or deactivates gets no more calls from this walk.
+template <typename F>
+void World::each_active_script(F&& visit) {
   for (size_t i = 0, n = order_.size(); i < n && i < order_.size(); ++i) {
     GameObject* go = order_[i];
     if (!go->has_scripts_ || go->is_destroying() || !go->active_in_hierarchy()) continue;
     auto& comps = go->components_;
     for (size_t j = 0; j < comps.size(); ++j) {
       Script* s = comps[j]->as_script();
-      if (!s || s->started_ || !s->awoken_ || !s->enabled() || s->is_destroying()) continue;
-      s->deliver_start();
+      if (!s) continue;
+      visit(*s);
       if (go->is_destroying() || !go->active_in_hierarchy()) break;
     }
   }
+}
+
+void World::start_new_scripts() {
+  each_active_script([](Script& s) {
+    if (!s.started_ && s.awoken_ && s.enabled() && !s.is_destroying()) s.deliver_start();
+  });
 }
 
 void World::update_scripts() {
-  for (size_t i = 0, n = order_.size(); i < n && i < order_.size(); ++i) {
-    GameObject* go = order_[i];
-    if (!go->has_scripts_ || go->is_destroying() || !go->active_in_hierarchy()) continue;
-    auto& comps = go->components_;
-    for (size_t j = 0; j < comps.size(); ++j) {
-      Script* s = comps[j]->as_script();
-      if (!s || !s->started_ || !s->enabled() || s->is_destroying()) continue;
-      lifecycle::guarded(*s, "Update", [s] { s->Update(); });
-      if (go->is_destroying() || !go->active_in_hierarchy()) break;
-    }
-  }
+  each_active_script([](Script& s) {
+    if (s.started_ && s.enabled() && !s.is_destroying())
+      lifecycle::guarded(s, "Update", [&s] { s.Update(); });
+  });
 }
 
 void World::broadcast_focus(bool focused) {
-  for (size_t i = 0, n = order_.size(); i < n && i < order_.size(); ++i) {
-    GameObject* go = order_[i];
-    if (!go->has_scripts_ || go->is_destroying() || !go->active_in_hierarchy()) continue;
-    for (size_t j = 0; j < go->components_.size(); ++j)
-      if (Script* s = go->components_[j]->as_script(); s && s->awoken_)
-        lifecycle::guarded(*s, "OnApplicationFocus", [&] { s->OnApplicationFocus(focused); });
-  }
+  each_active_script([focused](Script& s) {
+    if (s.awoken_)
+      lifecycle::guarded(s, "OnApplicationFocus", [&] { s.OnApplicationFocus(focused); });
+  });
 }
 
 void World::broadcast_pause(bool paused) {
-  for (size_t i = 0, n = order_.size(); i < n && i < order_.size(); ++i) {
-    GameObject* go = order_[i];
-    if (!go->has_scripts_ || go->is_destroying() || !go->active_in_hierarchy()) continue;
-    for (size_t j = 0; j < go->components_.size(); ++j)
-      if (Script* s = go->components_[j]->as_script(); s && s->awoken_)
-        lifecycle::guarded(*s, "OnApplicationPause", [&] { s->OnApplicationPause(paused); });
-  }
+  each_active_script([paused](Script& s) {
+    if (s.awoken_)
+      lifecycle::guarded(s, "OnApplicationPause", [&] { s.OnApplicationPause(paused); });
+  });
 }
 
 GameObject* World::find(std::string_view name) const {

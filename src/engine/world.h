@@ -89,6 +89,8 @@ class World {
   void mark_destroyed(GameObject* go);
   void mark_destroyed(Component* c);
   void wake_objects(const std::vector<GameObject*>& objs);
+  template <typename F>
+  void each_active_script(F&& visit);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<GameObject*> order_;
