@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "app/start_together.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/log.h"
 #include "platform/pref_backend.h"
@@ -80,12 +81,20 @@ int bare_window() {
   return 0;
 }
 
+// As `manja play` starts: the game is built, runs its first frame undrawn and paints what
+// the next shows on a worker while the window opens; then the first frame is drawn.
 int game_first_frame() {
   manja::engine::set_log_echo(false);
+  auto r = manja::sdl::OffscreenRenderer::create(1280, 720);
   std::string why;
-  auto r = manja::sdl::OffscreenRenderer::open(1280, 720, &why);
-  if (!r) return 1;
-  manja::app::GameHost host(std::make_unique<manja::platform::MemoryPrefBackend>(), 1);
+  auto started = manja::app::start_together(
+      [] {
+        return std::make_unique<manja::app::GameHost>(
+            std::make_unique<manja::platform::MemoryPrefBackend>(), 1);
+      },
+      r->frame(), true, [&] { return r->start(&why); });
+  if (!started.host || !started.opened) return 1;
+  auto& host = *started.host;
   host.engine().set_renderer(&r->frame());
   host.step();
   r->device().finish();

@@ -8,6 +8,7 @@
 #include "app/autoplay.h"
 #include "app/game_host.h"
 #include "app/play_ads.h"
+#include "app/start_together.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -106,13 +107,6 @@ struct Offscreen {
 };
 
 bool start(const OffscreenPlayOptions& o, Offscreen& run, std::ostream& err) {
-  std::string why;
-  run.renderer = sdl::OffscreenRenderer::open(o.width, o.height, &why);
-  if (!run.renderer) {
-    err << "manja play: cannot draw offscreen: " << why << "\n";
-    return false;
-  }
-  show_ads(run.renderer->frame());
   std::error_code ec;
   fs::create_directories(o.shot_dir, ec);
   if (ec) {
@@ -129,8 +123,20 @@ bool start(const OffscreenPlayOptions& o, Offscreen& run, std::ostream& err) {
   HostOptions host_options;
   host_options.seed = o.seed;
   host_options.save_dir = dir;
-  run.host = GameHost::open(host_options, err);
-  return run.host != nullptr;
+  run.renderer = sdl::OffscreenRenderer::create(o.width, o.height);
+  std::string why;
+  // Frames are counted from the first: the game runs none before the window is open.
+  Started started =
+      start_together([&] { return GameHost::open(host_options, err); }, run.renderer->frame(),
+                     false, [&] { return run.renderer->start(&why); });
+  run.host = std::move(started.host);
+  if (!run.host) return false;
+  if (!started.opened) {
+    err << "manja play: cannot draw offscreen: " << why << "\n";
+    return false;
+  }
+  show_ads(run.renderer->frame());
+  return true;
 }
 
 }  // namespace

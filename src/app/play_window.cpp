@@ -7,7 +7,7 @@
 
 #include "app/game_host.h"
 #include "app/play_ads.h"
-#include "assets/procedural.h"
+#include "app/start_together.h"
 #include "backends/headless/desktop_url_opener.h"
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/gl_device.h"
@@ -39,29 +39,30 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
   wo.height = o.height;
   wo.fullscreen = o.fullscreen;
   std::string why;
-  auto window = sdl::Window::open(wo, &why);
-  if (!window) {
-    err << "manja play: " << why << "\n";
-    return 1;
-  }
+  std::unique_ptr<sdl::Window> window;  // declared first: the GL objects go before it
   sdl::GlDevice device;
-  if (!device.init(&why)) {
-    err << "manja play: " << why << "\n";
-    return 1;
-  }
-  assets::register_assets();
+  sdl::FrameRenderer frame(device);
+  frame.set_size(o.width, o.height);
 
   engine::set_log_echo(false);
   HostOptions host_options;
   host_options.seed = o.seed;
   host_options.save_dir = o.save_dir;
-  auto host = GameHost::open(host_options, err);
-  if (!host) return 1;
+  Started started = start_together([&] { return GameHost::open(host_options, err); }, frame, true,
+                                   [&] {
+                                     window = sdl::Window::open(wo, &why);
+                                     return window && device.init(&why);
+                                   });
+  if (!started.host) return 1;
+  if (!started.opened) {
+    err << "manja play: " << why << "\n";
+    return 1;
+  }
+  auto& host = started.host;
   auto& engine = host->engine();
   auto& plat = host->platform();
 
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-  sdl::FrameRenderer frame(device);
   sdl::InputMapper input(engine, frame.ui());
   show_ads(frame);
   close_ads_on_click(input);

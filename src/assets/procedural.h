@@ -44,7 +44,10 @@ std::vector<Recipe> interface_recipes();
 // so a start pays only for what its first frames show.
 void register_assets();
 // The picture's pixels: its own, else made once from its recipe (empty for a stand-in).
+// Safe from any thread.
 const std::vector<uint8_t>& texture_pixels(const engine::Texture& texture);
+// Whether texture_pixels has nothing left to make for it.
+bool is_painted(const engine::Texture& texture);
 
 // The clip's samples: its own, else synthesised once from its name and kept.
 const std::vector<int16_t>& clip_samples(const engine::AudioClip& clip);

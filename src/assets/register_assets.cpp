@@ -93,6 +93,12 @@ const std::vector<uint8_t>& texture_pixels(const engine::Texture& t) {
   return slot->rgba;
 }
 
+bool is_painted(const engine::Texture& t) {
+  if (!t.rgba.empty()) return true;
+  std::lock_guard<std::mutex> hold(lazy().lock);
+  return lazy().made.count(t.name) > 0 || lazy().recipes.count(t.name) == 0;
+}
+
 void register_assets() {
   auto& a = engine::assets();
   {

@@ -8,6 +8,7 @@
 
 #include "app/console/console.h"
 #include "app/play_ads.h"
+#include "app/start_together.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/log.h"
 
@@ -25,22 +26,29 @@ int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& o
     }
     source = &file;
   }
-  // Drawing starts before the game so the scenes are built on the real pictures.
-  std::unique_ptr<sdl::OffscreenRenderer> renderer;
-  if (options.render) {
-    std::string why;
-    renderer = sdl::OffscreenRenderer::open(1280, 720, &why);
-    if (!renderer)
-      err << "manja console: cannot draw offscreen (" << why << "); running without --render\n";
-    else
-      show_ads(renderer->frame());  // test ads on screen appear in screenshots too
-  }
-
   engine::set_log_echo(false);
   HostOptions host_options;
   host_options.seed = options.seed ? *options.seed : std::random_device{}();
   host_options.save_dir = options.save_dir;
-  auto host = GameHost::open(host_options, err);
+  auto build = [&] { return GameHost::open(host_options, err); };
+  std::unique_ptr<sdl::OffscreenRenderer> renderer;  // outlives the game
+  std::unique_ptr<GameHost> host;
+  if (options.render) {
+    // A script sees the game from its frame 0: none runs before the window is open.
+    renderer = sdl::OffscreenRenderer::create(1280, 720);
+    std::string why;
+    Started started =
+        start_together(build, renderer->frame(), false, [&] { return renderer->start(&why); });
+    host = std::move(started.host);
+    if (!started.opened) {
+      renderer.reset();
+      err << "manja console: cannot draw offscreen (" << why << "); running without --render\n";
+    } else {
+      show_ads(renderer->frame());  // test ads on screen appear in screenshots too
+    }
+  } else {
+    host = build();
+  }
   if (!host) return 1;
 
   Console console(*host);

@@ -1,10 +1,36 @@
 #include "backends/sdl/frame_renderer.h"
 
+#include "assets/paint_ahead.h"
 #include "engine/camera.h"
+#include "engine/game_object.h"
 
 namespace manja::sdl {
 
+std::vector<engine::TexturePtr> FrameRenderer::pictures_to_draw(const engine::World& world) {
+  // The interface pieces the passes draw by name, besides those objects carry.
+  static const std::vector<std::string> kPieces = {"UI_Panel",      "UI_Button", "UI_Coin",
+                                                   "UI_Star",       "UI_Glow",   "Joystick_Handle",
+                                                   "Joystick_Arrow"};
+  return assets::pictures_in_view(world, kPieces);
+}
+
+void FrameRenderer::paint_new_pictures(const engine::World& world) {
+  // Objects coming or going, shown or hidden, are what bring new pictures into view; a
+  // sprite swapped in place is painted when drawn.
+  const auto look = std::make_tuple(&world, world.objects().size(), engine::hierarchy::epoch);
+  if (look == looked_at_) return;
+  looked_at_ = look;
+  auto pictures = pictures_to_draw(world);
+  if (pictures.size() > 1) assets::PaintAhead(std::move(pictures)).wait();
+}
+
+void FrameRenderer::prepare(engine::World& world) {
+  paint_new_pictures(world);
+  ui_.prepare(world, width_, height_);
+}
+
 void FrameRenderer::render(engine::World& world) {
+  paint_new_pictures(world);
   const engine::Camera* cam = engine::Camera::main(world);
   const engine::Color bg = cam ? cam->background : engine::Color{0.1f, 0.1f, 0.12f, 1};
   device_.begin_frame(width_, height_, bg.r, bg.g, bg.b);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "backends/sdl/ad_overlay.h"
@@ -23,6 +24,10 @@ class FrameRenderer : public engine::Renderer {
   int width() const { return width_; }
   int height() const { return height_; }
   void render(engine::World& world) override;
+  // Paints the pictures and labels the next frame of `world` shows, without GL: run on
+  // another thread while the window and its context open, it takes that work off the
+  // first frame. Never beside render().
+  void prepare(engine::World& world);
 
   // A short message over everything (a share's notice); empty shows none.
   void set_notice(std::string text) { notice_ = std::move(text); }
@@ -33,7 +38,15 @@ class FrameRenderer : public engine::Renderer {
   // The last frame as RGBA rows, top first.
   std::vector<uint8_t> pixels() { return device_.read_pixels(width_, height_); }
 
+  // The pictures a frame of `world` would draw that are not painted yet: what to paint
+  // ahead while the window opens.
+  static std::vector<engine::TexturePtr> pictures_to_draw(const engine::World& world);
+
  private:
+  // Paints side by side the pictures that came into view since the last look, before the
+  // passes ask for them one at a time.
+  void paint_new_pictures(const engine::World& world);
+
   GlDevice& device_;
   TextPainter text_;
   ScenePass scene_;
@@ -41,6 +54,7 @@ class FrameRenderer : public engine::Renderer {
   int width_ = 1280, height_ = 720;
   std::string notice_;
   std::function<AdScreen()> ad_source_;
+  std::tuple<const engine::World*, size_t, uint64_t> looked_at_{};
 };
 
 }  // namespace manja::sdl

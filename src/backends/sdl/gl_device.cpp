@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
+#include <string_view>
 
 #include "assets/procedural.h"
 
@@ -35,15 +36,15 @@ void main() {
   o_colour = vec4((texture(u_texture, v_uv) * v_colour).rgb, 1.0);
 })";
 
+// Blended draws never write depth, so a clear texel needs no discard: blending leaves the
+// pixel as it was, and without discard the rasteriser may test depth early.
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec2 v_uv;
 in vec4 v_colour;
 uniform sampler2D u_texture;
 out vec4 o_colour;
 void main() {
-  vec4 c = texture(u_texture, v_uv) * v_colour;
-  if (c.a < 0.01) discard;
-  o_colour = c;
+  o_colour = texture(u_texture, v_uv) * v_colour;
 })";
 
 GLuint compile(GLenum kind, const char* src, std::string* why) {
@@ -80,28 +81,12 @@ std::vector<uint8_t> half_size(const uint8_t* px, int w, int h, int nw, int nh) 
   return out;
 }
 
-}  // namespace
-
-GlDevice::~GlDevice() {
-  if (!program_) return;
-  for (auto& [key, entry] : cache_) glDeleteTextures(1, &entry.second);
-  if (fbo_) {
-    glDeleteFramebuffers(1, &fbo_);
-    glDeleteRenderbuffers(1, &fbo_colour_);
-    glDeleteRenderbuffers(1, &fbo_depth_);
-  }
-  glDeleteTextures(1, &white_);
-  glDeleteBuffers(1, &vbo_);
-  glDeleteVertexArrays(1, &vao_);
-  glDeleteProgram(program_);
-  glDeleteProgram(opaque_program_);
-}
-
-static GLuint link(const char* vertex, const char* fragment, std::string* why) {
+GLuint link(const char* vertex, const char* fragment, bool keep_binary, std::string* why) {
   GLuint vs = compile(GL_VERTEX_SHADER, vertex, why);
   GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, why);
   if (!vs || !fs) return 0;
   GLuint p = glCreateProgram();
+  if (keep_binary) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glAttachShader(p, vs);
   glAttachShader(p, fs);
   glLinkProgram(p);
@@ -114,14 +99,83 @@ static GLuint link(const char* vertex, const char* fragment, std::string* why) {
     glDeleteProgram(p);
     return 0;
   }
+  return p;
+}
+
+// A kept binary when the cache has one this driver takes, else compiled and kept.
+GLuint cached_program(const ProgramCache& cache, const char* vertex, const char* fragment,
+                      std::string* why) {
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  const auto text = [](GLenum what) {
+    const auto* s = reinterpret_cast<const char*>(glGetString(what));
+    return std::string(s ? s : "");
+  };
+  const std::string key = text(GL_VENDOR) + '\n' + text(GL_RENDERER) + '\n' + text(GL_VERSION) +
+                          '\n' + vertex + '\n' + fragment;
+  GLuint p = 0;
+  if (formats > 0)
+    if (auto blob = cache.load(key)) {
+      p = glCreateProgram();
+      glProgramBinary(p, blob->format, blob->bytes.data(),
+                      static_cast<GLsizei>(blob->bytes.size()));
+      GLint ok = 0;
+      glGetProgramiv(p, GL_LINK_STATUS, &ok);
+      if (!ok) {
+        glDeleteProgram(p);
+        p = 0;
+        while (glGetError() != GL_NO_ERROR) {
+        }  // a refused binary is only a miss
+      }
+    }
+  if (!p) {
+    p = link(vertex, fragment, formats > 0, why);
+    GLint size = 0;
+    if (p && formats > 0) glGetProgramiv(p, GL_PROGRAM_BINARY_LENGTH, &size);
+    if (size > 0) {
+      ProgramBlob blob;
+      blob.bytes.resize(static_cast<size_t>(size));
+      GLenum format = 0;
+      glGetProgramBinary(p, size, nullptr, &format, blob.bytes.data());
+      blob.format = format;
+      cache.store(key, blob);
+    }
+  }
+  if (!p) return 0;
   glUseProgram(p);
   glUniform1i(glGetUniformLocation(p, "u_texture"), 0);
   return p;
 }
 
+}  // namespace
+
+GlDevice::~GlDevice() {
+  if (!program_) return;
+  for (auto& [key, entry] : cache_) glDeleteTextures(1, &entry.second);
+  if (fbo_) {
+    glDeleteFramebuffers(1, &fbo_);
+    glDeleteRenderbuffers(1, &fbo_colour_);
+    glDeleteRenderbuffers(1, &fbo_depth_);
+  }
+  glDeleteTextures(1, &white_);
+  glDeleteSamplers(1, &plain_sampler_);
+  glDeleteSamplers(1, &filtered_sampler_);
+  glDeleteBuffers(1, &vbo_);
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteProgram(program_);
+  glDeleteProgram(opaque_program_);
+}
+
 bool GlDevice::init(std::string* why) {
-  program_ = link(kVertexShader, kFragmentShader, why);
-  opaque_program_ = link(kVertexShader, kOpaqueFragmentShader, why);
+  GLint extensions = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &extensions);
+  for (GLint i = 0; i < extensions; ++i) {
+    const auto* e =
+        reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (e && std::string_view(e) == "GL_ARB_texture_storage") texture_storage_ = true;
+  }
+  program_ = cached_program(programs_, kVertexShader, kFragmentShader, why);
+  opaque_program_ = cached_program(programs_, kVertexShader, kOpaqueFragmentShader, why);
   if (!program_ || !opaque_program_) return false;
   opaque_transform_loc_ = glGetUniformLocation(opaque_program_, "u_transform");
   transform_loc_ = glGetUniformLocation(program_, "u_transform");
@@ -137,8 +191,20 @@ bool GlDevice::init(std::string* why) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<void*>(offsetof(Vertex, r)));
-  const uint8_t white[4] = {255, 255, 255, 255};
-  white_ = create_texture(1, 1, white);
+  // 2x2 with its smaller level, like every other picture: a texture of one level would need
+  // a shader variant of its own, compiled on the first frame.
+  const std::vector<uint8_t> white(2 * 2 * 4, 255);
+  white_ = create_texture(2, 2, white.data());
+  // How pictures are sampled is the draw's choice (DrawState::filtered), not the picture's.
+  glGenSamplers(1, &plain_sampler_);
+  glGenSamplers(1, &filtered_sampler_);
+  for (GLuint s : {plain_sampler_, filtered_sampler_}) {
+    glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glSamplerParameteri(plain_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(filtered_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glUseProgram(program_);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -177,6 +243,7 @@ void GlDevice::begin_frame(int width, int height, float r, float g, float b) {
 
 void GlDevice::set_state(const DrawState& s) {
   glUseProgram(s.opaque ? opaque_program_ : program_);
+  glBindSampler(0, s.filtered ? filtered_sampler_ : plain_sampler_);
   glUniformMatrix4fv(s.opaque ? opaque_transform_loc_ : transform_loc_, 1, GL_FALSE,
                      glm::value_ptr(s.transform));
   if (s.opaque)
@@ -214,27 +281,40 @@ GpuTexture GlDevice::texture(const engine::TexturePtr& t) {
   return id;
 }
 
-GpuTexture GlDevice::create_texture(int width, int height, const uint8_t* rgba) {
+GpuTexture GlDevice::create_texture(int width, int height, const uint8_t* rgba,
+                                    bool smaller_levels) {
   GLuint id = 0;
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  // Every level's room at once where the driver can: level by level, it rebuilds the
+  // texture as each one arrives.
+  int levels = 1;
+  for (int w = width, h = height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2))
+    ++levels;
+  // A label gets one smaller level only: it is drawn at its own size, and a texture of a
+  // single level would need a shader variant of its own.
+  if (!smaller_levels) levels = std::min(levels, 2);
+  if (texture_storage_) glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+  auto put = [this](int lv, int w, int h, const uint8_t* px) {
+    if (texture_storage_)
+      glTexSubImage2D(GL_TEXTURE_2D, lv, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    else
+      glTexImage2D(GL_TEXTURE_2D, lv, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+  };
+  put(0, width, height, rgba);
   // Smaller levels made here: the driver's own mipmap pass is a draw with shaders of its own
   // to compile, and it holds up the frame.
   std::vector<uint8_t> level;
   const uint8_t* from = rgba;
-  for (int lv = 1, w = width, h = height; w > 1 || h > 1; ++lv) {
+  for (int lv = 1, w = width, h = height; lv < levels; ++lv) {
     const int nw = std::max(1, w / 2), nh = std::max(1, h / 2);
     level = half_size(from, w, h, nw, nh);
-    glTexImage2D(GL_TEXTURE_2D, lv, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    put(lv, nw, nh, level.data());
     from = level.data();
     w = nw, h = nh;
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   return id;
 }
 
@@ -244,17 +324,18 @@ void GlDevice::destroy_texture(GpuTexture t) {
 
 std::vector<uint8_t> GlDevice::read_pixels(int width, int height) {
   std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
-  glFinish();
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-  // GL reads bottom row first; turned over in place, without a second frame-sized copy.
-  const size_t row = static_cast<size_t>(width) * 4;
-  for (int y = 0; y < height / 2; ++y)
-    std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(y * row),
-                     px.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
-                     px.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
-  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+  read_rows(width, height, 0, height, px.data());
   return px;
+}
+
+void GlDevice::read_rows(int width, int height, int top, int count, uint8_t* out) {
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  // GL counts rows from the bottom: read the band, then turn it over in place.
+  glReadPixels(0, height - top - count, width, count, GL_RGBA, GL_UNSIGNED_BYTE, out);
+  const size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < count / 2; ++y)
+    std::swap_ranges(out + y * row, out + (y + 1) * row, out + (count - 1 - y) * row);
+  for (size_t i = 3; i < row * count; i += 4) out[i] = 255;
 }
 
 void GlDevice::finish() {

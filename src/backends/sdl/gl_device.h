@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "backends/sdl/program_cache.h"
 #include "engine/texture.h"
 
 namespace manja::sdl {
@@ -27,6 +28,9 @@ struct DrawState {
   // Opaque geometry skips blending and the alpha test, so the rasteriser can drop hidden
   // fragments early (this matters most in software GL).
   bool opaque = false;
+  // Pictures drawn near their own size (the interface) sample one level, with a much
+  // shorter shader in software GL; the 3D view filters across the smaller levels.
+  bool filtered = false;
 };
 
 class GlDevice {
@@ -35,6 +39,9 @@ class GlDevice {
   ~GlDevice();
   GlDevice(const GlDevice&) = delete;
 
+  // Where linked programs are kept between runs (default: the user's cache folder; empty
+  // keeps none). Before init().
+  void set_program_cache(std::filesystem::path dir) { programs_ = ProgramCache(std::move(dir)); }
   // Compiles the shader and makes the buffers; false (with why) when the context cannot.
   bool init(std::string* why);
   // Frames go to an offscreen target of this size from now on (screenshots of any size
@@ -46,13 +53,17 @@ class GlDevice {
 
   // A texture for an engine picture, uploaded once (0 when it has no pixels).
   GpuTexture texture(const engine::TexturePtr& t);
-  GpuTexture create_texture(int width, int height, const uint8_t* rgba);
+  // Without `smaller_levels` the texture can only be drawn unfiltered (labels).
+  GpuTexture create_texture(int width, int height, const uint8_t* rgba, bool smaller_levels = true);
   void destroy_texture(GpuTexture t);
 
   // Waits until every command so far has been carried out (for timing).
   void finish();
   // The framebuffer as RGBA rows, top row first.
   std::vector<uint8_t> read_pixels(int width, int height);
+  // Rows top..top+count-1 of a width x height framebuffer (0 = the top row) into `out`,
+  // top first, opaque.
+  void read_rows(int width, int height, int top, int count, uint8_t* out);
   // GL_RENDERER, for logs and the benchmark notes.
   std::string renderer_name() const;
 
@@ -60,8 +71,11 @@ class GlDevice {
   uint32_t program_ = 0, opaque_program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
   int transform_loc_ = -1, opaque_transform_loc_ = -1;
   uint32_t fbo_ = 0, fbo_colour_ = 0, fbo_depth_ = 0;
+  uint32_t plain_sampler_ = 0, filtered_sampler_ = 0;
   int fbo_w_ = 0, fbo_h_ = 0;
   std::map<const engine::Texture*, std::pair<engine::TexturePtr, GpuTexture>> cache_;
+  ProgramCache programs_{ProgramCache::default_dir()};
+  bool texture_storage_ = false;  // GL_ARB_texture_storage
 };
 
 }  // namespace manja::sdl

@@ -1,5 +1,8 @@
 #include "backends/sdl/offscreen.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "assets/procedural.h"
 #include "backends/sdl/png_file.h"
 
@@ -14,18 +17,28 @@ OffscreenRenderer* active_offscreen() {
 
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::open(int width, int height,
                                                            std::string* why) {
+  auto r = create(width, height);
+  return r->start(why) ? std::move(r) : nullptr;
+}
+
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::create(int width, int height) {
   std::unique_ptr<OffscreenRenderer> r(new OffscreenRenderer());
+  r->frame_ = std::make_unique<FrameRenderer>(r->device_);
+  r->frame_->set_size(width, height);
+  return r;
+}
+
+bool OffscreenRenderer::start(std::string* why) {
   WindowOptions o;
   o.offscreen = true;
-  o.width = width;
-  o.height = height;
-  r->window_ = Window::open(o, why);
-  if (!r->window_ || !r->device_.init(why)) return nullptr;
+  o.width = frame_->width();
+  o.height = frame_->height();
+  window_ = Window::open(o, why);
+  if (!window_ || !device_.init(why)) return false;
   assets::register_assets();
-  r->frame_ = std::make_unique<FrameRenderer>(r->device_);
-  r->resize(width, height);
-  g_active = r.get();
-  return r;
+  resize(o.width, o.height);
+  g_active = this;
+  return true;
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
@@ -41,7 +54,18 @@ void OffscreenRenderer::resize(int width, int height) {
 bool OffscreenRenderer::screenshot(engine::World& world, const std::string& path,
                                    std::string* why) {
   frame_->render(world);
-  return write_png(path, frame_->width(), frame_->height(), frame_->pixels(), why);
+  const int w = frame_->width(), h = frame_->height();
+  auto png = PngWriter::open(path, w, h, why);
+  if (!png) return false;
+  // A band at a time: the frame is never copied whole.
+  constexpr int kBand = 32;
+  std::vector<uint8_t> band(static_cast<size_t>(w) * kBand * 4);
+  for (int top = 0; top < h; top += kBand) {
+    const int n = std::min(kBand, h - top);
+    device_.read_rows(w, h, top, n, band.data());
+    if (!png->add_rows(band.data(), n)) break;
+  }
+  return png->finish(why);
 }
 
 }  // namespace manja::sdl

@@ -1,9 +1,40 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace manja::sdl {
+
+// Writes a PNG a few rows at a time, so a frame never needs a second whole copy in memory
+// (nor a whole compressed one). Rows are RGBA, top first.
+class PngWriter {
+ public:
+  // Null with the reason when the file cannot be made; its folder is made if missing.
+  static std::unique_ptr<PngWriter> open(const std::string& path, int width, int height,
+                                         std::string* why);
+  ~PngWriter();  // an unfinished file is removed
+  PngWriter(const PngWriter&) = delete;
+  PngWriter& operator=(const PngWriter&) = delete;
+
+  bool add_rows(const uint8_t* rgba, int rows);
+  // After the last row: true when every byte reached the file.
+  bool finish(std::string* why);
+
+ private:
+  PngWriter() = default;
+  struct Deflate;
+  bool chunk(const char type[4], const uint8_t* data, size_t size);
+  bool flush_output(bool last);
+
+  std::string path_;
+  FILE* file_ = nullptr;
+  int width_ = 0, height_ = 0, rows_done_ = 0;
+  bool ok_ = true, finished_ = false;
+  std::unique_ptr<Deflate> deflate_;
+  std::vector<uint8_t> prev_, line_, out_;
+};
 
 // Writes RGBA rows (top first) as a PNG; false with the reason when the file cannot be made.
 bool write_png(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,

@@ -92,7 +92,7 @@ void draw_sky(GlDevice& device, int w, int h) {
     b.quad(0, {-1, -1, kFar}, {1, -1, kFar}, {1, 1, kFar}, {-1, 1, kFar}, top);
   }
   // Behind everything, drawn after the opaque world so only the open sky is shaded.
-  device.set_state({glm::mat4(1), true, false, true});
+  device.set_state({glm::mat4(1), true, false, true, true});
   b.draw(device);
 }
 
@@ -319,13 +319,13 @@ bool ScenePass::draw(engine::World& world, int w, int h) {
   if (has_world) draw_city(f);
 
   const glm::mat4 vp = proj * view;
-  device_.set_state({vp, true, true, true});
+  device_.set_state({vp, true, true, true, true});
   f.opaque.draw_merged(device_);
   draw_sky(device_, w, h);
   std::stable_sort(f.blended.begin(), f.blended.end(),
                    [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
   for (auto& item : f.blended) {
-    device_.set_state({vp, item.depth_test, false});
+    device_.set_state({vp, item.depth_test, false, false, true});
     item.batch.draw(device_);
   }
   return true;

@@ -123,8 +123,11 @@ struct UiWalk {
     batch.quad(tex, p(-1, -1), p(1, -1), p(1, 1), p(-1, 1), c, u0, v0, u1, v1);
   }
 
-  GpuTexture named(const char* texture) {
-    return pass.device_.texture(engine::assets().texture(texture));
+  GpuTexture named(const char* texture) { return picture(engine::assets().texture(texture)); }
+
+  // Preparing only paints labels: pictures stay out of GL until the draw.
+  GpuTexture picture(const engine::TexturePtr& t) {
+    return pass.preparing_ ? 0 : pass.device_.texture(t);
   }
 
   void text(const engine::Text& t, Rect r, float angle) {
@@ -291,7 +294,7 @@ struct UiWalk {
       tint = {grey * 0.8f, grey * 0.8f, grey * 0.8f, tint.a * 0.55f};
     }
     if (img && has_pixels(img->sprite)) {
-      quad(pass.device_.texture(img->sprite), shown, angle, tint);
+      quad(picture(img->sprite), shown, angle, tint);
       return;
     }
     quad(named("UI_Button"), shown, angle, tint);
@@ -311,7 +314,7 @@ struct UiWalk {
       drawn = true;
     } else if (img && img->enabled()) {
       drawn = true;
-      const GpuTexture tex = pass.device_.texture(img->sprite);
+      const GpuTexture tex = picture(img->sprite);
       if (img->type == engine::ImageType::Filled)
         filled(*img, r, angle, tex);
       else if (tex)
@@ -325,7 +328,7 @@ struct UiWalk {
     }
     if (auto* raw = o.get_component<engine::RawImage>(); raw && raw->enabled()) {
       drawn = true;
-      if (const GpuTexture tex = pass.device_.texture(raw->texture)) {
+      if (const GpuTexture tex = picture(raw->texture)) {
         const Color c =
             btn && !btn->interactable() ? times(raw->color, {0.6f, 0.6f, 0.6f, 1}) : raw->color;
         cover_or_fit(tex, *raw->texture, r, angle, c);
@@ -440,11 +443,21 @@ const UiPass::Cached& UiPass::text_texture(const std::string& key_text, const st
                           std::to_string(w) + 'x' + std::to_string(h) + '\x1f' +
                           std::to_string(static_cast<int>(a));
   auto it = text_cache_.find(key);
+  if (preparing_) {
+    static const Cached none;
+    if (it == text_cache_.end() && !prepared_.count(key))
+      prepared_.emplace(key, text_.paint(markup, c, size, scale, w, h, a));
+    return none;
+  }
   if (it == text_cache_.end()) {
     Cached made;
-    const TextBitmap bmp = text_.paint(markup, c, size, scale, w, h, a);
+    TextBitmap bmp;
+    if (auto p = prepared_.find(key); p != prepared_.end())
+      bmp = std::move(p->second);
+    else
+      bmp = text_.paint(markup, c, size, scale, w, h, a);
     if (bmp.width > 0 && !bmp.rgba.empty()) {
-      made.texture = device_.create_texture(bmp.width, bmp.height, bmp.rgba.data());
+      made.texture = device_.create_texture(bmp.width, bmp.height, bmp.rgba.data(), false);
       made.width = bmp.width;
       made.height = bmp.height;
     }
@@ -495,14 +508,34 @@ void UiPass::add_top_hits(const std::vector<HitRegion>& regions) {
   hits_.insert(hits_.begin(), regions.begin(), regions.end());
 }
 
+void UiPass::prepare(engine::World& world, int width, int height) {
+  preparing_ = true;
+  walk_canvases(world, width, height, false);
+  preparing_ = false;
+}
+
 void UiPass::draw(engine::World& world, int width, int height) {
   ++frame_;
+  walk_canvases(world, width, height, true);
+  // What was prepared and not shown is out of date by now.
+  prepared_.clear();
+  // Labels not drawn for a while give their textures back.
+  for (auto it = text_cache_.begin(); it != text_cache_.end();)
+    if (frame_ - it->second.used > 120) {
+      device_.destroy_texture(it->second.texture);
+      it = text_cache_.erase(it);
+    } else {
+      ++it;
+    }
+}
+
+void UiPass::walk_canvases(engine::World& world, int width, int height, bool drawing) {
   std::vector<engine::Canvas*> canvases = world.find_objects_of_type<engine::Canvas>();
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](auto* a, auto* b) { return a->sort_order < b->sort_order; });
   const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
   std::vector<HitRegion> all;
-  device_.set_state({glm::ortho(0.0f, screen.x, 0.0f, screen.y), false, false});
+  if (drawing) device_.set_state({glm::ortho(0.0f, screen.x, 0.0f, screen.y), false, false});
   for (auto* canvas : canvases) {
     if (!canvas->is_active_and_enabled()) continue;
     // The whole reference layout stays on screen at any shape: match the side that is
@@ -513,19 +546,13 @@ void UiPass::draw(engine::World& world, int width, int height) {
     canvas->match_width_or_height = screen.x / std::max(1.0f, screen.y) >= ref ? 1.0f : 0.0f;
     UiWalk walk{*this, {}, canvas->scale_factor(), canvas->size(), {}};
     for (auto* c : canvas->transform()->children()) walk.walk(*c, {0, 0}, 0);
+    if (!drawing) continue;
     walk.batch.draw(device_);
     all.insert(all.end(), walk.hits.begin(), walk.hits.end());
   }
+  if (!drawing) return;
   std::reverse(all.begin(), all.end());
   hits_ = std::move(all);
-  // Labels not drawn for a while give their textures back.
-  for (auto it = text_cache_.begin(); it != text_cache_.end();)
-    if (frame_ - it->second.used > 120) {
-      device_.destroy_texture(it->second.texture);
-      it = text_cache_.erase(it);
-    } else {
-      ++it;
-    }
 }
 
 }  // namespace manja::sdl

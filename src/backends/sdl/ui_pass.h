@@ -45,6 +45,9 @@ class UiPass {
   ~UiPass();
 
   void draw(engine::World& world, int width, int height);
+  // Paints the labels the next draw of `world` at this size will show, without touching GL:
+  // it may run on another thread while the context opens, though never beside draw().
+  void prepare(engine::World& world, int width, int height);
   // A message in a dark box low in the middle of the frame.
   void draw_notice(const std::string& text, int width, int height);
   // `scale` is pixels per reference unit for the labels.
@@ -65,10 +68,14 @@ class UiPass {
   };
   const Cached& text_texture(const std::string& key, const std::string& markup, engine::Color c,
                              float size, float scale, int w, int h, engine::TextAlignment a);
+  // Walks every shown canvas; drawing and recording hits unless only preparing.
+  void walk_canvases(engine::World& world, int width, int height, bool drawing);
   friend struct UiWalk;
   GlDevice& device_;
   TextPainter& text_;
   std::map<std::string, Cached> text_cache_;
+  bool preparing_ = false;
+  std::map<std::string, TextBitmap> prepared_;  // painted by prepare() for the next draw
   std::map<uint64_t, float> scroll_;
   std::vector<HitRegion> hits_;
   unsigned long frame_ = 0;

@@ -1,0 +1,38 @@
+#include "app/start_together.h"
+
+#include <exception>
+#include <thread>
+
+#include "assets/procedural.h"
+
+namespace manja::app {
+
+Started start_together(const std::function<std::unique_ptr<GameHost>()>& build,
+                       sdl::FrameRenderer& frame, bool first_frame,
+                       const std::function<bool()>& open) {
+  // The scenes are built on the real pictures.
+  assets::register_assets();
+  Started s;
+  std::exception_ptr failed;
+  std::thread worker([&] {
+    try {
+      s.host = build();
+      if (!s.host) return;
+      if (first_frame) s.host->step();
+      frame.prepare(s.host->engine().world());
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  });
+  try {
+    s.opened = open();
+  } catch (...) {
+    worker.join();
+    throw;
+  }
+  worker.join();
+  if (failed) std::rethrow_exception(failed);
+  return s;
+}
+
+}  // namespace manja::app

@@ -1,0 +1,40 @@
+#pragma once
+// Paints the pictures a world is about to show on worker threads, so the first frame finds
+// them made. Start it as soon as the first scene is built and before the slow work of opening
+// the window; the main thread asks for the pictures as usual (texture_pixels) once it is done.
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/texture.h"
+
+namespace manja::engine {
+class World;
+}
+
+namespace manja::assets {
+
+// The procedural pictures not painted yet that active objects of `world` show (images,
+// sprites, materials, the sky), with those registered under `also_named`, each once.
+std::vector<engine::TexturePtr> pictures_in_view(const engine::World& world,
+                                                 const std::vector<std::string>& also_named = {});
+
+class PaintAhead {
+ public:
+  // Starts painting `pictures` on up to `threads` workers (0: a few, by the machine).
+  explicit PaintAhead(std::vector<engine::TexturePtr> pictures, unsigned threads = 0);
+  ~PaintAhead();  // waits for the workers
+  PaintAhead(const PaintAhead&) = delete;
+  PaintAhead& operator=(const PaintAhead&) = delete;
+
+  // Blocks until every picture is painted.
+  void wait();
+
+ private:
+  struct Work;
+  std::shared_ptr<Work> work_;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace manja::assets
