@@ -51,6 +51,9 @@ bool is_painted(const engine::Texture& texture);
 
 // The clip's samples: its own, else synthesised once from its name and kept.
 const std::vector<int16_t>& clip_samples(const engine::AudioClip& clip);
+// What a looping player repeats: a music loop's one phrase (a fraction of its length, and
+// seamless), any other clip whole.
+const std::vector<int16_t>& loop_samples(const engine::AudioClip& clip);
 // Synthesises a named clip of the given length (mono 16-bit at sample_rate); an unknown name
 // gives a soft click.
 std::vector<int16_t> synthesise(const std::string& name, float seconds, int sample_rate);

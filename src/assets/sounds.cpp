@@ -142,6 +142,7 @@ std::vector<int16_t> synthesise(const std::string& name, float seconds, int rate
   const std::string_view n = name;
   const int variant = (trailing_number(n) - 1) % 3;
   if (is_music(n)) {
+    // The loop's length is the scene's; the tune within is one phrase over and over.
     const auto phrase = music_phrase(variant, n == "BG_Sound", rate);
     std::vector<int16_t> out(static_cast<size_t>(seconds * rate));
     for (size_t i = 0; i < out.size() && !phrase.empty(); ++i) out[i] = phrase[i % phrase.size()];
@@ -174,19 +175,36 @@ std::vector<int16_t> synthesise(const std::string& name, float seconds, int rate
   return m.to_pcm();
 }
 
-const std::vector<int16_t>& clip_samples(const engine::AudioClip& clip) {
-  if (!clip.samples.empty()) return clip.samples;
+namespace {
+
+// Samples made once per name and kept; made outside the lock, so a long loop does not hold
+// up a click wanted meanwhile.
+template <typename Make>
+const std::vector<int16_t>& made_once(const std::string& name, Make make) {
   static std::mutex lock;
   static std::map<std::string, std::vector<int16_t>, std::less<>> made;
   {
     std::lock_guard<std::mutex> hold(lock);
-    if (auto it = made.find(clip.name); it != made.end()) return it->second;
+    if (auto it = made.find(name); it != made.end()) return it->second;
   }
-  // Made outside the lock: a long loop must not hold up a click wanted meanwhile.
-  auto samples = synthesise(clip.name, clip.length, clip.sample_rate);
+  auto samples = make();
   std::lock_guard<std::mutex> hold(lock);
-  auto it = made.emplace(clip.name, std::move(samples)).first;
-  return it->second;
+  return made.emplace(name, std::move(samples)).first->second;
+}
+
+}  // namespace
+
+const std::vector<int16_t>& clip_samples(const engine::AudioClip& clip) {
+  if (!clip.samples.empty()) return clip.samples;
+  return made_once(clip.name, [&] { return synthesise(clip.name, clip.length, clip.sample_rate); });
+}
+
+const std::vector<int16_t>& loop_samples(const engine::AudioClip& clip) {
+  if (!clip.samples.empty() || !is_music(clip.name)) return clip_samples(clip);
+  return made_once(clip.name + "\x1fphrase", [&] {
+    const int variant = (trailing_number(clip.name) - 1) % 3;
+    return music_phrase(variant, clip.name == "BG_Sound", clip.sample_rate);
+  });
 }
 
 }  // namespace manja::assets

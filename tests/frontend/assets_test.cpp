@@ -101,5 +101,23 @@ TEST(Music, LoopsEndWhereTheyBeginWithoutAClick) {
   EXPECT_LT(std::abs(int(s.back()) - int(s.front())), 4000);
 }
 
+// A looping player is given one phrase, not the whole clip: repeated, it is the clip.
+TEST(Music, LoopingPlayersRepeatOnePhrase) {
+  register_assets();
+  for (const char* name : {"BG_Sound", "Gameplay_BG_3", "Playarea_Track_2"}) {
+    const auto& clip = *engine::assets().clip(name);
+    const auto& whole = clip_samples(clip);
+    const auto& phrase = loop_samples(clip);
+    ASSERT_FALSE(phrase.empty()) << name;
+    EXPECT_LT(phrase.size() * 2, whole.size()) << name;
+    size_t differ = 0;
+    for (size_t i = 0; i < whole.size(); ++i) differ += whole[i] != phrase[i % phrase.size()];
+    EXPECT_EQ(differ, 0u) << name;
+    EXPECT_LT(std::abs(int(phrase.back()) - int(phrase.front())), 4000) << name;
+  }
+  const auto& click = *engine::assets().clip("Click_Sound");
+  EXPECT_EQ(&loop_samples(click), &clip_samples(click));
+}
+
 }  // namespace
 }  // namespace manja::assets

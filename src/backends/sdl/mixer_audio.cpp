@@ -38,7 +38,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string* why) {
   // The music loops take a moment to make: start on them while the home screen comes up.
   a->warm_ = std::thread([] {
     for (const char* name : {"BG_Sound", "Gameplay_BG_1", "Playarea_BG"})
-      if (auto clip = engine::assets().clip(name)) assets::clip_samples(*clip);
+      if (auto clip = engine::assets().clip(name)) assets::loop_samples(*clip);
   });
   return a;
 }
@@ -51,11 +51,12 @@ MixerAudio::~MixerAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudio::chunk(const engine::AudioClipPtr& clip) {
+Mix_Chunk* MixerAudio::chunk(const engine::AudioClipPtr& clip, bool loop) {
   if (!clip || clip->length <= 0) return nullptr;
-  auto it = chunks_.find(clip->name);
+  const std::string key = clip->name + (loop ? "/loop" : "");
+  auto it = chunks_.find(key);
   if (it != chunks_.end() && it->second.first == clip) return it->second.second;
-  const auto& samples = assets::clip_samples(*clip);
+  const auto& samples = loop ? assets::loop_samples(*clip) : assets::clip_samples(*clip);
   if (samples.empty()) return nullptr;
   // Quick-loaded chunks point at the samples, which live as long as the clip we keep here.
   Mix_Chunk* c = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())),
@@ -64,7 +65,7 @@ Mix_Chunk* MixerAudio::chunk(const engine::AudioClipPtr& clip) {
     Mix_FreeChunk(it->second.second);
     it->second = {clip, c};
   } else {
-    chunks_.emplace(clip->name, std::make_pair(clip, c));
+    chunks_.emplace(key, std::make_pair(clip, c));
   }
   return c;
 }
@@ -89,7 +90,7 @@ void MixerAudio::sync(engine::World& world) {
       if (!v.clip || v.clip != src->clip().get() || drift > 0.1) {
         if (v.channel >= 0) Mix_HaltChannel(v.channel);
         v.channel = -1;
-        if (Mix_Chunk* c = chunk(src->clip()))
+        if (Mix_Chunk* c = chunk(src->clip(), src->loop))
           v.channel = Mix_PlayChannel(-1, c, src->loop ? -1 : 0);
         v.clip = src->clip().get();
         v.started = started;
@@ -103,7 +104,7 @@ void MixerAudio::sync(engine::World& world) {
                               std::to_string(shot.started);
       Voice& v = one_shots_[key];
       if (v.clip == nullptr) {
-        if (Mix_Chunk* c = chunk(shot.clip)) v.channel = Mix_PlayChannel(-1, c, 0);
+        if (Mix_Chunk* c = chunk(shot.clip, false)) v.channel = Mix_PlayChannel(-1, c, 0);
         v.clip = shot.clip.get();
         v.started = shot.started;
       }

@@ -29,7 +29,8 @@ class MixerAudio {
 
  private:
   MixerAudio() = default;
-  Mix_Chunk* chunk(const engine::AudioClipPtr& clip);
+  // A looping player gets what the clip repeats, which for music is one phrase.
+  Mix_Chunk* chunk(const engine::AudioClipPtr& clip, bool loop);
   struct Voice {
     int channel = -1;
     const engine::AudioClip* clip = nullptr;
