@@ -15,12 +15,14 @@
 
 namespace manja::assets {
 
-std::vector<engine::TexturePtr> pictures_in_view(const engine::World& world,
-                                                 const std::vector<std::string>& also_named) {
+std::vector<engine::TexturePtr> pictures_in_view(
+    const engine::World& world, const std::vector<std::string>& also_named,
+    const std::function<bool(const engine::Texture&)>& held) {
   std::vector<engine::TexturePtr> out;
   std::set<const engine::Texture*> seen;
   auto add = [&](const engine::TexturePtr& t) {
-    if (t && seen.insert(t.get()).second && !is_painted(*t)) out.push_back(t);
+    if (t && seen.insert(t.get()).second && !is_painted(*t) && !(held && held(*t)))
+      out.push_back(t);
   };
   for (auto* i : world.find_objects_of_type<engine::Image>()) add(i->sprite);
   for (auto* i : world.find_objects_of_type<engine::RawImage>()) add(i->texture);

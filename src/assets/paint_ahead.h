@@ -2,6 +2,7 @@
 // Paints the pictures a world is about to show on worker threads, so the first frame finds
 // them made. Start it as soon as the first scene is built and before the slow work of opening
 // the window; the main thread asks for the pictures as usual (texture_pixels) once it is done.
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,9 +17,11 @@ class World;
 namespace manja::assets {
 
 // The procedural pictures not painted yet that active objects of `world` show (images,
-// sprites, materials, the sky), with those registered under `also_named`, each once.
-std::vector<engine::TexturePtr> pictures_in_view(const engine::World& world,
-                                                 const std::vector<std::string>& also_named = {});
+// sprites, materials, the sky), with those registered under `also_named`, each once; those
+// `held` says are kept elsewhere already (uploaded) are left out.
+std::vector<engine::TexturePtr> pictures_in_view(
+    const engine::World& world, const std::vector<std::string>& also_named = {},
+    const std::function<bool(const engine::Texture&)>& held = {});
 
 class PaintAhead {
  public:

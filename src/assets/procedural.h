@@ -48,6 +48,11 @@ void register_assets();
 const std::vector<uint8_t>& texture_pixels(const engine::Texture& texture);
 // Whether texture_pixels has nothing left to make for it.
 bool is_painted(const engine::Texture& texture);
+// Whether the picture has pixels or a recipe for them (a stand-in has neither).
+bool can_paint(const engine::Texture& texture);
+// Forgets the made pixels once they are kept elsewhere (uploaded); asked again, they are
+// made again.
+void release_pixels(const engine::Texture& texture);
 
 // The clip's samples: its own, else synthesised once from its name and kept.
 const std::vector<int16_t>& clip_samples(const engine::AudioClip& clip);

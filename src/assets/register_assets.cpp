@@ -99,6 +99,17 @@ bool is_painted(const engine::Texture& t) {
   return lazy().made.count(t.name) > 0 || lazy().recipes.count(t.name) == 0;
 }
 
+bool can_paint(const engine::Texture& t) {
+  if (!t.rgba.empty()) return true;
+  std::lock_guard<std::mutex> hold(lazy().lock);
+  return lazy().made.count(t.name) > 0 || lazy().recipes.count(t.name) > 0;
+}
+
+void release_pixels(const engine::Texture& t) {
+  std::lock_guard<std::mutex> hold(lazy().lock);
+  lazy().made.erase(t.name);
+}
+
 void register_assets() {
   auto& a = engine::assets();
   {

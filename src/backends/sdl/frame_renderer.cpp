@@ -6,12 +6,13 @@
 
 namespace manja::sdl {
 
-std::vector<engine::TexturePtr> FrameRenderer::pictures_to_draw(const engine::World& world) {
+std::vector<engine::TexturePtr> FrameRenderer::pictures_to_draw(const engine::World& world) const {
   // The interface pieces the passes draw by name, besides those objects carry.
   static const std::vector<std::string> kPieces = {"UI_Panel",      "UI_Button", "UI_Coin",
                                                    "UI_Star",       "UI_Glow",   "Joystick_Handle",
                                                    "Joystick_Arrow"};
-  return assets::pictures_in_view(world, kPieces);
+  return assets::pictures_in_view(
+      world, kPieces, [this](const engine::Texture& t) { return device_.has_texture(t); });
 }
 
 void FrameRenderer::paint_new_pictures(const engine::World& world) {

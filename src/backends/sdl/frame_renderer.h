@@ -38,11 +38,9 @@ class FrameRenderer : public engine::Renderer {
   // The last frame as RGBA rows, top first.
   std::vector<uint8_t> pixels() { return device_.read_pixels(width_, height_); }
 
-  // The pictures a frame of `world` would draw that are not painted yet: what to paint
-  // ahead while the window opens.
-  static std::vector<engine::TexturePtr> pictures_to_draw(const engine::World& world);
-
  private:
+  // The pictures a frame of `world` would draw that are neither painted nor uploaded.
+  std::vector<engine::TexturePtr> pictures_to_draw(const engine::World& world) const;
   // Paints side by side the pictures that came into view since the last look, before the
   // passes ask for them one at a time.
   void paint_new_pictures(const engine::World& world);

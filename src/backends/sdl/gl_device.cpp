@@ -278,6 +278,7 @@ GpuTexture GlDevice::texture(const engine::TexturePtr& t) {
   }
   const GpuTexture id = create_texture(t->width, t->height, px.data());
   cache_.emplace(t.get(), std::make_pair(t, id));
+  assets::release_pixels(*t);  // the driver keeps its own copy
   return id;
 }
 

@@ -53,6 +53,8 @@ class GlDevice {
 
   // A texture for an engine picture, uploaded once (0 when it has no pixels).
   GpuTexture texture(const engine::TexturePtr& t);
+  // Whether that picture was uploaded (or found to have no pixels) already.
+  bool has_texture(const engine::Texture& t) const { return cache_.count(&t) > 0; }
   // Without `smaller_levels` the texture can only be drawn unfiltered (labels).
   GpuTexture create_texture(int width, int height, const uint8_t* rgba, bool smaller_levels = true);
   void destroy_texture(GpuTexture t);

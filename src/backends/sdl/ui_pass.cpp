@@ -79,7 +79,7 @@ bool is_white(Color c) {
 }
 
 bool has_pixels(const engine::TexturePtr& t) {
-  return t && !assets::texture_pixels(*t).empty();
+  return t && assets::can_paint(*t);
 }
 
 Vec2 rotate(Vec2 v, float deg) {
