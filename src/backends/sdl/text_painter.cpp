@@ -15,8 +15,8 @@ namespace {
 struct Piece {
   std::string text;
   const TextRun* run;
-  TTF_Font* font;
-  int width = 0;
+  int pixels;  // font size
+  int width = 0, ascent = 0, line_skip = 0, space = 0;
   bool space_before = false;
 };
 
@@ -56,16 +56,24 @@ TextPainter::TextPainter() {
 }
 
 TextPainter::~TextPainter() {
-  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  for (auto& face : faces_)
+    if (face.font) TTF_CloseFont(face.font);
 }
 
-TTF_Font* TextPainter::font(int pixels, bool bold) {
+TTF_Font* TextPainter::font(int pixels, bool bold, bool italic) {
   pixels = std::clamp(pixels, 4, 400);
-  auto key = std::make_pair(pixels, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(font_path(bold).c_str(), pixels);
-  fonts_[key] = f;
-  return f;
+  // One open face per style, sized as asked: a face per size kept a copy of the font's
+  // tables for each of the dozen sizes a screen uses.
+  Face& face = faces_[bold ? 1 : 0];
+  if (!face.font) {
+    face.font = TTF_OpenFont(font_path(bold).c_str(), pixels);
+    face.pixels = pixels;
+  }
+  if (!face.font) return nullptr;
+  if (face.pixels != pixels && TTF_SetFontSize(face.font, pixels) == 0) face.pixels = pixels;
+  const int style = italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
+  if (TTF_GetFontStyle(face.font) != style) TTF_SetFontStyle(face.font, style);
+  return face.font;
 }
 
 TextBitmap TextPainter::paint(std::string_view markup, engine::Color color, float font_size,
@@ -78,19 +86,21 @@ TextBitmap TextPainter::paint(std::string_view markup, engine::Color color, floa
   // Words with their runs; a new line starts at every '\n' and where a word would overflow.
   std::vector<Line> lines(1);
   for (const auto& run : runs) {
-    TTF_Font* f = font(static_cast<int>(std::lround(run.size * scale)), run.bold);
+    const int pixels = static_cast<int>(std::lround(run.size * scale));
+    TTF_Font* f = font(pixels, run.bold, run.italic);
     if (!f) continue;
-    TTF_SetFontStyle(f, run.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+    int space_w = 0;
+    TTF_SizeUTF8(f, " ", &space_w, nullptr);
+    const int ascent = TTF_FontAscent(f), skip = TTF_FontLineSkip(f);
     size_t i = 0;
     bool space = false;
     while (i <= run.text.size()) {
       const size_t end = run.text.find_first_of(" \n", i);
       const std::string word = run.text.substr(i, end == std::string::npos ? end : end - i);
       if (!word.empty()) {
-        Piece p{word, &run, f};
+        Piece p{word, &run, pixels};
         TTF_SizeUTF8(f, word.c_str(), &p.width, nullptr);
-        int space_w = 0;
-        TTF_SizeUTF8(f, " ", &space_w, nullptr);
+        p.ascent = ascent, p.line_skip = skip, p.space = space_w;
         Line& line = lines.back();
         p.space_before = space && !line.pieces.empty();
         const int add = p.width + (p.space_before ? space_w : 0);
@@ -117,8 +127,8 @@ TextBitmap TextPainter::paint(std::string_view markup, engine::Color color, floa
   int total_h = 0, max_w = 0;
   for (auto& line : lines) {
     for (auto& p : line.pieces) {
-      line.ascent = std::max(line.ascent, TTF_FontAscent(p.font));
-      line.height = std::max(line.height, TTF_FontLineSkip(p.font));
+      line.ascent = std::max(line.ascent, p.ascent);
+      line.height = std::max(line.height, p.line_skip);
     }
     if (line.pieces.empty()) line.height = static_cast<int>(font_size * scale * 1.17f);
     total_h += line.height;
@@ -134,21 +144,17 @@ TextBitmap TextPainter::paint(std::string_view markup, engine::Color color, floa
             : column(align) == 1 ? (out.width - line.width) / 2
                                  : out.width - line.width;
     for (auto& p : line.pieces) {
-      TTF_SetFontStyle(p.font, p.run->italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-      if (p.space_before) {
-        int sw = 0;
-        TTF_SizeUTF8(p.font, " ", &sw, nullptr);
-        x += sw;
-      }
+      TTF_Font* f = font(p.pixels, p.run->bold, p.run->italic);
+      if (p.space_before) x += p.space;
       const SDL_Color c{static_cast<Uint8>(std::clamp(p.run->color.r, 0.0f, 1.0f) * 255),
                         static_cast<Uint8>(std::clamp(p.run->color.g, 0.0f, 1.0f) * 255),
                         static_cast<Uint8>(std::clamp(p.run->color.b, 0.0f, 1.0f) * 255), 255};
-      SDL_Surface* s = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), c);
+      SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, p.text.c_str(), c) : nullptr;
       if (s) {
         SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(s);
         if (conv) {
-          const int top = y + line.ascent - TTF_FontAscent(p.font);
+          const int top = y + line.ascent - p.ascent;
           const float alpha = std::clamp(p.run->color.a, 0.0f, 1.0f);
           for (int sy = 0; sy < conv->h; ++sy) {
             const int dy = top + sy;

@@ -1,8 +1,8 @@
 #pragma once
 // Lays out and paints a label into an RGBA bitmap with SDL_ttf and the DejaVu fonts: markup
 // runs, word wrap inside the box, the label's alignment and explicit line breaks.
+#include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,9 +35,14 @@ class TextPainter {
                    int box_width, int box_height, engine::TextAlignment align);
 
  private:
-  TTF_Font* font(int pixels, bool bold);
+  // The regular or bold face at this size and slant.
+  TTF_Font* font(int pixels, bool bold, bool italic);
   bool ok_ = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct Face {
+    TTF_Font* font = nullptr;
+    int pixels = 0;
+  };
+  std::array<Face, 2> faces_;  // regular, bold
 };
 
 }  // namespace manja::sdl
