@@ -1,6 +1,8 @@
 // Cold start to the first drawn frame, offscreen, beside a bare SDL window that only clears
 // with GL; and the peak memory of `manja play` drawing offscreen. Each iteration starts a
 // fresh process (this program again, or manja), so nothing is warm.
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -81,6 +83,72 @@ int bare_window() {
   return 0;
 }
 
+// The least a frame of any textured game needs: one shader program, a 1280x720 target with
+// depth, one blended, textured quad, read back. Its peak is the floor for drawing at all.
+int textured_quad() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_Window* w = SDL_CreateWindow("quad", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GLContext c = w ? SDL_GL_CreateContext(w) : nullptr;
+  if (!c) return 1;
+  const char* vs =
+      "#version 330 core\nlayout(location=0) in vec2 p;out vec2 uv;"
+      "void main(){uv=p*0.5+0.5;gl_Position=vec4(p,0.5,1);}";
+  const char* fs =
+      "#version 330 core\nin vec2 uv;uniform sampler2D t;out vec4 o;"
+      "void main(){o=texture(t,uv);}";
+  GLuint prog = glCreateProgram();
+  for (auto [kind, src] : {std::pair{GL_VERTEX_SHADER, vs}, std::pair{GL_FRAGMENT_SHADER, fs}}) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    glAttachShader(prog, s);
+  }
+  glLinkProgram(prog);
+  glUseProgram(prog);
+  GLuint fbo = 0, rb[2] = {};
+  glGenFramebuffers(1, &fbo);
+  glGenRenderbuffers(2, rb);
+  glBindRenderbuffer(GL_RENDERBUFFER, rb[0]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1280, 720);
+  glBindRenderbuffer(GL_RENDERBUFFER, rb[1]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, 1280, 720);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb[0]);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rb[1]);
+  glViewport(0, 0, 1280, 720);
+  std::vector<uint8_t> pixels(64 * 64 * 4, 200);
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  const float quad[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+  GLuint vao = 0, vbo = 0;
+  glGenVertexArrays(1, &vao);
+  glBindVertexArray(vao);
+  glGenBuffers(1, &vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+  std::vector<uint8_t> row(1280 * 4);
+  glReadPixels(0, 360, 1280, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+  const bool drawn = row[0] > 0;
+  SDL_GL_DeleteContext(c);
+  SDL_DestroyWindow(w);
+  SDL_Quit();
+  return drawn ? 0 : 1;
+}
+
 // As `manja play` starts: the game is built, runs its first frame undrawn and paints what
 // the next shows on a worker while the window opens; then the first frame is drawn.
 int game_first_frame() {
@@ -124,6 +192,11 @@ void BM_BareWindowFirstClear(benchmark::State& state) {
 }
 BENCHMARK(BM_BareWindowFirstClear)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+void BM_TexturedQuadFloor(benchmark::State& state) {
+  report(state, {self_path(), "--child=quad"});
+}
+BENCHMARK(BM_TexturedQuadFloor)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 void BM_GameFirstFrame(benchmark::State& state) {
   report(state, {self_path(), "--child=game"});
 }
@@ -146,6 +219,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--child=bare") == 0) return bare_window();
     if (std::strcmp(argv[i], "--child=game") == 0) return game_first_frame();
+    if (std::strcmp(argv[i], "--child=quad") == 0) return textured_quad();
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
