@@ -124,8 +124,8 @@ GLuint cached_program(const ProgramCache& cache, const char* vertex, const char*
       if (!ok) {
         glDeleteProgram(p);
         p = 0;
-        while (glGetError() != GL_NO_ERROR) {
-        }  // a refused binary is only a miss
+        // A refused binary is only a miss; its error is not the device's.
+        while (glGetError() != GL_NO_ERROR) continue;
       }
     }
   if (!p) {
