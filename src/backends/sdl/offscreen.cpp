@@ -36,7 +36,8 @@ bool OffscreenRenderer::start(std::string* why) {
   window_ = Window::open(o, why);
   if (!window_ || !device_.init(why)) return false;
   assets::register_assets();
-  resize(o.width, o.height);
+  // Only the target: the frame may be preparing on another thread meanwhile.
+  device_.use_offscreen_target(o.width, o.height);
   g_active = this;
   return true;
 }
