@@ -17,6 +17,7 @@ OffscreenRenderer* active_offscreen() {
 
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::open(int width, int height,
                                                            std::string* why) {
+  assets::register_assets();
   auto r = create(width, height);
   return r->start(why) ? std::move(r) : nullptr;
 }
@@ -35,7 +36,6 @@ bool OffscreenRenderer::start(std::string* why) {
   o.height = frame_->height();
   window_ = Window::open(o, why);
   if (!window_ || !device_.init(why)) return false;
-  assets::register_assets();
   // Only the target: the frame may be preparing on another thread meanwhile.
   device_.use_offscreen_target(o.width, o.height);
   g_active = this;

@@ -16,7 +16,8 @@ class OffscreenRenderer {
   // Null with the reason when EGL or the GL context cannot start here.
   static std::unique_ptr<OffscreenRenderer> open(int width, int height, std::string* why);
   // The same in two steps, so the game can be built meanwhile: first the renderer without
-  // GL (its frame can prepare), then the window and context (false with the reason).
+  // GL (its frame can prepare), then the window and context (false with the reason). The
+  // pictures must be registered before the game is built (open does it).
   static std::unique_ptr<OffscreenRenderer> create(int width, int height);
   bool start(std::string* why);
   ~OffscreenRenderer();
