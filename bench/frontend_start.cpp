@@ -61,39 +61,43 @@ ChildRun run_child(const std::vector<std::string>& args) {
   return r;
 }
 
-// The two children: a bare window that clears once, and the game's first frame.
+// A GL 3.3 core context on a hidden window of SDL's offscreen driver, closed with the object.
+struct BareContext {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  BareContext(int width, int height) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    window = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window) context = SDL_GL_CreateContext(window);
+  }
+  ~BareContext() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+  explicit operator bool() const { return context != nullptr; }
+};
+
+// The children: a bare window that clears once, the least a drawn frame needs, and the
+// game's first frame.
 int bare_window() {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_Window* w = SDL_CreateWindow("bare", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  SDL_GLContext c = w ? SDL_GL_CreateContext(w) : nullptr;
-  if (!c) return 1;
-  using Clear = void (*)(unsigned);
-  using ClearColor = void (*)(float, float, float, float);
-  using Finish = void (*)();
-  reinterpret_cast<ClearColor>(SDL_GL_GetProcAddress("glClearColor"))(0.3f, 0.5f, 0.8f, 1);
-  reinterpret_cast<Clear>(SDL_GL_GetProcAddress("glClear"))(0x4000);
-  reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))();
-  SDL_GL_DeleteContext(c);
-  SDL_DestroyWindow(w);
-  SDL_Quit();
+  BareContext bare(1280, 720);
+  if (!bare) return 1;
+  glClearColor(0.3f, 0.5f, 0.8f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
   return 0;
 }
 
 // The least a frame of any textured game needs: one shader program, a 1280x720 target with
 // depth, one blended, textured quad, read back. Its peak is the floor for drawing at all.
 int textured_quad() {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_Window* w = SDL_CreateWindow("quad", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  SDL_GLContext c = w ? SDL_GL_CreateContext(w) : nullptr;
-  if (!c) return 1;
+  BareContext bare(16, 16);  // frames go to a framebuffer, as the game's offscreen ones do
+  if (!bare) return 1;
   const char* vs =
       "#version 330 core\nlayout(location=0) in vec2 p;out vec2 uv;"
       "void main(){uv=p*0.5+0.5;gl_Position=vec4(p,0.5,1);}";
@@ -142,11 +146,7 @@ int textured_quad() {
   glDrawArrays(GL_TRIANGLES, 0, 6);
   std::vector<uint8_t> row(1280 * 4);
   glReadPixels(0, 360, 1280, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
-  const bool drawn = row[0] > 0;
-  SDL_GL_DeleteContext(c);
-  SDL_DestroyWindow(w);
-  SDL_Quit();
-  return drawn ? 0 : 1;
+  return row[0] > 0 ? 0 : 1;
 }
 
 // As `manja play` starts: the game is built, runs its first frame undrawn and paints what
