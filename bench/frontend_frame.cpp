@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "app/game_host.h"
 #include "backends/sdl/offscreen.h"
@@ -11,42 +12,45 @@
 
 namespace {
 
-void BM_GameplayFrame720p(benchmark::State& state) {
-  manja::engine::set_log_echo(false);
-  std::string why;
+// One offscreen context for the program, as the game has one.
+manja::sdl::OffscreenRenderer* renderer(benchmark::State& state) {
+  static std::string why;
   static auto r = manja::sdl::OffscreenRenderer::open(1280, 720, &why);
-  if (!r) {
-    state.SkipWithError(("no offscreen drawing: " + why).c_str());
-    return;
-  }
-  manja::app::GameHost host(std::make_unique<manja::platform::MemoryPrefBackend>(), 5);
-  for (int i = 0; i < 30; ++i) host.step();
-  host.engine().scenes().load_scene("ZP_Kite_Fly");
-  for (int i = 0; i < 300; ++i) host.step();
-  host.engine().set_renderer(&r->frame());
+  if (!r) state.SkipWithError(("no offscreen drawing: " + why).c_str());
+  return r.get();
+}
+
+// A game that has flown 300 frames into a level.
+std::unique_ptr<manja::app::GameHost> mid_level() {
+  manja::engine::set_log_echo(false);
+  auto host = std::make_unique<manja::app::GameHost>(
+      std::make_unique<manja::platform::MemoryPrefBackend>(), 5);
+  for (int i = 0; i < 30; ++i) host->step();
+  host->engine().scenes().load_scene("ZP_Kite_Fly");
+  for (int i = 0; i < 300; ++i) host->step();
+  return host;
+}
+
+void BM_GameplayFrame720p(benchmark::State& state) {
+  auto* r = renderer(state);
+  if (!r) return;
+  auto host = mid_level();
+  host->engine().set_renderer(&r->frame());
   for (auto _ : state) {
-    host.step();
+    host->step();
     r->device().finish();
   }
-  host.engine().set_renderer(nullptr);
+  host->engine().set_renderer(nullptr);
 }
 BENCHMARK(BM_GameplayFrame720p)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The drawing alone, the world held still.
 void BM_GameplayDrawOnly720p(benchmark::State& state) {
-  manja::engine::set_log_echo(false);
-  std::string why;
-  static auto r = manja::sdl::OffscreenRenderer::open(1280, 720, &why);
-  if (!r) {
-    state.SkipWithError(("no offscreen drawing: " + why).c_str());
-    return;
-  }
-  manja::app::GameHost host(std::make_unique<manja::platform::MemoryPrefBackend>(), 5);
-  for (int i = 0; i < 30; ++i) host.step();
-  host.engine().scenes().load_scene("ZP_Kite_Fly");
-  for (int i = 0; i < 300; ++i) host.step();
+  auto* r = renderer(state);
+  if (!r) return;
+  auto host = mid_level();
   for (auto _ : state) {
-    r->frame().render(host.engine().world());
+    r->frame().render(host->engine().world());
     r->device().finish();
   }
 }
