@@ -93,16 +93,28 @@ const std::vector<uint8_t>& texture_pixels(const engine::Texture& t) {
   return slot->rgba;
 }
 
-bool is_painted(const engine::Texture& t) {
-  if (!t.rgba.empty()) return true;
+namespace {
+
+struct Known {
+  bool pixels, recipe;
+};
+
+Known known(const engine::Texture& t) {
+  if (!t.rgba.empty()) return {true, false};
   std::lock_guard<std::mutex> hold(lazy().lock);
-  return lazy().made.count(t.name) > 0 || lazy().recipes.count(t.name) == 0;
+  return {lazy().made.count(t.name) > 0, lazy().recipes.count(t.name) > 0};
+}
+
+}  // namespace
+
+bool is_painted(const engine::Texture& t) {
+  const Known k = known(t);
+  return k.pixels || !k.recipe;
 }
 
 bool can_paint(const engine::Texture& t) {
-  if (!t.rgba.empty()) return true;
-  std::lock_guard<std::mutex> hold(lazy().lock);
-  return lazy().made.count(t.name) > 0 || lazy().recipes.count(t.name) > 0;
+  const Known k = known(t);
+  return k.pixels || k.recipe;
 }
 
 void release_pixels(const engine::Texture& t) {

@@ -510,13 +510,13 @@ void UiPass::add_top_hits(const std::vector<HitRegion>& regions) {
 
 void UiPass::prepare(engine::World& world, int width, int height) {
   preparing_ = true;
-  walk_canvases(world, width, height, false);
+  walk_canvases(world, width, height);
   preparing_ = false;
 }
 
 void UiPass::draw(engine::World& world, int width, int height) {
   ++frame_;
-  walk_canvases(world, width, height, true);
+  walk_canvases(world, width, height);
   // What was prepared and not shown is out of date by now.
   prepared_.clear();
   // Labels not drawn for a while give their textures back.
@@ -529,7 +529,8 @@ void UiPass::draw(engine::World& world, int width, int height) {
     }
 }
 
-void UiPass::walk_canvases(engine::World& world, int width, int height, bool drawing) {
+void UiPass::walk_canvases(engine::World& world, int width, int height) {
+  const bool drawing = !preparing_;
   std::vector<engine::Canvas*> canvases = world.find_objects_of_type<engine::Canvas>();
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](auto* a, auto* b) { return a->sort_order < b->sort_order; });

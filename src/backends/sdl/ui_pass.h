@@ -69,7 +69,7 @@ class UiPass {
   const Cached& text_texture(const std::string& key, const std::string& markup, engine::Color c,
                              float size, float scale, int w, int h, engine::TextAlignment a);
   // Walks every shown canvas; drawing and recording hits unless only preparing.
-  void walk_canvases(engine::World& world, int width, int height, bool drawing);
+  void walk_canvases(engine::World& world, int width, int height);
   friend struct UiWalk;
   GlDevice& device_;
   TextPainter& text_;
