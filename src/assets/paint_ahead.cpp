@@ -1,7 +1,6 @@
 #include "assets/paint_ahead.h"
 
 #include <algorithm>
-#include <atomic>
 #include <set>
 
 #include "assets/procedural.h"
@@ -39,20 +38,13 @@ std::vector<engine::TexturePtr> pictures_in_view(
   return out;
 }
 
-struct PaintAhead::Work {
-  std::vector<engine::TexturePtr> pictures;
-  std::atomic<size_t> next{0};
-};
-
 PaintAhead::PaintAhead(std::vector<engine::TexturePtr> pictures, unsigned threads)
-    : work_(std::make_shared<Work>()) {
-  work_->pictures = std::move(pictures);
+    : pictures_(std::move(pictures)) {
   if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
-  threads = static_cast<unsigned>(std::min<size_t>(threads, work_->pictures.size()));
+  threads = static_cast<unsigned>(std::min<size_t>(threads, pictures_.size()));
   for (unsigned i = 0; i < threads; ++i)
-    workers_.emplace_back([work = work_] {
-      for (size_t k; (k = work->next.fetch_add(1)) < work->pictures.size();)
-        texture_pixels(*work->pictures[k]);
+    workers_.emplace_back([this] {
+      for (size_t k; (k = next_.fetch_add(1)) < pictures_.size();) texture_pixels(*pictures_[k]);
     });
 }
 

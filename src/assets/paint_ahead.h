@@ -2,6 +2,7 @@
 // Paints the pictures a world is about to show on worker threads, so the first frame finds
 // them made. Start it as soon as the first scene is built and before the slow work of opening
 // the window; the main thread asks for the pictures as usual (texture_pixels) once it is done.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,9 +36,9 @@ class PaintAhead {
   void wait();
 
  private:
-  struct Work;
-  std::shared_ptr<Work> work_;
-  std::vector<std::thread> workers_;
+  std::vector<engine::TexturePtr> pictures_;
+  std::atomic<size_t> next_{0};       // the next picture a worker takes
+  std::vector<std::thread> workers_;  // joined before the rest goes
 };
 
 }  // namespace manja::assets
