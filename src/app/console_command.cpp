@@ -4,6 +4,7 @@
 
 #include "app/cli.h"
 #include "app/console/runner.h"
+#include "app/window_size.h"
 
 namespace manja::app {
 
@@ -20,7 +21,15 @@ CommandSpec console_command() {
                                    ->check(CLI::ExistingFile);
             sub.add_flag("--strict", opts->strict, "End with status 1 at the first error");
             sub.add_flag("--render", opts->render, "Draw frames offscreen (for screenshot)");
+            auto size = std::make_shared<std::string>();
+            auto* size_opt =
+                sub.add_option("--size", *size, "Window size for layout and drawing, WxH");
             return [=] {
+              if (size_opt->count() && !parse_size(*size, opts->width, opts->height)) {
+                std::cerr << "manja console: bad --size '" << *size
+                          << "': expected WxH, each side 16..8192 (1280x720)\n";
+                return 2;
+              }
               if (seed_opt->count()) opts->seed = *seed;
               if (dir_opt->count()) opts->save_dir = *save_dir;
               if (script_opt->count()) opts->script = *script;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/ad_screen.h"
 #include "backends/sqlite/save_dir.h"
 #include "backends/sqlite/sqlite_pref_store.h"
 #include "scenes/scene_registry.h"
@@ -46,6 +47,7 @@ GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed
   else
     scenes::register_scenes(engine_->scenes());
   engine_->start(kFirstScene);
+  if (!setup) add_ad_screen(engine_->world());
 }
 
 GameHost::~GameHost() {

@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -7,25 +6,10 @@
 #include "app/cli.h"
 #include "app/play_demo.h"
 #include "app/play_window.h"
+#include "app/window_size.h"
 #include "backends/sdl/window.h"
 
 namespace manja::app {
-namespace {
-
-// "WxH" with both sides 16..8192.
-bool parse_size(const std::string& text, int& w, int& h) {
-  const size_t x = text.find('x');
-  if (x == std::string::npos) return false;
-  auto side = [](std::string_view s, int& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && out >= 16 && out <= 8192;
-  };
-  return side(std::string_view(text).substr(0, x), w) &&
-         side(std::string_view(text).substr(x + 1), h);
-}
-
-}  // namespace
-
 CommandSpec play_command() {
   return {
       "play", "Play in a window (or, with no display, run the screenshot demo).",

@@ -7,7 +7,6 @@
 
 #include "app/autoplay.h"
 #include "app/game_host.h"
-#include "app/play_ads.h"
 #include "app/start_together.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/game_object.h"
@@ -131,11 +130,12 @@ bool start(const OffscreenPlayOptions& o, Offscreen& run, std::ostream& err) {
                      false, [&] { return run.renderer->start(&why); });
   run.host = std::move(started.host);
   if (!run.host) return false;
+  run.host->engine().screen().width = o.width;
+  run.host->engine().screen().height = o.height;
   if (!started.opened) {
     err << "manja play: cannot draw offscreen: " << why << "\n";
     return false;
   }
-  show_ads(run.renderer->frame());
   return true;
 }
 

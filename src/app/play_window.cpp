@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "app/game_host.h"
-#include "app/play_ads.h"
 #include "app/start_together.h"
 #include "backends/headless/desktop_url_opener.h"
 #include "backends/sdl/frame_renderer.h"
@@ -63,9 +62,7 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
   auto& plat = host->platform();
 
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-  sdl::InputMapper input(engine, frame.ui());
-  show_ads(frame);
-  close_ads_on_click(input);
+  sdl::InputMapper input(engine);
   headless::DesktopDevice desktop(plat.recording_device());
   desktop.set_clipboard(
       [](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); });
@@ -94,6 +91,7 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
             engine.set_focus(true);
             break;
           case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine.ui_input().release_all(engine.world());
             engine.set_focus(false);
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
@@ -111,6 +109,8 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window->handle(), &ww, &wh);
     frame.set_size(window->width(), window->height());
+    engine.screen().width = window->width();
+    engine.screen().height = window->height();
     input.set_view(window->width(), window->height(), ww, wh);
     input.update();
     plat.set_haptics_override(input.has_rumble() ? &rumble : nullptr);

@@ -1,5 +1,6 @@
 // Pictures of the interface: white button and panel shapes (the renderer tints them), the
 // joystick, the fortune wheel, tabs, coin, star and a soft glow.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,6 +22,49 @@ std::shared_ptr<engine::Texture> panel() {
   Pixmap p(64, 64);
   p.rounded_rect(0, 0, 64, 64, 14, hex(0xffffff));
   return p.to_texture("UI_Panel");
+}
+
+// Drawn to be sliced: 30 px corners, a darker lip at the bottom and a soft shine on top, so a
+// button reads as pressable at any size.
+std::shared_ptr<engine::Texture> key() {
+  Pixmap p(96, 96);
+  p.rounded_rect(0, 4, 96, 96, 30, hex(0x000000, 0.28f));
+  p.rounded_rect(0, 0, 96, 90, 30, hex(0xb4b4b4));
+  p.rounded_rect(0, 0, 96, 84, 30, hex(0xffffff));
+  p.rounded_rect(10, 6, 86, 34, 16, hex(0xffffff, 0.35f));
+  return p.to_texture("UI_Key");
+}
+
+std::shared_ptr<engine::Texture> card() {
+  Pixmap p(96, 96);
+  p.rounded_rect(0, 3, 96, 96, 30, hex(0x000000, 0.25f));
+  p.rounded_rect(0, 0, 96, 93, 30, hex(0xffffff));
+  return p.to_texture("UI_Card");
+}
+
+std::shared_ptr<engine::Texture> round() {
+  Pixmap p(128, 128);
+  p.disc(64, 67, 62, hex(0x000000, 0.28f));
+  p.disc(64, 63, 61, hex(0xffffff));
+  return p.to_texture("UI_Round");
+}
+
+// A gold rim around a clear middle: the selection mark, sliced.
+std::shared_ptr<engine::Texture> frame() {
+  Pixmap p(96, 96);
+  const float inner = 20;  // the clear middle's corner radius
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x) {
+      const float dx = std::max({9 + inner - x, 0.0f, x - (86 - inner)});
+      const float dy = std::max({9 + inner - y, 0.0f, y - (86 - inner)});
+      const float d = std::sqrt(dx * dx + dy * dy) - inner;  // > 0 outside the middle
+      const float ox = std::max({30.0f - x, 0.0f, x - 66.0f}),
+                  oy = std::max({30.0f - y, 0.0f, y - 66.0f});
+      const float outside = std::sqrt(ox * ox + oy * oy) - 30;  // > 0 beyond the rounded edge
+      const float k = std::clamp(d + 1, 0.0f, 1.0f) * std::clamp(0.5f - outside, 0.0f, 1.0f);
+      if (k > 0) p.blend(x, y, hex(0xffd60a), k);
+    }
+  return p.to_texture("UI_Frame");
 }
 
 std::shared_ptr<engine::Texture> joystick_base() {
@@ -64,6 +108,13 @@ std::shared_ptr<engine::Texture> wheel_disc() {
   p.disc(128, 128, 18, hex(0xfff3d6));
   p.disc(128, 128, 12, hex(0xc9184a));
   return p.to_texture("Wheel_Disc");
+}
+
+std::shared_ptr<engine::Texture> wheel_pointer() {
+  Pixmap p(64, 80);
+  p.polygon({{4, 4}, {60, 4}, {32, 76}}, hex(0x5c3d1e));
+  p.polygon({{12, 9}, {52, 9}, {32, 64}}, hex(0xffd166));
+  return p.to_texture("Wheel_Pointer");
 }
 
 std::shared_ptr<engine::Texture> wheel_shine() {
@@ -116,11 +167,16 @@ std::vector<Recipe> interface_recipes() {
           {"Joystick_Arrow", 128, 128, joystick_arrow},
           {"Wheel_Disc", 256, 256, wheel_disc},
           {"Wheel_Shine", 256, 256, wheel_shine},
+          {"Wheel_Pointer", 64, 80, wheel_pointer},
           {"Tab_Normal", 128, 48, [] { return tab(false); }},
           {"Tab_Selected", 128, 48, [] { return tab(true); }},
           {"UI_Coin", 64, 64, coin},
           {"UI_Star", 64, 64, star},
-          {"UI_Glow", 64, 64, glow}};
+          {"UI_Glow", 64, 64, glow},
+          {"UI_Key", 96, 96, key},
+          {"UI_Card", 96, 96, card},
+          {"UI_Round", 128, 128, round},
+          {"UI_Frame", 96, 96, frame}};
 }
 
 }  // namespace manja::assets

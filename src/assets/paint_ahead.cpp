@@ -4,7 +4,6 @@
 #include <set>
 
 #include "assets/procedural.h"
-#include "engine/assets.h"
 #include "engine/render_settings.h"
 #include "engine/renderable.h"
 #include "engine/sprite_renderer.h"
@@ -15,7 +14,7 @@
 namespace manja::assets {
 
 std::vector<engine::TexturePtr> pictures_in_view(
-    const engine::World& world, const std::vector<std::string>& also_named,
+    const engine::World& world, const std::vector<engine::TexturePtr>& also,
     const std::function<bool(const engine::Texture&)>& held) {
   std::vector<engine::TexturePtr> out;
   std::set<const engine::Texture*> seen;
@@ -30,7 +29,7 @@ std::vector<engine::TexturePtr> pictures_in_view(
     for (auto& m : r->materials())
       if (m) add(m->main_texture());
   if (auto& sky = engine::render_settings().skybox) add(sky->main_texture());
-  for (const auto& name : also_named) add(engine::assets().texture(name));
+  for (const auto& t : also) add(t);
   // The biggest first, so no worker is left with a large one at the end.
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
     return a->width * a->height > b->width * b->height;

@@ -18,10 +18,10 @@ class World;
 namespace manja::assets {
 
 // The procedural pictures not painted yet that active objects of `world` show (images,
-// sprites, materials, the sky), with those registered under `also_named`, each once; those
-// `held` says are kept elsewhere already (uploaded) are left out.
+// sprites, materials, the sky), with `also`, each once; those `held` says are kept
+// elsewhere already (uploaded) are left out.
 std::vector<engine::TexturePtr> pictures_in_view(
-    const engine::World& world, const std::vector<std::string>& also_named = {},
+    const engine::World& world, const std::vector<engine::TexturePtr>& also = {},
     const std::function<bool(const engine::Texture&)>& held = {});
 
 class PaintAhead {

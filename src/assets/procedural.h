@@ -38,6 +38,9 @@ struct Recipe {
 // "Joystick_Arrow", "Wheel_Disc", "Wheel_Shine", "Tab_Normal", "Tab_Selected", "UI_Coin",
 // "UI_Star", "UI_Glow".
 std::vector<Recipe> interface_recipes();
+// The icons, "Icon_Coin" ... in the order of engine::Icon after None (see icon_names()).
+std::vector<Recipe> icon_recipes();
+std::vector<std::string> icon_names();
 
 // Registers every picture, material and sound; safe to call more than once. Pictures are
 // registered by name and size; their pixels are made the first time texture_pixels asks,

@@ -147,6 +147,7 @@ void register_assets() {
   add_lazy({"Building_Day", 64, 64, [] { return building_texture(false, "Building_Day"); }});
   add_lazy({"Building_Night", 64, 64, [] { return building_texture(true, "Building_Night"); }});
   for (auto& r : interface_recipes()) add_lazy(std::move(r));
+  for (auto& r : icon_recipes()) add_lazy(std::move(r));
   for (size_t i = 0; i < kFlyerColours.size(); ++i) {
     auto m = std::make_shared<engine::Material>("Flyer_" + std::to_string(i + 1));
     const Rgba c = hex(kFlyerColours[i]);

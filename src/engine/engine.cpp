@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/camera.h"
 #include "engine/physics.h"
+#include "engine/ui/ui_frame.h"
 
 namespace manja::engine {
 
@@ -27,6 +29,15 @@ Engine& engine() {
 
 platform::Platform& platform() {
   return engine().platform();
+}
+
+UiInput& ui_input() {
+  return engine().ui_input();
+}
+
+Screen& screen() {
+  static Screen fallback;
+  return g_engine ? g_engine->screen() : fallback;
 }
 
 Engine::Engine(platform::Platform& platform, uint64_t seed) : platform_(platform) {
@@ -58,6 +69,10 @@ void Engine::step(float real_dt) {
 
   scenes_.process_pending(*world_);
   input_.begin_frame();
+  dispatch_back(*world_);
+  // Scripts that frame the view read the camera's shape: keep it the window's.
+  if (auto* cam = Camera::main(*world_))
+    cam->aspect = static_cast<float>(std::max(1, screen_.width)) / std::max(1, screen_.height);
   world_->start_new_scripts();
   physics::step(*world_, time_.delta_time);
   world_->update_scripts();

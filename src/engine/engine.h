@@ -1,8 +1,8 @@
 #pragma once
 // The frame loop. One frame, in order:
-//   pending scene load -> input -> Start for new scripts -> physics step and trigger
-//   callbacks -> Update -> timed routines due -> render -> end-of-frame routines ->
-//   deferred destruction.
+//   pending scene load -> input (the back key closes the topmost dialog first) -> Start for new
+//   scripts -> physics step and trigger callbacks -> Update -> timed routines due -> render ->
+//   end-of-frame routines -> deferred destruction.
 // Engine owns the world, scene manager, time, random and input; while it exists the free
 // accessors (world(), scenes(), time(), random(), input(), platform()) reach its parts.
 #include <cstdint>
@@ -14,6 +14,8 @@
 #include "engine/random.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/ui_input.h"
 #include "engine/world.h"
 #include "platform/services.h"
 
@@ -47,6 +49,8 @@ class Engine {
   Time& time() { return time_; }
   Random& random() { return random_; }
   Input& input() { return input_; }
+  UiInput& ui_input() { return ui_input_; }
+  Screen& screen() { return screen_; }
   platform::Platform& platform() { return platform_; }
 
  private:
@@ -56,6 +60,8 @@ class Engine {
   Time time_;
   Random random_;
   Input input_;
+  UiInput ui_input_;
+  Screen screen_;
   Renderer* renderer_ = nullptr;
   Engine* previous_ = nullptr;
 };
@@ -64,5 +70,6 @@ Engine& engine();
 // The live engine, or null: lets the free accessors fall back when no engine runs.
 Engine* current_engine();
 platform::Platform& platform();
+UiInput& ui_input();
 
 }  // namespace manja::engine

@@ -16,6 +16,8 @@ class Input {
   // True during the frame after press_back() was called.
   bool back_key_down() const { return back_down_; }
   void press_back() { back_queued_ = true; }
+  // The interface took this frame's press (it closed a dialog): scripts do not see it.
+  void consume_back() { back_down_ = false; }
 
   Vec2 pointer_position() const { return pointer_; }
   void set_pointer_position(Vec2 p) { pointer_ = p; }

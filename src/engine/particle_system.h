@@ -3,6 +3,7 @@
 // playing from play() until its duration has passed in game time, or forever when looping.
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/texture.h"
 
 namespace manja::engine {
 
@@ -13,6 +14,7 @@ class ParticleSystem final : public Behaviour {
   bool loop = false;
   Color start_color{1, 1, 1, 1};
   int max_particles = 50;
+  TexturePtr texture;  // each particle's picture; none draws plain squares
 
   void play();
   void stop();

@@ -21,34 +21,24 @@
 #include "fight/play_area.h"
 #include "home/home_screen.h"
 #include "home/store_addresses.h"
+#include "scenes/interface_kit.h"
+#include "scenes/player_texts.h"
 
 namespace manja::scenes {
 
 namespace {
 
+using namespace ui;
+
 // Above every scene's own interface.
 constexpr int kAdCanvasOrder = 100;
 constexpr int kPromotionPanels = 2;
 
-engine::GameObject* ui(engine::World& world, const std::string& name, engine::GameObject* parent,
-                       engine::Vec2 pos, engine::Vec2 size, bool shown) {
-  auto* obj = world.create(name, parent->transform());
-  auto* rect = obj->add_component<engine::RectTransform>();
-  rect->anchored_position = pos;
-  rect->size_delta = size;
-  obj->set_active(shown);
-  return obj;
-}
-
-engine::GameObject* dialog(engine::World& world, const std::string& name,
-                           engine::GameObject* parent, const std::string& text) {
-  auto* obj = ui(world, name, parent, {0, 0}, {700, 260}, false);
-  obj->add_component<engine::Image>();
-  auto* label =
-      ui(world, "Dialog_TXT", obj, {0, 0}, {660, 200}, true)->add_component<engine::Text>();
-  label->set_text(text);
-  label->font_size = 40;
-  label->raycast_target = false;
+engine::GameObject* dialog(Kit& kit, const std::string& name, engine::GameObject* parent,
+                           const char* text) {
+  auto* obj = kit.dialog(name, parent,
+                         at({kCentre, {0, 0}, {900, 340}}, {kCentre, {0, 0}, {900, 380}}), {});
+  kit.label("Dialog_TXT", obj, at({kCentre, {0, 0}, {820, 200}}), text, engine::Style::Title, 60);
   return obj;
 }
 
@@ -67,32 +57,42 @@ void wire_reward_targets() {
 }
 
 void add_facade(engine::World& world) {
+  Kit kit(world);
   auto* root = world.create("AIO_Ads_Manager");
   root->add_component<engine::Canvas>()->sort_order = kAdCanvasOrder;
   root->add_component<engine::RectTransform>();
   auto* facade = root->add_component<ads::AIO_Ads_Manager>();
 
-  // Along the bottom edge at any window shape, where the banners go.
-  auto* frame = ui(world, "Banner_Canvas_Obj", root, {0, 0}, {0, 70}, false);
-  auto* frame_rect = frame->get_component<engine::RectTransform>();
-  frame_rect->anchor_min = {0, 0};
-  frame_rect->anchor_max = {1, 0};
-  frame_rect->pivot = {0.5f, 0};
-  frame->add_component<engine::Image>();
+  // Where the banners go; the ad views themselves are the networks' and reserve their band.
+  auto* frame = kit.node("Banner_Canvas_Obj", root, at({kBottom, {0, 0}, {1920, 150}}));
+  frame->set_active(false);
   facade->Banner_Canvas_Obj = frame;
 
   for (int i = 0; i < kPromotionPanels; ++i) {
-    auto* panel = ui(world, "ADS_Canvas_Obj", root, {0, 0}, {1200, 700}, false);
-    panel->add_component<engine::Image>();
-    auto* open = ui(world, "BT_ADS_CLIK", panel, {0, -250}, {400, 120}, true);
-    open->add_component<engine::Image>();
-    open->add_component<engine::Button>()->on_click.add(facade, "BT_ADS_CLIK");
+    engine::Button* close = nullptr;
+    auto* panel = kit.dialog("ADS_Canvas_Obj", root,
+                             at({kCentre, {0, 0}, {1300, 800}}, {kCentre, {0, 0}, {980, 1200}}),
+                             texts::kPromotionTitle, "ADS_Canvas_Close", &close);
+    engine::Ref<engine::GameObject> ref = panel;
+    close->on_click.add([ref] {
+      if (ref) ref->set_active(false);
+    });
+    kit.icon("Promotion_Picture", panel,
+             at({kCentre, {0, 60}, {300, 300}}, {kCentre, {0, 120}, {360, 360}}),
+             engine::Icon::Kite);
+    kit.label("Promotion_TXT", panel,
+              at({kCentre, {0, -160}, {1100, 110}}, {kCentre, {0, -170}, {880, 160}}),
+              texts::kPromotionText, engine::Style::Body, 46);
+    kit.button("BT_ADS_CLIK", panel,
+               at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}), texts::kOpen,
+               engine::Style::Primary, engine::Icon::Play)
+        ->on_click.add(facade, "BT_ADS_CLIK");
     facade->ADS_Canvas_Obj.push_back(panel);
   }
   facade->Promotion_URL =
       home::address_for_opening(home::developer_page_url(build::kStoreHost, build::kCompany));
-  facade->ADS_Loading_Dialog = dialog(world, "ADS_Loading_Dialog", root, "Ads coming...");
-  facade->Pls_Wait_Dialog = dialog(world, "Pls_Wait_Dialog", root, "Please wait...");
+  facade->ADS_Loading_Dialog = dialog(kit, "ADS_Loading_Dialog", root, texts::kAdsComing);
+  facade->Pls_Wait_Dialog = dialog(kit, "Pls_Wait_Dialog", root, texts::kPleaseWait);
 }
 
 void add_networks(engine::World& world) {

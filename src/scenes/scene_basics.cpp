@@ -1,8 +1,10 @@
 #include "scenes/scene_basics.h"
 
 #include "engine/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/game_object.h"
+#include "engine/ui/panel.h"
+#include "home/check_internet_repeat.h"
+#include "scenes/player_texts.h"
 
 namespace manja::scenes {
 
@@ -13,11 +15,26 @@ engine::GameObject* add_main_camera(engine::World& world) {
   return cam;
 }
 
-engine::GameObject* add_canvas(engine::World& world) {
-  auto* canvas = world.create("Canvas");
-  canvas->add_component<engine::Canvas>();
-  canvas->add_component<engine::RectTransform>();
-  return canvas;
+engine::GameObject* add_no_internet_notice(ui::Kit& kit, engine::GameObject* canvas) {
+  using namespace ui;
+  // A strip across the top: it tells, and leaves the screen usable.
+  auto* notice = kit.node("NoNet_Canvas_Obj", canvas,
+                          at({kTop, {0, -170}, {1100, 200}}, {kTop, {0, -420}, {1000, 240}}));
+  notice->add_component<engine::Panel>()->modal = false;
+  kit.icon("NoNet_Icon", notice, at({kLeft, {40, 0}, {120, 120}}), engine::Icon::NoNet);
+  kit.label("NoNet_TXT", notice, at({kLeft, {190, 30}, {860, 80}}, {kLeft, {190, 40}, {770, 80}}),
+            texts::kNoInternet, engine::Style::Title, 50, engine::Icon::None,
+            engine::TextAlignment::MiddleLeft);
+  kit.label("NoNet_Hint", notice,
+            at({kLeft, {190, -45}, {860, 70}}, {kLeft, {190, -50}, {770, 110}}),
+            texts::kNoInternetHint, engine::Style::Body, 40, engine::Icon::None,
+            engine::TextAlignment::MiddleLeft);
+  notice->set_active(false);
+  kit.world()
+      .create("Check_Internet_Repeat")
+      ->add_component<home::Check_Internet_Repeat>()
+      ->NoNet_Canvas_Obj = notice;
+  return notice;
 }
 
 }  // namespace manja::scenes

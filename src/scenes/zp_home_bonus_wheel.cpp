@@ -3,16 +3,26 @@
 #include <string>
 
 #include "engine/audio_source.h"
+#include "engine/game_object.h"
 #include "engine/particle_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/theme.h"
 #include "fight/rotate_image.h"
+#include "home/daily_bonus_view.h"
 #include "home/fortune_wheel_manager.h"
 #include "home/welcome_bonus_free.h"
 #include "home/wheel_prizes.h"
+#include "scenes/player_texts.h"
 #include "scenes/stand_in_assets.h"
 #include "scenes/zp_home_parts.h"
 
 namespace manja::scenes::home_scene {
+
+using namespace ui;
+using engine::Icon;
+using engine::Style;
+using engine::TextAlignment;
 
 namespace {
 
@@ -26,35 +36,80 @@ engine::AudioSource* player(engine::World& world, const std::string& name,
   return source;
 }
 
-engine::ParticleSystem* particles(engine::World& world, engine::GameObject* parent) {
-  return ui(world, "Coin_Particle", parent)->add_component<engine::ParticleSystem>();
+engine::ParticleSystem* particles(Kit& kit, engine::GameObject* parent) {
+  auto* ps = kit.fill("Coin_Particle", parent)->add_component<engine::ParticleSystem>();
+  ps->texture = engine::theme().icon(Icon::Coin);
+  return ps;
 }
 
-void build_bonus(engine::World& world, Home& home, engine::GameObject* wheel_canvas) {
-  auto* canvas = panel(world, "DailyReward_Canvas", home.canvas, true);
+// Seven day tiles in a row (two rows upright), each with its reward, a today mark and a tick.
+void build_week(Kit& kit, engine::GameObject* canvas, home::Daily_Bonus_View* view) {
+  for (int d = 1; d <= 7; ++d) {
+    const float i = static_cast<float>(d - 1);
+    const Place land{kCentre, {-585.0f + 195.0f * i, 90}, {180, 240}};
+    const float row = d <= 4 ? 0.0f : 1.0f, col = d <= 4 ? i : i - 4;
+    const Place port{
+        kCentre, {-330.0f + 220.0f * col + (d > 4 ? 110.0f : 0.0f), 330 - 270 * row}, {200, 250}};
+    auto* tile = kit.node("Bonus_Day_" + std::to_string(d), canvas, at(land, port));
+    auto* card = tile->add_component<engine::Image>();
+    card->sprite = engine::theme().card;
+    card->type = engine::ImageType::Sliced;
+    card->color = {0.98f, 0.86f, 0.6f, 1};
+    card->raycast_target = false;
+    auto* today = kit.fill("Bonus_Today", tile);
+    auto* rim = today->add_component<engine::Image>();
+    rim->sprite = stand_in_texture("UI_Frame");
+    rim->type = engine::ImageType::Sliced;
+    rim->raycast_target = false;
+    kit.label("Bonus_Day_TXT", tile, at({kTop, {0, -10}, {170, 60}}),
+              std::string(texts::kDay) + " " + std::to_string(d), Style::Body, 40);
+    kit.icon("Bonus_Reward", tile, at({kCentre, {0, -5}, {90, 90}}), Icon::Spin);
+    kit.label("Bonus_Amount_TXT", tile, at({kBottom, {0, 10}, {170, 60}}), "1", Style::Number, 40);
+    auto* tick = kit.icon("Bonus_Tick", tile, at({kTopRight, {6, 6}, {70, 70}}), Icon::Tick);
+    view->Day_Today.push_back(today);
+    view->Day_Ticked.push_back(tick);
+  }
+}
+
+void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
+  auto& kit = home.kit;
+  engine::Button* close = nullptr;
+  auto* canvas = kit.dialog("DailyReward_Canvas", home.canvas,
+                            at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1300}}),
+                            texts::kDailyBonus, "DailyReward_Close", &close, true);
   home.screen->DailyReward_Canvas = canvas;
   auto* bonus = canvas->add_component<home::Welcome_Bonus_FREE>();
   bonus->DailyReward_Canvas = canvas;
   bonus->Spin_Canvas = wheel_canvas;
-  auto* claim = button(world, "CLIMB_BT", canvas, {0, -200}, {300, 100});
+  auto* view = canvas->add_component<home::Daily_Bonus_View>();
+  build_week(kit, canvas, view);
+  kit.label("Bonus_Pays_TXT", canvas,
+            at({kCentre, {0, -110}, {1300, 70}}, {kCentre, {0, -100}, {880, 110}}),
+            texts::kBonusEveryDay, Style::Body, 42);
+  bonus->Reward_Value_TXT =
+      kit.label("Reward_Value_TXT", canvas,
+                at({kCentre, {0, -200}, {400, 90}}, {kCentre, {0, -230}, {400, 90}}), "",
+                Style::Number, 56, Icon::Star);
+  auto* claim = kit.button("CLIMB_BT", canvas,
+                           at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}),
+                           texts::kClaim, Style::Primary, Icon::Gift);
   claim->on_click.add(bonus, "BT_RewardAccept");
   bonus->CLIMB_BT = claim->game_object();
-  bonus->Reward_Value_TXT = label(world, "Reward_Value_TXT", canvas, {0, 0});
-  bonus->Coin_Particle = particles(world, canvas);
+  bonus->Coin_Particle = particles(kit, canvas);
   // Outside the bonus canvas, which closes while they still sound.
-  bonus->Collect_audio = player(world, "Collect_audio", home.canvas, 1);
-  bonus->SpinActive_audio = player(world, "SpinActive_audio", home.canvas, 0.8f);
-  auto* close = button(world, "DailyReward_Close", canvas, {400, 300}, {80, 80});
+  bonus->Collect_audio = player(kit.world(), "Collect_audio", home.canvas, 1);
+  bonus->SpinActive_audio = player(kit.world(), "SpinActive_audio", home.canvas, 0.8f);
   hides_on_click(close, canvas);
   close->on_click.add(home.screen, "BT_PlaySound");
 }
 
 // Sector S sits at +S on the disc, so the disc resting at -S brings it under the pointer.
-void build_disc(engine::World& world, engine::GameObject* disc) {
+void build_disc(Kit& kit, engine::GameObject* disc) {
   for (float sector : home::kSectorAngles) {
     int prize = home::prize_for_angle(static_cast<int>(home::resting_angle(-sector)));
-    auto* text = label(world, "Sector_" + std::to_string(static_cast<int>(sector)), disc, {0, 0},
-                       std::to_string(prize));
+    auto* text =
+        kit.label("Sector_" + std::to_string(static_cast<int>(sector)), disc,
+                  at({kCentre, {0, 0}, {200, 70}}), std::to_string(prize), Style::Number, 44);
     auto* t = text->game_object()->transform();
     t->set_local_position(engine::quat_from_euler({0, 0, sector}) *
                           engine::Vec3{0, kPrizeRadius, 0});
@@ -62,49 +117,78 @@ void build_disc(engine::World& world, engine::GameObject* disc) {
   }
 }
 
-void build_wheel(engine::World& world, Home& home, engine::GameObject* canvas) {
+void build_wheel(Home& home, engine::GameObject* canvas) {
+  auto& kit = home.kit;
   auto* wheel = canvas->add_component<home::FortuneWheelManager>();
+  const Layout disc_place = at({kLeft, {110, -40}, {2 * kDiscRadius + 40, 2 * kDiscRadius + 40}},
+                               {kTop, {0, -190}, {2 * kDiscRadius + 40, 2 * kDiscRadius + 40}});
+  auto* holder = kit.node("Wheel_Holder", canvas, disc_place);
   // A shine turning slowly behind the disc.
-  auto* shine = ui(world, "Wheel_Shine", canvas, {0, 0}, {800, 800});
-  shine->add_component<engine::Image>()->sprite = stand_in_texture("Wheel_Shine");
+  auto* shine = kit.node("Wheel_Shine", holder, at({kCentre, {0, 0}, {820, 820}}));
+  auto* shine_img = shine->add_component<engine::Image>();
+  shine_img->sprite = stand_in_texture("Wheel_Shine");
+  shine_img->raycast_target = false;
   shine->add_component<fight::Rotate_Image>();
-  auto* disc = ui(world, "Circle", canvas, {0, 0}, {2 * kDiscRadius, 2 * kDiscRadius});
+  auto* disc =
+      kit.node("Circle", holder, at({kCentre, {0, 0}, {2 * kDiscRadius, 2 * kDiscRadius}}));
   disc->add_component<engine::Image>()->sprite = stand_in_texture("Wheel_Disc");
   wheel->Circle = disc;
-  build_disc(world, disc);
-  ui(world, "Wheel_Pointer", canvas, {0, kDiscRadius + 20}, {40, 60});
+  build_disc(kit, disc);
+  auto* pointer = kit.node("Wheel_Pointer", holder, at({kTop, {0, 30}, {90, 110}}));
+  pointer->add_component<engine::Image>()->sprite = stand_in_texture("Wheel_Pointer");
 
-  auto* turn = button(world, "TurnButton", canvas, {0, -420}, {300, 100});
-  turn->on_click.add(wheel, "TurnWheel");
-  wheel->TurnButton = turn;
-  auto* video = button(world, "WatchVideo_BT", canvas, {500, -420}, {300, 100});
-  video->on_click.add(wheel, "WatchVideo_FreeSpin");
-  wheel->WatchVideo_BT = video;
-
-  auto* delta = label(world, "CoinsDeltaText", canvas, {0, 380});
+  // The side column: coins, the prize, spins left and the two ways to spin.
+  const auto side = [](float y_land, float y_port, engine::Vec2 size) {
+    return at({kRight, {-90, y_land}, size}, {kBottom, {0, y_port}, size});
+  };
+  wheel->CurrentCoinsText = kit.label("CurrentCoinsText", canvas, side(250, 760, {600, 100}), "",
+                                      Style::Number, 56, Icon::Coin);
+  auto* delta = kit.label("CoinsDeltaText", canvas, side(130, 660, {600, 100}), "", Style::Number,
+                          60, Icon::Coin);
   delta->game_object()->set_active(false);
   wheel->CoinsDeltaText = delta;
-  wheel->CurrentCoinsText = label(world, "CurrentCoinsText", canvas, {-600, 300});
-  wheel->Total_SPIN_Text = label(world, "Total_SPIN_Text", canvas, {-600, -420});
-  wheel->TotalCoin_TXT = label(world, "TotalCoin_TXT", canvas, {700, 480});
-  auto* back = button(world, "Back_Enable", canvas, {-850, 480}, {100, 100});
-  hides_on_click(back, canvas);
-  back->on_click.add(home.screen, "BT_PlaySound");
-  back->game_object()->set_active(false);
-  wheel->Back_Enable = back->game_object();
-  wheel->Coin_Particle = particles(world, canvas);
-  wheel->Spin_Audio = player(world, "Spin_Audio", canvas, 10);
-  wheel->Spin_Collect_audio = player(world, "Spin_Collect_audio", canvas, 1);
+  wheel->Total_SPIN_Text = kit.label("Total_SPIN_Text", canvas, side(20, 570, {600, 80}), "",
+                                     Style::Body, 46, Icon::Spin);
+  auto* turn = kit.button("TurnButton", canvas, side(-120, 380, {600, 170}), texts::kSpin,
+                          Style::Primary, Icon::Spin);
+  turn->on_click.add(wheel, "TurnWheel");
+  wheel->TurnButton = turn;
+  auto* video = kit.button("WatchVideo_BT", canvas, side(-320, 190, {600, 170}), texts::kFreeSpin,
+                           Style::Secondary, Icon::Video);
+  video->on_click.add(wheel, "WatchVideo_FreeSpin");
+  wheel->WatchVideo_BT = video;
+  auto* paid = kit.label("Bonus_Paid_TXT", canvas, side(-440, 70, {600, 80}), "", Style::Body, 40,
+                         Icon::Gift);
+  auto* paid_view = canvas->add_component<home::Daily_Bonus_View>();
+  paid_view->Paid_TXT = paid;
+  paid_view->Paid_Format = texts::kBonusPaid;
+
+  // The wheel keeps a wallet label of its own; the home screen's shows above the dialog.
+  wheel->TotalCoin_TXT = kit.label("TotalCoin_TXT", canvas, at({kTopRight, {-170, -40}, {10, 10}}),
+                                   "", Style::Number, 40);
+  wheel->TotalCoin_TXT->set_enabled(false);
+  wheel->Coin_Particle = particles(kit, canvas);
+  wheel->Spin_Audio = player(kit.world(), "Spin_Audio", canvas, 10);
+  wheel->Spin_Collect_audio = player(kit.world(), "Spin_Collect_audio", canvas, 1);
 }
 
 }  // namespace
 
-void build_bonus_and_wheel(engine::World& world, Home& home) {
+void build_bonus_and_wheel(Home& home) {
+  auto& kit = home.kit;
   // Hidden until the bonus opens it; the wheel wakes (three spins) on that first showing.
-  auto* wheel_canvas = panel(world, "Spin_Canvas", home.canvas, false);
+  engine::Button* back = nullptr;
+  auto* wheel_canvas =
+      kit.dialog("Spin_Canvas", home.canvas,
+                 at({kCentre, {0, 0}, {1640, 1000}}, {kCentre, {0, 0}, {1000, 1800}}),
+                 texts::kWheel, "Back_Enable", &back);
   home.screen->Spin_Canvas = wheel_canvas;
-  build_wheel(world, home, wheel_canvas);
-  build_bonus(world, home, wheel_canvas);
+  build_wheel(home, wheel_canvas);
+  hides_on_click(back, wheel_canvas);
+  back->on_click.add(home.screen, "BT_PlaySound");
+  back->game_object()->set_active(false);
+  wheel_canvas->get_component<home::FortuneWheelManager>()->Back_Enable = back->game_object();
+  build_bonus(home, wheel_canvas);
 }
 
 }  // namespace manja::scenes::home_scene

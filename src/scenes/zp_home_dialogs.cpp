@@ -1,11 +1,21 @@
 // The quit, info, rate and tutorial dialogs and the shop's confirmation and watch-video
 // dialogs.
+#include <string>
+
 #include "ads/aio_ads_manager.h"
+#include "engine/game_object.h"
 #include "engine/prefs.h"
+#include "engine/ui/panel.h"
+#include "scenes/player_texts.h"
 #include "scenes/zp_home_parts.h"
 #include "state/pref_keys.h"
 
 namespace manja::scenes::home_scene {
+
+using namespace ui;
+using engine::Icon;
+using engine::Style;
+using engine::TextAlignment;
 
 namespace {
 
@@ -15,53 +25,125 @@ void request_money_video() {
   if (auto* ads = ads::AIO_Ads_Manager::instance.get()) ads->AIO_Show_RWD();
 }
 
-engine::GameObject* dialog_with_close(engine::World& world, Home& home, const std::string& name,
-                                      const std::string& close_name) {
-  auto* dialog = panel(world, name, home.canvas, false);
-  auto* close = button(world, close_name, dialog, {300, -200});
-  hides_on_click(close, dialog);
-  close->on_click.add(home.screen, "BT_PlaySound");
+const Layout kSmallCard = at({kCentre, {0, 0}, {1160, 720}}, {kCentre, {0, 0}, {980, 1000}});
+const Layout kMessage = at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}});
+// The two choices of a question: the answer that goes on, then the one that backs out.
+const Layout kYes = at({kBottom, {250, 50}, {440, 160}}, {kBottom, {0, 230}, {760, 160}});
+const Layout kNo = at({kBottom, {-250, 50}, {440, 160}}, {kBottom, {0, 50}, {760, 160}});
+
+// A dialog whose second answer closes it (and is what the back key presses).
+engine::GameObject* question(Home& home, const std::string& name, const char* title,
+                             const char* message, const std::string& no_name, const char* no) {
+  auto& kit = home.kit;
+  auto* dialog = kit.dialog(name, home.canvas, kSmallCard, title);
+  kit.label(name + "_TXT", dialog, kMessage, message, Style::Body, 48);
+  auto* back = kit.button(no_name, dialog, kNo, no, Style::Secondary);
+  hides_on_click(back, dialog);
+  back->on_click.add(home.screen, "BT_PlaySound");
+  dialog->get_component<engine::Panel>()->close = back;
   return dialog;
+}
+
+void build_tutorial(Home& home) {
+  auto& kit = home.kit;
+  auto* tutorial = kit.dialog("Tutorial_Dialog", home.canvas,
+                              at({kCentre, {0, 0}, {1500, 920}}, {kCentre, {0, 0}, {1000, 1640}}),
+                              texts::kTutorial);
+  static constexpr Icon kPictures[] = {Icon::Kite, Icon::Pull, Icon::CutKite, Icon::Tap};
+  for (int i = 0; i < 4; ++i) {
+    const float k = static_cast<float>(i);
+    // Four steps in a row, or one under another when held upright.
+    const Place land{kCentre, {-525.0f + 350.0f * k, 40}, {320, 520}};
+    const Place port{kTop, {0, -170.0f - 300.0f * k}, {900, 280}};
+    auto* step = kit.node("Tutorial_Step_" + std::to_string(i + 1), tutorial, at(land, port));
+    kit.icon("Tutorial_Picture", step,
+             at({kTop, {0, -20}, {200, 200}}, {kLeft, {20, 0}, {200, 200}}), kPictures[i]);
+    kit.label("Tutorial_Step_TXT", step,
+              at({kBottom, {0, 10}, {320, 280}}, {kRight, {-10, 0}, {640, 260}}),
+              std::to_string(i + 1) + ". " + texts::kTutorialSteps[i], Style::Body, 44);
+  }
+  auto* ok = kit.button("Tutorial_OK", tutorial,
+                        at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}),
+                        texts::kGotIt, Style::Primary, Icon::Tick);
+  ok->on_click.add(home.screen, "Tutorial_OK");
+  hides_on_click(ok, tutorial);
+  tutorial->get_component<engine::Panel>()->close = ok;
+  shows_on_click(kit.icon_button(
+                     "Tutorial_Open", home.panel,
+                     at({kTopRight, {-40, -590}, {150, 150}}, {kTopRight, {-30, -600}, {150, 150}}),
+                     Icon::Help),
+                 tutorial);
+}
+
+void build_info(Home& home) {
+  auto& kit = home.kit;
+  engine::Button* close = nullptr;
+  auto* info = kit.dialog("Info_Dialog", home.canvas,
+                          at({kCentre, {0, 0}, {1500, 900}}, {kCentre, {0, 0}, {1000, 1500}}),
+                          texts::kHowToPlay, "Info_Close", &close);
+  home.screen->Info_Dialog = info;
+  hides_on_click(close, info);
+  close->on_click.add(home.screen, "BT_PlaySound");
+  kit.label("Info_TXT", info,
+            at({kCentre, {0, -60}, {1340, 660}}, {kCentre, {0, -70}, {880, 1220}}),
+            texts::kHowToPlayText, Style::Body, 46, Icon::None, TextAlignment::MiddleLeft);
+  shows_on_click(kit.icon_button(
+                     "Info_Open", home.panel,
+                     at({kTopRight, {-40, -420}, {150, 150}}, {kTopRight, {-30, -430}, {150, 150}}),
+                     Icon::Info),
+                 info);
 }
 
 }  // namespace
 
-void build_dialogs(engine::World& world, Home& home) {
+void build_dialogs(Home& home) {
+  auto& kit = home.kit;
   auto* s = home.screen;
 
-  auto* quit = dialog_with_close(world, home, "Quit_Dialog", "Quit_No");
+  auto* quit =
+      question(home, "Quit_Dialog", texts::kQuitTitle, texts::kQuitText, "Quit_No", texts::kStay);
   s->Quit_Dialog = quit;
-  label(world, "Quit_TXT", quit, {0, 100}, "Do you want to quit?");
-  button(world, "BT_Quit", quit, {-300, -200})->on_click.add(s, "BT_Quit");
+  kit.button("BT_Quit", quit, kYes, texts::kQuit, Style::Danger)->on_click.add(s, "BT_Quit");
 
-  auto* info = dialog_with_close(world, home, "Info_Dialog", "Info_Close");
-  s->Info_Dialog = info;
-  shows_on_click(button(world, "Info_Open", home.panel, {850, 180}, {100, 100}), info);
+  build_info(home);
 
-  auto* rate = dialog_with_close(world, home, "Rate_Dialog", "Rate_Later");
-  s->Rate_Dialog = rate;
-  auto* rate_now = button(world, "BT_RateUS", rate, {-300, -200});
-  rate_now->on_click.add(home.store, "BT_RateUS");
-  hides_on_click(rate_now, rate);
+  build_tutorial(home);
 
-  auto* tutorial = panel(world, "Tutorial_Dialog", home.canvas, false);
-  shows_on_click(button(world, "Tutorial_Open", home.panel, {850, 60}, {100, 100}), tutorial);
-  auto* ok = button(world, "Tutorial_OK", tutorial, {0, -200});
-  ok->on_click.add(s, "Tutorial_OK");
-  hides_on_click(ok, tutorial);
-
-  auto* confirm = dialog_with_close(world, home, "Buy_Conf_Dialog", "Buy_Conf_No");
+  auto* confirm = question(home, "Buy_Conf_Dialog", texts::kBuyTitle, texts::kBuyText,
+                           "Buy_Conf_No", texts::kCancel);
   s->Buy_Conf_Dialog = confirm;
-  auto* yes = button(world, "Kite_Buy_YES", confirm, {-300, -200});
+  auto* yes = kit.button("Kite_Buy_YES", confirm, kYes, texts::kBuy, Style::Primary, Icon::Coin);
   yes->on_click.add(s, "Kite_Buy_YES");
   hides_on_click(yes, confirm);
 
-  auto* short_wallet = dialog_with_close(world, home, "WatchVideo_Dialog", "WatchVideo_Close");
+  engine::Button* close = nullptr;
+  auto* short_wallet = kit.dialog("WatchVideo_Dialog", home.canvas, kSmallCard, texts::kShortTitle,
+                                  "WatchVideo_Close", &close);
   s->WatchVideo_Dialog = short_wallet;
-  s->TotalCoin_TXT3 = label(world, "TotalCoin_TXT3", short_wallet, {0, 150});
-  auto* watch = button(world, "ADS_Admob_Reward_Show", short_wallet, {-300, -200});
+  hides_on_click(close, short_wallet);
+  close->on_click.add(s, "BT_PlaySound");
+  s->TotalCoin_TXT3 =
+      kit.label("TotalCoin_TXT3", short_wallet,
+                at({kCentre, {0, 120}, {600, 100}}, {kCentre, {0, 200}, {600, 100}}), "",
+                Style::Number, 56, Icon::Coin);
+  kit.label("WatchVideo_TXT", short_wallet,
+            at({kCentre, {0, -20}, {1000, 140}}, {kCentre, {0, 20}, {860, 220}}), texts::kShortText,
+            Style::Body, 46);
+  auto* watch = kit.button("ADS_Admob_Reward_Show", short_wallet,
+                           at({kBottom, {0, 50}, {560, 160}}, {kBottom, {0, 60}, {760, 160}}),
+                           texts::kWatchVideo, Style::Primary, Icon::Video);
   watch->on_click.add(request_money_video);
   hides_on_click(watch, short_wallet);
+}
+
+void build_rate_prompt(Home& home) {
+  auto* rate = question(home, "Rate_Dialog", texts::kRateTitle, texts::kRateText, "Rate_Later",
+                        texts::kLater);
+  home.screen->Rate_Dialog = rate;
+  auto* rate_now =
+      home.kit.button("BT_RateUS", rate, kYes, texts::kRateNow, Style::Primary, Icon::Rate);
+  rate_now->on_click.add(home.store, "BT_RateUS");
+  hides_on_click(rate_now, rate);
 }
 
 }  // namespace manja::scenes::home_scene

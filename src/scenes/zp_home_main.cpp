@@ -2,17 +2,82 @@
 // equipped kite and reel, play and mode buttons and the openers of the other panels.
 #include <string>
 
+#include "engine/game_object.h"
+#include "engine/ui/image.h"
 #include "home/dialog_auto_close.h"
 #include "scenes/catalogue.h"
+#include "scenes/player_texts.h"
 #include "scenes/stand_in_assets.h"
 #include "scenes/zp_home_parts.h"
 
 namespace manja::scenes::home_scene {
 
-void build_main(engine::World& world, Home& home) {
+using namespace ui;
+using engine::Icon;
+using engine::Style;
+using engine::TextAlignment;
+
+namespace {
+
+void build_counters(Home& home, engine::GameObject* p) {
+  auto& kit = home.kit;
   auto* s = home.screen;
-  auto* bg = picture(world, "BG_Img", home.canvas, {0, 0}, {1920, 1080});
-  s->BG_Img = bg;
+  s->Cur_Star_TXT = kit.label(
+      "Cur_Star_TXT", p, at({kTopLeft, {40, -30}, {300, 110}}, {kTopLeft, {30, -30}, {260, 110}}),
+      "0", Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
+  s->TotalCutKites_TXT =
+      kit.label("TotalCutKites_TXT", p,
+                at({kTopLeft, {360, -30}, {300, 110}}, {kTopLeft, {30, -150}, {260, 110}}), "0",
+                Style::Number, 56, Icon::CutKite, TextAlignment::MiddleLeft);
+  s->Current_Level_TXT = kit.label("Current_Level_TXT", p,
+                                   at({kTop, {0, -30}, {520, 110}}, {kTop, {0, -270}, {520, 110}}),
+                                   "", Style::Title, 64);
+  s->TotalCoin_TXT =
+      kit.label("TotalCoin_TXT", p,
+                at({kTopRight, {-40, -30}, {380, 110}}, {kTopRight, {-30, -30}, {380, 110}}), "",
+                Style::Number, 56, Icon::Coin, TextAlignment::MiddleRight);
+  // The coins a reward just paid, under the wallet for a moment.
+  auto* money =
+      kit.label("Money_GET_Animation_TXT", p,
+                at({kTopRight, {-40, -140}, {380, 90}}, {kTopRight, {-30, -140}, {380, 90}}), "",
+                Style::Number, 52, Icon::Coin, TextAlignment::MiddleRight);
+  money->game_object()->add_component<home::Dialog_Auto_Close>();
+  money->game_object()->set_active(false);
+  s->Money_GET_Animation_TXT = money;
+}
+
+void build_weather(Home& home, engine::GameObject* p) {
+  auto& kit = home.kit;
+  auto* s = home.screen;
+  kit.label("Weather_TXT", p, at({kCentre, {0, -300}, {600, 70}}, {kCentre, {0, -545}, {600, 70}}),
+            texts::kWeather, Style::Body, 44);
+  for (int w = 1; w <= catalogue::kWeatherCount; ++w) {
+    const float i = static_cast<float>(w - 1);
+    // Centred pivots: the script grows the chosen one about its middle.
+    const Place land{kCentre, {-510.0f + 340.0f * i, -420}, {300, 160}};
+    const Place port{kCentre, {w % 2 ? -240.0f : 240.0f, w <= 2 ? -660.0f : -840.0f}, {440, 160}};
+    auto* b = kit.button("Select_Weather_" + std::to_string(w), p, at(land, port),
+                         texts::kWeathers[w - 1], Style::Secondary);
+    b->on_click.add(s, "Select_Weather", std::to_string(w));
+    b->on_click.add(s, "BT_PlaySound");
+    // The gold rim of the weather in use.
+    auto* glow = kit.fill("Select_Weather_Glow", b->game_object());
+    auto* rim = glow->add_component<engine::Image>();
+    rim->sprite = stand_in_texture("UI_Frame");
+    rim->type = engine::ImageType::Sliced;
+    rim->raycast_target = false;
+    glow->set_active(false);
+    s->Select_Weather_Glow.push_back(glow);
+  }
+}
+
+}  // namespace
+
+void build_main(Home& home) {
+  auto& kit = home.kit;
+  auto* s = home.screen;
+  s->BG_Img = kit.picture("BG_Img", home.canvas, at({kCentre, {0, 0}, {1920, 1080}}), nullptr,
+                          engine::Fit::Screen);
   for (const auto& w : catalogue::weathers())
     s->All_BG_Img.push_back(stand_in_texture(w.home_background));
   for (int k = 1; k <= catalogue::kKiteCount; ++k)
@@ -20,34 +85,28 @@ void build_main(engine::World& world, Home& home) {
   for (int r = 1; r <= catalogue::kReelCount; ++r)
     s->All_Reel.push_back(stand_in_texture(catalogue::reel_texture(r)));
 
-  auto* p = panel(world, "HomeScree_Pannel", home.canvas, true);
+  auto* p = kit.fill("HomeScree_Pannel", home.canvas);
   home.panel = p;
   s->HomeScree_Pannel = p;
-  s->TotalCoin_TXT = label(world, "TotalCoin_TXT", p, {700, 480});
-  s->Current_Level_TXT = label(world, "Current_Level_TXT", p, {0, 480});
-  s->Cur_Star_TXT = label(world, "Cur_Star_TXT", p, {-700, 480});
-  s->TotalCutKites_TXT = label(world, "TotalCutKites_TXT", p, {-700, 420});
-  s->SM_Kite = picture(world, "SM_Kite", p, {-300, 0}, {240, 240});
-  s->SM_Reel = picture(world, "SM_Reel", p, {-300, 0}, {120, 120});
+  build_counters(home, p);
 
-  auto* money = label(world, "Money_GET_Animation_TXT", p, {700, 400});
-  money->game_object()->add_component<home::Dialog_Auto_Close>();
-  money->game_object()->set_active(false);
-  s->Money_GET_Animation_TXT = money;
+  const Layout preview = at({kCentre, {-400, 60}, {440, 440}}, {kCentre, {0, 330}, {480, 480}});
+  s->SM_Kite = kit.picture("SM_Kite", p, preview);
+  const Layout face = at({kCentre, {-400, 60}, {210, 210}}, {kCentre, {0, 330}, {230, 230}});
+  s->SM_Reel = kit.picture("SM_Reel", p, face);
 
-  for (int w = 1; w <= catalogue::kWeatherCount; ++w) {
-    auto* b = button(world, "Select_Weather_" + std::to_string(w), p,
-                     {-450.0f + 300.0f * static_cast<float>(w - 1), -300}, {240, 140});
-    b->on_click.add(s, "Select_Weather", std::to_string(w));
-    b->on_click.add(s, "BT_PlaySound");
-    auto* glow = ui(world, "Select_Weather_Glow", b->game_object(), {0, 0}, {260, 160});
-    glow->set_active(false);
-    s->Select_Weather_Glow.push_back(glow);
-  }
-
-  button(world, "BT_PlayClick", p, {300, -80}, {320, 120})->on_click.add(s, "BT_PlayClick");
-  button(world, "Mode1", p, {650, -80})->on_click.add(s, "Mode1");
-  button(world, "Mode2", p, {650, -160})->on_click.add(s, "Mode2");
+  kit.button("BT_PlayClick", p,
+             at({kCentre, {360, 175}, {600, 200}}, {kCentre, {0, -40}, {720, 200}}), texts::kPlay,
+             Style::Primary, Icon::Play)
+      ->on_click.add(s, "BT_PlayClick");
+  kit.button("Mode1", p,
+             at({kCentre, {205, -180}, {290, 150}}, {kCentre, {-185, -405}, {350, 150}}),
+             texts::kMode1, Style::Secondary)
+      ->on_click.add(s, "Mode1");
+  kit.button("Mode2", p, at({kCentre, {515, -180}, {290, 150}}, {kCentre, {185, -405}, {350, 150}}),
+             texts::kMode2, Style::Secondary)
+      ->on_click.add(s, "Mode2");
+  build_weather(home, p);
 }
 
 }  // namespace manja::scenes::home_scene

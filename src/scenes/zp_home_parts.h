@@ -5,16 +5,16 @@
 #include <string>
 
 #include "engine/ui/button.h"
-#include "engine/ui/raw_image.h"
-#include "engine/ui/text.h"
 #include "engine/world.h"
 #include "home/home_screen.h"
 #include "home/shareapp_rate_moregame.h"
+#include "scenes/interface_kit.h"
 
 namespace manja::scenes::home_scene {
 
 // What the parts hand each other for wiring.
 struct Home {
+  ui::Kit& kit;
   home::HomeScreen* screen = nullptr;
   engine::GameObject* canvas = nullptr;
   engine::GameObject* panel = nullptr;  // HomeScree_Pannel
@@ -22,26 +22,16 @@ struct Home {
   home::ShareApp_Rate_MoreGame* store = nullptr;
 };
 
-// An interface object with a rectangle, at pos (canvas units) inside its parent.
-engine::GameObject* ui(engine::World& world, const std::string& name, engine::GameObject* parent,
-                       engine::Vec2 pos = {0, 0}, engine::Vec2 size = {160, 60});
-engine::Text* label(engine::World& world, const std::string& name, engine::GameObject* parent,
-                    engine::Vec2 pos, std::string text = {});
-engine::RawImage* picture(engine::World& world, const std::string& name, engine::GameObject* parent,
-                          engine::Vec2 pos, engine::Vec2 size);
-engine::Button* button(engine::World& world, const std::string& name, engine::GameObject* parent,
-                       engine::Vec2 pos, engine::Vec2 size = {160, 60});
-// A hidden panel or dialog that fills its parent.
-engine::GameObject* panel(engine::World& world, const std::string& name, engine::GameObject* parent,
-                          bool shown);
 // Click wiring that shows or hides an object.
 void shows_on_click(engine::Button* b, engine::GameObject* target);
 void hides_on_click(engine::Button* b, engine::GameObject* target);
 
-void build_main(engine::World& world, Home& home);
-void build_settings(engine::World& world, Home& home);
-void build_shop(engine::World& world, Home& home);
-void build_dialogs(engine::World& world, Home& home);
-void build_bonus_and_wheel(engine::World& world, Home& home);
+void build_main(Home& home);
+void build_settings(Home& home);
+void build_shop(Home& home);
+void build_dialogs(Home& home);
+void build_bonus_and_wheel(Home& home);
+// Asked on entering the home screen: over the bonus and the wheel.
+void build_rate_prompt(Home& home);
 
 }  // namespace manja::scenes::home_scene

@@ -1,36 +1,77 @@
 // The settings dialog: volume slider, vibration switch, share, rate and more games.
+#include "engine/game_object.h"
+#include "engine/ui/look.h"
 #include "engine/ui/slider.h"
+#include "scenes/player_texts.h"
 #include "scenes/zp_home_parts.h"
 
 namespace manja::scenes::home_scene {
 
-void build_settings(engine::World& world, Home& home) {
+using namespace ui;
+using engine::Icon;
+using engine::Style;
+using engine::TextAlignment;
+
+namespace {
+
+// A switch face: shown by the script when vibration is on, or off.
+engine::GameObject* face(Kit& kit, const std::string& name, engine::GameObject* toggle, bool on) {
+  auto* obj = kit.fill(name, toggle);
+  auto* look = obj->add_component<engine::Look>();
+  look->toggle = true;
+  look->on = on;
+  look->icon = on ? Icon::VibrationOn : Icon::VibrationOff;
+  look->caption = on ? texts::kOn : texts::kOff;
+  return obj;
+}
+
+}  // namespace
+
+void build_settings(Home& home) {
+  auto& kit = home.kit;
   auto* s = home.screen;
-  auto* dialog = panel(world, "Setting_Dialog", home.canvas, false);
+  engine::Button* close = nullptr;
+  auto* dialog = kit.dialog("Setting_Dialog", home.canvas,
+                            at({kCentre, {0, 0}, {1240, 880}}, {kCentre, {0, 0}, {980, 1460}}),
+                            texts::kSettings, "Setting_Close", &close);
   s->Setting_Dialog = dialog;
-  auto* open = button(world, "Setting_Open", home.panel, {850, 300}, {100, 100});
+  hides_on_click(close, dialog);
+  close->on_click.add(s, "BT_PlaySound");
+  auto* open = kit.icon_button(
+      "Setting_Open", home.panel,
+      at({kTopRight, {-40, -250}, {150, 150}}, {kTopRight, {-30, -260}, {150, 150}}), Icon::Gear);
   shows_on_click(open, dialog);
   open->on_click.add(s, "BT_PlaySound");
 
+  kit.label("Volume_TXT", dialog,
+            at({kCentre, {-330, 200}, {480, 90}}, {kCentre, {0, 470}, {800, 90}}), texts::kVolume,
+            Style::Body, 48, Icon::Sound, TextAlignment::MiddleLeft);
   auto* slider =
-      ui(world, "Volume_Slider", dialog, {0, 150}, {600, 40})->add_component<engine::Slider>();
-  slider->set_range(0, 1);
+      kit.slider("Volume_Slider", dialog,
+                 at({kCentre, {230, 200}, {620, 150}}, {kCentre, {0, 350}, {800, 150}}), 0, 1, 1);
   slider->on_value_changed.add(s, "Sound_Volume");
   s->Volume_Slider = slider;
 
-  auto* vibration = button(world, "Vibration_On_OFF", dialog, {0, 0}, {200, 80});
-  vibration->on_click.add(s, "Vibration_On_OFF");
-  s->Vibrate_ON = ui(world, "Vibrate_ON", vibration->game_object());
-  s->Vibrate_Off = ui(world, "Vibrate_Off", vibration->game_object());
+  kit.label("Vibration_TXT", dialog,
+            at({kCentre, {-330, 30}, {480, 90}}, {kCentre, {0, 190}, {800, 90}}), texts::kVibration,
+            Style::Body, 48, Icon::None, TextAlignment::MiddleLeft);
+  auto* vibration = kit.node("Vibration_On_OFF", dialog,
+                             at({kCentre, {130, 30}, {380, 150}}, {kCentre, {0, 60}, {380, 150}}));
+  auto* toggle = vibration->add_component<engine::Button>();
+  vibration->add_component<engine::Look>()->toggle = true;
+  toggle->on_click.add(s, "Vibration_On_OFF");
+  s->Vibrate_ON = face(kit, "Vibrate_ON", vibration, true);
+  s->Vibrate_Off = face(kit, "Vibrate_Off", vibration, false);
 
-  button(world, "BT_shareText_URL", dialog, {-300, -150})
+  const Layout share = at({kCentre, {-390, -250}, {350, 150}}, {kCentre, {0, -170}, {700, 150}});
+  const Layout rate = at({kCentre, {0, -250}, {350, 150}}, {kCentre, {0, -350}, {700, 150}});
+  const Layout more = at({kCentre, {390, -250}, {350, 150}}, {kCentre, {0, -530}, {700, 150}});
+  kit.button("BT_shareText_URL", dialog, share, texts::kShare, Style::Secondary, Icon::Share)
       ->on_click.add(home.store, "BT_shareText_URL");
-  button(world, "BT_RateUS", dialog, {0, -150})->on_click.add(home.store, "BT_RateUS");
-  button(world, "BT_MoreGame", dialog, {300, -150})->on_click.add(home.store, "BT_MoreGame");
-
-  auto* close = button(world, "Setting_Close", dialog, {400, 300}, {80, 80});
-  hides_on_click(close, dialog);
-  close->on_click.add(s, "BT_PlaySound");
+  kit.button("BT_RateUS", dialog, rate, texts::kRate, Style::Secondary, Icon::Rate)
+      ->on_click.add(home.store, "BT_RateUS");
+  kit.button("BT_MoreGame", dialog, more, texts::kMoreGames, Style::Secondary, Icon::More)
+      ->on_click.add(home.store, "BT_MoreGame");
 }
 
 }  // namespace manja::scenes::home_scene

@@ -2,33 +2,57 @@
 // button and the two scrolling lists filled from one item template.
 #include <vector>
 
+#include "engine/game_object.h"
 #include "engine/particle_system.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_list.h"
+#include "engine/ui/theme.h"
 #include "home/kite_select_scroll.h"
+#include "home/shop_item_status.h"
 #include "scenes/catalogue.h"
+#include "scenes/player_texts.h"
 #include "scenes/stand_in_assets.h"
 #include "scenes/zp_home_parts.h"
 
 namespace manja::scenes::home_scene {
 
+using namespace ui;
+using engine::Icon;
+using engine::Style;
+using engine::TextAlignment;
+
 namespace {
+
+constexpr engine::Vec2 kItem{230, 260};
 
 // Copied once per kite and per reel; its fields point at its own children, so each copy's
 // point at the copy's.
-engine::GameObject* build_item_template(engine::World& world, Home& home) {
-  auto* item = ui(world, "Kite_Scroll_Prefeb", home.shop, {0, 0}, {180, 180});
+engine::GameObject* build_item_template(Home& home) {
+  auto& kit = home.kit;
+  auto* item = kit.node("Kite_Scroll_Prefeb", home.shop, at({kCentre, {0, 0}, kItem}));
+  item->add_component<engine::Panel>()->modal = false;
   auto* tap = item->add_component<engine::Button>();
   auto* script = item->add_component<home::Kite_select_Scroll>();
   tap->on_click.add(script, "BT_Tap_Click_To_Select");
   script->All_Kite = home.screen->All_Kite;
   script->All_Face = home.screen->All_Reel;
-  script->Kite_IMG = picture(world, "Kite_IMG", item, {0, 20}, {140, 140});
-  script->Kite_Price_TXT = label(world, "Kite_Price_TXT", item, {0, -70});
-  script->Purchased_Obj = ui(world, "Purchased_Obj", item, {60, 60}, {40, 40});
-  script->Money_icon_obj = ui(world, "Money_icon_obj", item, {-60, -70}, {30, 30});
-  script->Video_ADS_Obj = ui(world, "Video_ADS_Obj", item, {-60, -70}, {30, 30});
-  script->Tick_Obj = ui(world, "Tick_Obj", item, {-60, 60}, {40, 40});
-  script->Buy_Particle_effect =
-      ui(world, "Buy_Particle_effect", item)->add_component<engine::ParticleSystem>();
+  script->Kite_IMG = kit.picture("Kite_IMG", item, at({kTop, {0, -12}, {190, 160}}));
+  script->Kite_Price_TXT = kit.label("Kite_Price_TXT", item, at({kBottom, {28, 14}, {160, 70}}), "",
+                                     Style::Number, 40, Icon::None, TextAlignment::MiddleLeft);
+  script->Money_icon_obj =
+      kit.icon("Money_icon_obj", item, at({kBottomLeft, {14, 18}, {60, 60}}), Icon::Coin);
+  script->Video_ADS_Obj =
+      kit.icon("Video_ADS_Obj", item, at({kBottomLeft, {14, 18}, {60, 60}}), Icon::Video);
+  script->Purchased_Obj = kit.label("Purchased_Obj", item, at({kBottom, {0, 14}, {210, 70}}),
+                                    texts::kOwned, Style::Number, 40)
+                              ->game_object();
+  script->Tick_Obj = kit.icon("Tick_Obj", item, at({kTopRight, {-8, -8}, {64, 64}}), Icon::Tick);
+  auto* status = item->add_component<home::Shop_Item_Status>();
+  status->Equipped_Text = texts::kEquipped;
+  status->Owned_Text = texts::kOwned;
+  auto* sparkle = kit.fill("Buy_Particle_effect", item)->add_component<engine::ParticleSystem>();
+  sparkle->texture = engine::theme().icon(Icon::Star);
+  script->Buy_Particle_effect = sparkle;
   // Badges start hidden; each copy shows the ones its item needs.
   for (auto* badge :
        {script->Purchased_Obj.get(), script->Video_ADS_Obj.get(), script->Tick_Obj.get()})
@@ -37,69 +61,106 @@ engine::GameObject* build_item_template(engine::World& world, Home& home) {
   return item;
 }
 
-engine::GameObject* scroll_list(engine::World& world, Home& home, const std::string& name,
-                                const std::string& content, bool shown,
-                                engine::Ref<engine::GameObject>& content_field) {
-  auto* list = ui(world, name, home.shop, {0, -350}, {1800, 220});
-  content_field = ui(world, content, list, {0, 0}, {1800, 200});
+engine::GameObject* scroll_list(Home& home, const std::string& name, const std::string& content,
+                                bool shown, engine::Ref<engine::GameObject>& content_field) {
+  auto* list = home.kit.node(name, home.shop,
+                             at({kBottom, {0, 30}, {1860, 280}}, {kBottom, {0, 40}, {1040, 300}}));
+  auto* row = home.kit.fill(content, list);
+  row->add_component<engine::ScrollList>();
+  content_field = row;
   list->set_active(shown);
   return list;
 }
 
+engine::RawImage* tab(Home& home, const char* name, const Layout& layout, const char* id,
+                      const char* caption) {
+  auto* obj = home.kit.node(name, home.shop, layout);
+  auto* look = obj->add_component<engine::RawImage>();
+  obj->add_component<engine::Button>()->on_click.add(home.screen, "K_R_Index", id);
+  home.kit.label(std::string(name) + "_TXT", obj, at({kCentre, {0, 4}, {280, 90}}), caption,
+                 Style::Number, 48);
+  return look;
+}
+
 }  // namespace
 
-void build_shop(engine::World& world, Home& home) {
+void build_shop(Home& home) {
+  auto& kit = home.kit;
   auto* s = home.screen;
-  auto* shop = panel(world, "Shop_Pannel", home.canvas, false);
+  auto* shop = kit.fill("Shop_Pannel", home.canvas);
+  shop->add_component<engine::Panel>()->card = false;
+  shop->set_active(false);
   home.shop = shop;
-  auto* open = button(world, "Shop_Open", home.panel, {-300, -80}, {240, 100});
+  auto* open = kit.button("Shop_Open", home.panel,
+                          at({kCentre, {360, 0}, {600, 150}}, {kCentre, {0, -235}, {720, 150}}),
+                          texts::kShop, Style::Secondary, Icon::Shop);
   shows_on_click(open, shop);
   hides_on_click(open, home.panel);
   open->on_click.add(s, "BT_PlaySound");
-  auto* close = button(world, "Shop_Close", shop, {-850, 480}, {100, 100});
+  auto* close =
+      kit.icon_button("Shop_Close", shop, at({kTopLeft, {40, -30}, {150, 150}}), Icon::Close);
   shows_on_click(close, home.panel);
   hides_on_click(close, shop);
   close->on_click.add(s, "BT_PlaySound");
+  shop->get_component<engine::Panel>()->close = close;
 
-  s->TotalCoin_TXT2 = label(world, "TotalCoin_TXT2", shop, {700, 480});
-  s->K_R_Title_TXT = label(world, "K_R_Title_TXT", shop, {0, 480});
+  s->TotalCoin_TXT2 =
+      kit.label("TotalCoin_TXT2", shop,
+                at({kTopRight, {-40, -30}, {380, 110}}, {kTopRight, {-30, -40}, {380, 110}}), "",
+                Style::Number, 56, Icon::Coin, TextAlignment::MiddleRight);
+  s->K_R_Title_TXT = kit.label("K_R_Title_TXT", shop,
+                               at({kTop, {0, -40}, {560, 110}}, {kTop, {0, -40}, {440, 110}}), "",
+                               Style::Title, 64);
   for (int i = 0; i < 2; ++i)
     s->SLT_BTN.push_back(stand_in_texture(i == 0 ? "Tab_Normal" : "Tab_Selected"));
-  auto tab = [&](const char* name, float x, const char* id) {
-    auto* obj = ui(world, name, shop, {x, 380}, {200, 80});
-    auto* look = obj->add_component<engine::RawImage>();
-    obj->add_component<engine::Button>()->on_click.add(s, "K_R_Index", id);
-    return look;
-  };
-  s->_Kite_BTN = tab("_Kite_BTN", -200, "1");
-  s->_Face_BTN = tab("_Face_BTN", 200, "2");
+  s->_Kite_BTN =
+      tab(home, "_Kite_BTN", at({kTop, {-180, -175}, {320, 150}}, {kTop, {-180, -180}, {340, 150}}),
+          "1", texts::kKites);
+  s->_Face_BTN =
+      tab(home, "_Face_BTN", at({kTop, {180, -175}, {320, 150}}, {kTop, {180, -180}, {340, 150}}),
+          "2", texts::kFaces);
 
-  s->Kite = picture(world, "Kite", shop, {0, 80}, {420, 420});
-  s->Face = picture(world, "Face", shop, {0, 80}, {200, 200});
-  auto* prev = button(world, "K_PREV", shop, {-450, 80}, {120, 120});
+  s->Kite = kit.picture("Kite", shop,
+                        at({kCentre, {-330, 0}, {420, 420}}, {kTop, {0, -370}, {500, 500}}));
+  s->Face = kit.picture("Face", shop,
+                        at({kCentre, {-330, 0}, {240, 240}}, {kTop, {0, -500}, {260, 260}}));
+  auto* prev = kit.icon_button(
+      "K_PREV", shop, at({kCentre, {-640, 0}, {150, 150}}, {kTop, {-430, -545}, {150, 150}}),
+      Icon::Prev);
   prev->on_click.add(s, "Kite_Prev");
   s->K_PREV = prev;
-  auto* next = button(world, "K_NXT", shop, {450, 80}, {120, 120});
+  auto* next = kit.icon_button("K_NXT", shop,
+                               at({kCentre, {-20, 0}, {150, 150}}, {kTop, {430, -545}, {150, 150}}),
+                               Icon::Next);
   next->on_click.add(s, "Kite_Next");
   s->K_NXT = next;
 
-  auto* buy_group = ui(world, "Kite_Buy_Obj", shop, {0, -160}, {400, 100});
+  auto* buy_group = kit.node("Kite_Buy_Obj", shop,
+                             at({kCentre, {470, 90}, {540, 170}}, {kTop, {0, -930}, {720, 170}}));
   s->Kite_Buy_Obj = buy_group;
-  button(world, "Kite_Buy_Button", buy_group, {0, 0}, {300, 90})
-      ->on_click.add(s, "Kite_Buy_Button");
-  s->Kite_Buy_Price_TXT = label(world, "Kite_Buy_Price_TXT", buy_group, {0, 0});
-  auto* proceed = button(world, "Main_NEXT_BT", shop, {700, -160}, {300, 100});
+  auto* buy = kit.button("Kite_Buy_Button", buy_group,
+                         at({kCentre, {0, 0}, {540, 170}}, {kCentre, {0, 0}, {720, 170}}), {},
+                         Style::Primary);
+  buy->on_click.add(s, "Kite_Buy_Button");
+  s->Kite_Buy_Price_TXT =
+      kit.label("Kite_Buy_Price_TXT", buy->game_object(), at({kCentre, {0, 0}, {460, 110}}), "",
+                Style::Number, 60, Icon::Coin);
+  auto* proceed = kit.button("Main_NEXT_BT", shop,
+                             at({kCentre, {470, -120}, {540, 170}}, {kTop, {0, -1120}, {720, 170}}),
+                             texts::kPlay, Style::Primary, Icon::Play);
   proceed->on_click.add(s, "BT_PlayClick");
   s->Main_NEXT_BT = proceed;
-  s->BUY_Particle = ui(world, "BUY_Particle", shop)->add_component<engine::ParticleSystem>();
+  auto* burst = kit.fill("BUY_Particle", shop)->add_component<engine::ParticleSystem>();
+  burst->texture = engine::theme().icon(Icon::Coin);
+  s->BUY_Particle = burst;
 
   s->Kite_Price_Value.assign(catalogue::kite_prices().begin(), catalogue::kite_prices().end());
   s->Reel_Price_Value.assign(catalogue::reel_prices().begin(), catalogue::reel_prices().end());
-  s->Kite_Scroll_Obj = scroll_list(world, home, "Kite_Scroll_Obj", "Kite_Scroll_content", true,
-                                   s->Kite_Scroll_content);
-  s->Reel_Scroll_Obj = scroll_list(world, home, "Reel_Scroll_Obj", "reel_Scroll_content", false,
-                                   s->reel_Scroll_content);
-  s->Kite_Scroll_Prefeb = build_item_template(world, home);
+  s->Kite_Scroll_Obj =
+      scroll_list(home, "Kite_Scroll_Obj", "Kite_Scroll_content", true, s->Kite_Scroll_content);
+  s->Reel_Scroll_Obj =
+      scroll_list(home, "Reel_Scroll_Obj", "reel_Scroll_content", false, s->reel_Scroll_content);
+  s->Kite_Scroll_Prefeb = build_item_template(home);
 }
 
 }  // namespace manja::scenes::home_scene

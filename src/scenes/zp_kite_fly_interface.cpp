@@ -3,14 +3,15 @@
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
 #include "engine/transform.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
+#include "fight/level_hud_view.h"
 #include "fight/scale_animation.h"
-#include "scenes/scene_basics.h"
+#include "scenes/interface_kit.h"
+#include "scenes/player_texts.h"
 #include "scenes/stand_in_assets.h"
 #include "scenes/zp_kite_fly_parts.h"
 
@@ -18,184 +19,283 @@ namespace manja::scenes::kite_fly {
 
 namespace {
 
-using engine::Vec2;
+using namespace ui;
+using engine::Binding;
+using engine::Icon;
+using engine::Key;
+using engine::PadButton;
+using engine::Style;
+using engine::TextAlignment;
 
-struct Ui {
-  engine::World& world;
-
-  engine::GameObject* node(const std::string& name, engine::GameObject* parent, Vec2 anchor,
-                           Vec2 pos, Vec2 size) {
-    auto* obj = world.create(name, parent->transform());
-    auto* rect = obj->add_component<engine::RectTransform>();
-    rect->anchor_min = rect->anchor_max = anchor;
-    rect->anchored_position = pos;
-    rect->size_delta = size;
-    return obj;
-  }
-  engine::Text* label(const std::string& name, engine::GameObject* parent, Vec2 anchor, Vec2 pos,
-                      const std::string& text, int font_size = 36) {
-    auto* t = node(name, parent, anchor, pos, {400, 60})->add_component<engine::Text>();
-    t->set_text(text);
-    t->font_size = font_size;
-    t->raycast_target = false;
-    return t;
-  }
-  engine::Button* button(const std::string& name, engine::GameObject* parent, Vec2 anchor, Vec2 pos,
-                         Vec2 size = {220, 90}) {
-    auto* obj = node(name, parent, anchor, pos, size);
-    obj->add_component<engine::Image>()->sprite = stand_in_texture("Button_" + name);
-    return obj->add_component<engine::Button>();
-  }
-  engine::Button* op_button(const std::string& op, engine::Script* target,
-                            engine::GameObject* parent, Vec2 anchor, Vec2 pos) {
-    auto* b = button(op, parent, anchor, pos);
-    b->on_click.add(target, op);
-    return b;
-  }
-  engine::Image* fill_bar(const std::string& name, engine::GameObject* parent, Vec2 anchor,
-                          Vec2 pos, Vec2 size, float fill) {
-    auto* img = node(name, parent, anchor, pos, size)->add_component<engine::Image>();
-    img->type = engine::ImageType::Filled;
-    img->set_fill_amount(fill);
-    img->raycast_target = false;
-    return img;
-  }
-  engine::GameObject* panel(const std::string& name, engine::GameObject* parent) {
-    auto* obj = node(name, parent, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    obj->get_component<engine::RectTransform>()->stretch_to_parent();
-    obj->add_component<engine::Image>()->color = {0, 0, 0, 0.6f};
-    obj->set_active(false);
-    return obj;
-  }
-};
-
-constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
-constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
-
-void build_hud(Ui& ui, engine::GameObject* canvas, Scene& s) {
+void build_top_bar(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
-  level->Cur_Star_TXT = ui.label("Cur_Star_TXT", canvas, kTopRight, {-220, -60}, "0");
-  level->Current_Level_TXT = ui.label("Current_Level_TXT", canvas, kTop, {-260, -60}, "1");
-  level->Next_Level_TXT = ui.label("Next_Level_TXT", canvas, kTop, {260, -60}, "2");
-  level->Target_FillBar = ui.fill_bar("Target_FillBar", canvas, kTop, {0, -60}, {400, 30}, 0);
-  s.kite->Distance_TXT = ui.label("Distance_TXT", canvas, kTopLeft, {220, -140}, "");
+  bind(kit.icon_button("BT_Pause", canvas, at({kTopLeft, {40, -30}, {150, 150}}), Icon::Pause),
+       Binding::Action::Click, {Key::P}, {PadButton::Start})
+      ->game_object()
+      ->get_component<engine::Button>()
+      ->on_click.add(level, "BT_Pause");
+  s.kite->Distance_TXT =
+      kit.label("Distance_TXT", canvas,
+                at({kTopLeft, {210, -50}, {380, 110}}, {kTopLeft, {210, -50}, {330, 110}}), "",
+                Style::Number, 48, Icon::Kite, TextAlignment::MiddleLeft);
 
-  auto* slider_obj = ui.node("KiteFly_Slider", canvas, {1, 0.5f}, {-120, 0}, {60, 600});
-  auto* slider = slider_obj->add_component<engine::Slider>();
-  slider->set_range(fight::Kite_Fly::kMinLength, fight::Kite_Fly::kMaxLength);
-  slider->set_value(kStartLength);
+  // Progress to the next level: the level, the bar and the next level, and the cuts under it.
+  auto* progress = kit.node("Level_Progress", canvas,
+                            at({kTop, {0, -30}, {720, 200}}, {kTop, {0, -200}, {760, 200}}));
+  level->Current_Level_TXT = kit.label("Current_Level_TXT", progress,
+                                       at({kTopLeft, {0, 0}, {120, 100}}), "1", Style::Number, 56);
+  level->Target_FillBar = kit.bar("Target_FillBar", progress, at({kTop, {0, -25}, {440, 50}}), 0);
+  level->Next_Level_TXT = kit.label("Next_Level_TXT", progress, at({kTopRight, {0, 0}, {120, 100}}),
+                                    "2", Style::Number, 56);
+  auto* count = kit.label("Cut_Count_TXT", progress, at({kBottom, {0, 0}, {300, 90}}), "",
+                          Style::Number, 48, Icon::CutKite);
+
+  level->Cur_Star_TXT =
+      kit.label("Cur_Star_TXT", canvas,
+                at({kTopRight, {-40, -30}, {340, 110}}, {kTopRight, {-30, -40}, {340, 110}}), "0",
+                Style::Number, 52, Icon::Coin, TextAlignment::MiddleRight);
+  auto* gain =
+      kit.label("Money_Inc_Anim_TXT_Obj", canvas,
+                at({kTopRight, {-40, -140}, {340, 90}}, {kTopRight, {-30, -150}, {340, 90}}), "",
+                Style::Number, 48, Icon::Coin, TextAlignment::MiddleRight);
+  gain->game_object()->set_active(false);
+  level->Money_Inc_Anim_TXT_Obj = gain->game_object();
+  auto* coins = kit.node("coin_effect_Obj", canvas, at({kTopRight, {-120, -60}, {100, 100}}));
+  auto* burst = coins->add_component<engine::ParticleSystem>();
+  burst->texture = engine::theme().icon(Icon::Coin);
+  level->coin_effect_Obj = burst;
+
+  // The goal, across the middle for the first seconds.
+  auto* goal = kit.node("Level_Goal", canvas,
+                        at({kTop, {0, -250}, {900, 150}}, {kTop, {0, -420}, {900, 150}}));
+  goal->add_component<engine::Panel>()->modal = false;
+  auto* goal_text = kit.label("Level_Goal_TXT", goal, at({kCentre, {0, 0}, {860, 120}}), "",
+                              Style::Title, 64, Icon::CutKite);
+  auto* view = canvas->add_component<fight::Level_Hud_View>();
+  view->Count_TXT = count;
+  view->Goal_Obj = goal;
+  view->Goal_TXT = goal_text;
+  view->Goal_Format = texts::kCutGoal;
+  view->Distance_Obj = s.kite->Distance_TXT->game_object();
+}
+
+void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
+  auto* slider = kit.slider("KiteFly_Slider", canvas,
+                            at({kRight, {-40, 80}, {150, 560}}, {kRight, {-30, 140}, {150, 700}}),
+                            fight::Kite_Fly::kMinLength, fight::Kite_Fly::kMaxLength, kStartLength);
+  auto* step = slider->game_object()->add_component<Binding>();
+  step->action = Binding::Action::Step;
+  step->keys = {Key::Plus};
+  step->keys_down = {Key::Minus};
+  step->wheel = true;
   s.kite->KiteFly_Slider = slider;
 
-  auto* pull = ui.button("BT_Khech", canvas, kBottomRight, {-360, 140}, {200, 200});
+  auto* pull = kit.button(
+      "BT_Khech", canvas,
+      at({kBottomRight, {-260, 40}, {210, 210}}, {kBottomRight, {-260, 300}, {210, 210}}),
+      texts::kPull, Style::Primary, Icon::Pull);
   pull->on_press.add(s.kite, "BT_Khech_Down");
   pull->on_release.add(s.kite, "BT_Khech_UP");
-  auto* loosen = ui.button("BT_Dhil", canvas, kBottomRight, {-140, 140}, {200, 200});
+  bind(pull, Binding::Action::Hold, {Key::J}, {PadButton::RightTrigger});
+  auto* loosen =
+      kit.button("BT_Dhil", canvas,
+                 at({kBottomRight, {-30, 40}, {210, 210}}, {kBottomRight, {-30, 300}, {210, 210}}),
+                 texts::kLetOut, Style::Danger, Icon::LetOut);
   loosen->on_press.add(s.kite, "BT_Dhil_Down");
   loosen->on_release.add(s.kite, "BT_Dhil_UP");
+  bind(loosen, Binding::Action::Hold, {Key::L}, {PadButton::LeftTrigger});
 
-  auto* stick_obj = ui.node("Joystick", canvas, kBottomLeft, {260, 260}, {320, 320});
+  auto* stick_obj =
+      kit.node("Joystick", canvas,
+               at({kBottomLeft, {40, 40}, {380, 380}}, {kBottomLeft, {40, 300}, {380, 380}}));
   stick_obj->add_component<engine::Image>()->sprite = stand_in_texture("Joystick_Base");
-  auto* knob = ui.node("Joystick_Handle", stick_obj, kCentre, {0, 0}, {120, 120});
+  auto* knob = kit.node("Joystick_Handle", stick_obj, at({kCentre, {0, 0}, {140, 140}}));
   knob->add_component<engine::Image>()->sprite = stand_in_texture("Joystick_Handle");
-  auto* indicator = ui.node("Joystic_Rotation", stick_obj, kCentre, {0, 0}, {320, 320});
+  auto* indicator = kit.node("Joystic_Rotation", stick_obj, at({kCentre, {0, 0}, {380, 380}}));
   indicator->add_component<engine::Image>()->sprite = stand_in_texture("Joystick_Arrow");
   auto* stick = stick_obj->add_component<engine::Joystick>();
-  stick->radius = 160;
+  stick->radius = 190;
   stick->handle = knob->transform();
   stick->direction_indicator = indicator->transform();
+  auto* steer = stick_obj->add_component<Binding>();
+  steer->action = Binding::Action::Steer;
+  steer->left = {Key::Left, Key::A};
+  steer->right = {Key::Right, Key::D};
+  steer->up = {Key::Up, Key::W};
+  steer->down = {Key::Down, Key::S};
+  steer->pad_stick = true;
   s.kite->Joystic_Rotation = indicator->transform();
 
-  auto* tap = ui.button("Patch_Button", canvas, kBottom, {0, 220}, {260, 260});
+  auto* tap = kit.button("Patch_Button", canvas,
+                         at({kBottom, {0, 40}, {300, 300}}, {kBottom, {0, 330}, {300, 300}}),
+                         texts::kTap, Style::Primary, Icon::Tap);
   tap->on_click.add(s.patch, "Patch_Button");
+  bind(tap, Binding::Action::Click, {Key::Space}, {PadButton::A});
   auto* pulse = tap->game_object()->add_component<fight::Scale_Animation>();
   pulse->set_enabled(false);
   s.patch->Patch_BT = pulse;
-  s.patch->Patch_FillBar = ui.fill_bar("Patch_FillBar", canvas, kBottom, {0, 380}, {300, 24}, 0);
-
-  level->T_Info_Obj1 = ui.label("T_Info_Obj1", canvas, kCentre, {0, 200},
-                                "Steer into an opponent's string to start a fight")
-                           ->game_object();
-  level->T_Info_Obj2 =
-      ui.label("T_Info_Obj2", canvas, kCentre, {0, 120}, "Hold Khech to pull, Dhil to let out")
-          ->game_object();
-  level->T_Info_Obj3 =
-      ui.label("T_Info_Obj3", canvas, kCentre, {0, 40}, "TAP TAP TAP!", 60)->game_object();
-  for (auto* hint : {level->T_Info_Obj1.get(), level->T_Info_Obj2.get(), level->T_Info_Obj3.get()})
-    hint->set_active(false);
-
-  auto* gain = ui.label("Money_Inc_Anim_TXT_Obj", canvas, kTopRight, {-220, -130}, "", 40);
-  gain->game_object()->set_active(false);
-  level->Money_Inc_Anim_TXT_Obj = gain->game_object();
-  auto* coins = ui.node("coin_effect_Obj", canvas, kTopRight, {-220, -60}, {100, 100});
-  level->coin_effect_Obj = coins->add_component<engine::ParticleSystem>();
-
-  ui.op_button("BT_Pause", level, canvas, kTopLeft, {120, -60});
+  s.patch->Patch_FillBar =
+      kit.bar("Patch_FillBar", canvas,
+              at({kBottom, {0, 360}, {360, 40}}, {kBottom, {0, 650}, {360, 40}}), 0);
 }
 
-void build_pause(Ui& ui, engine::GameObject* canvas, Scene& s) {
+void build_hints(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
-  auto* pause = ui.panel("Pause_Can", canvas);
-  level->Pause_Can = pause;
-  ui.label("Paused", pause, kCentre, {0, 300}, "PAUSED", 72);
-  ui.op_button("BT_Resume", level, pause, kCentre, {0, 150});
-  ui.op_button("BT_Restart", level, pause, kCentre, {-260, -250});
-  ui.op_button("BT_HOME", level, pause, kCentre, {260, -250});
+  level->T_Info_Obj1 =
+      kit.label("T_Info_Obj1", canvas,
+                at({kBottom, {0, 690}, {1200, 90}}, {kBottom, {0, 1060}, {1000, 150}}),
+                texts::kHintSteer, Style::Body, 48)
+          ->game_object();
+  level->T_Info_Obj2 =
+      kit.label("T_Info_Obj2", canvas,
+                at({kBottom, {0, 590}, {1200, 90}}, {kBottom, {0, 900}, {1000, 150}}),
+                texts::kHintHold, Style::Body, 48)
+          ->game_object();
+  // Above the tap button, clear of the kites in the sky.
+  level->T_Info_Obj3 =
+      kit.label("T_Info_Obj3", canvas,
+                at({kBottom, {0, 420}, {900, 110}}, {kBottom, {0, 710}, {900, 110}}),
+                texts::kHintTap, Style::Title, 72)
+          ->game_object();
+  for (auto* hint : {level->T_Info_Obj1.get(), level->T_Info_Obj2.get(), level->T_Info_Obj3.get()})
+    hint->set_active(false);
+}
 
+const Layout kPanel = at({kCentre, {0, 0}, {1240, 900}}, {kCentre, {0, 0}, {1000, 1500}});
+// Three buttons along the bottom of a panel, or stacked when upright.
+Layout bottom_button(int i) {
+  return at({kBottom, {-400.0f + 400.0f * static_cast<float>(i), 40}, {360, 160}},
+            {kBottom, {0, 40.0f + 180.0f * static_cast<float>(2 - i)}, {760, 160}});
+}
+
+engine::Button* op_button(Kit& kit, const std::string& op, engine::Script* target,
+                          engine::GameObject* parent, const Layout& layout, const char* caption,
+                          Style style, Icon icon) {
+  auto* b = kit.button(op, parent, layout, caption, style, icon);
+  b->on_click.add(target, op);
+  return b;
+}
+
+void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
+  auto* level = s.level;
+  auto* pause = kit.dialog("Pause_Can", canvas, kPanel, texts::kPaused);
+  level->Pause_Can = pause;
+  auto* resume = op_button(kit, "BT_Resume", level, pause,
+                           at({kTop, {0, -170}, {560, 170}}, {kTop, {0, -180}, {760, 170}}),
+                           texts::kResume, Style::Primary, Icon::Play);
+  bind(resume, Binding::Action::Click, {Key::P}, {PadButton::Start});
+  pause->get_component<engine::Panel>()->close = resume;
+  op_button(kit, "BT_Restart", level, pause, bottom_button(0), texts::kRestart, Style::Secondary,
+            Icon::Restart);
+  op_button(kit, "BT_HOME", level, pause, bottom_button(2), texts::kHome, Style::Secondary,
+            Icon::Home);
+
+  kit.label("Volume_TXT", pause,
+            at({kCentre, {-330, 30}, {460, 90}}, {kCentre, {0, 300}, {800, 90}}), texts::kVolume,
+            Style::Body, 48, Icon::Sound, TextAlignment::MiddleLeft);
   auto* volume =
-      ui.node("Volume_Slider", pause, kCentre, {0, 0}, {600, 50})->add_component<engine::Slider>();
-  volume->set_range(0, 1);
+      kit.slider("Volume_Slider", pause,
+                 at({kCentre, {230, 30}, {620, 150}}, {kCentre, {0, 180}, {800, 150}}), 0, 1, 1);
   volume->on_value_changed.add(level, "Sound_Volume");
   level->Volume_Slider = volume;
 
-  auto* on = ui.button("Vibrate_ON", pause, kCentre, {0, -110});
-  on->on_click.add(level, "Vibration_On_OFF");
-  auto* off = ui.button("Vibrate_Off", pause, kCentre, {0, -110});
-  off->on_click.add(level, "Vibration_On_OFF");
-  level->Vibrate_ON = on->game_object();
-  level->Vibrate_Off = off->game_object();
+  kit.label("Vibration_TXT", pause,
+            at({kCentre, {-330, -130}, {460, 90}}, {kCentre, {0, 30}, {800, 90}}),
+            texts::kVibration, Style::Body, 48, Icon::None, TextAlignment::MiddleLeft);
+  const Layout toggle = at({kCentre, {130, -130}, {380, 150}}, {kCentre, {0, -90}, {380, 150}});
+  auto face = [&](const char* name, bool on) {
+    auto* b = kit.button(name, pause, toggle, on ? texts::kOn : texts::kOff, Style::Secondary,
+                         on ? Icon::VibrationOn : Icon::VibrationOff);
+    auto* look = b->game_object()->get_component<engine::Look>();
+    look->toggle = true;
+    look->on = on;
+    b->on_click.add(level, "Vibration_On_OFF");
+    return b->game_object();
+  };
+  level->Vibrate_ON = face("Vibrate_ON", true);
+  level->Vibrate_Off = face("Vibrate_Off", false);
 }
 
-void build_results(Ui& ui, engine::GameObject* canvas, Scene& s) {
+void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
-  auto* lost = ui.panel("GameOver_Can", canvas);
+  auto* lost = kit.dialog("GameOver_Can", canvas, kPanel, texts::kKiteCut);
   level->GameOver_Can = lost;
-  ui.label("Lost_Title", lost, kCentre, {0, 320}, "KITE CUT!", 72);
-  level->F_Cur_Star_TXT = ui.label("F_Cur_Star_TXT", lost, kCentre, {-120, 160}, "");
-  level->F_Result_S_TXT = ui.label("F_Result_S_TXT", lost, kCentre, {120, 160}, "");
-  ui.op_button("BT_Restart", level, lost, kCentre, {-260, -250});
-  ui.op_button("BT_HOME", level, lost, kCentre, {260, -250});
-  ui.op_button("BT_WatchVideo_TO_SKIP_LVL", level, lost, kCentre, {0, -60});
-  level->FreeStar_BT = ui.button("FreeStar_BT", lost, kCentre, {0, 40});
+  kit.label("Stars_TXT", lost,
+            at({kCentre, {-250, 210}, {300, 90}}, {kCentre, {-230, 430}, {300, 90}}), texts::kStars,
+            Style::Body, 48, Icon::None, TextAlignment::MiddleRight);
+  level->F_Cur_Star_TXT =
+      kit.label("F_Cur_Star_TXT", lost,
+                at({kCentre, {40, 210}, {220, 100}}, {kCentre, {40, 430}, {220, 100}}), "",
+                Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
+  level->F_Result_S_TXT =
+      kit.label("F_Result_S_TXT", lost,
+                at({kCentre, {260, 210}, {200, 100}}, {kCentre, {260, 430}, {200, 100}}), "",
+                Style::Number, 56);
+  level->FreeStar_BT = kit.button(
+      "FreeStar_BT", lost, at({kCentre, {-220, 20}, {420, 160}}, {kCentre, {0, 210}, {760, 160}}),
+      texts::kFreeStar, Style::Secondary, Icon::Video);
   level->FreeStar_BT->on_click.add(level, "WatchVideo_TO_STAR_Inc");
+  op_button(kit, "BT_WatchVideo_TO_SKIP_LVL", level, lost,
+            at({kCentre, {220, 20}, {420, 160}}, {kCentre, {0, 30}, {760, 160}}), texts::kSkipLevel,
+            Style::Secondary, Icon::Video);
+  op_button(kit, "BT_Restart", level, lost, bottom_button(0), texts::kRestart, Style::Primary,
+            Icon::Restart);
+  op_button(kit, "BT_HOME", level, lost, bottom_button(2), texts::kHome, Style::Secondary,
+            Icon::Home);
 
-  auto* won = ui.panel("LevelUP_Can", canvas);
+  auto* won = kit.dialog("LevelUP_Can", canvas, kPanel, texts::kLevelComplete);
   level->LevelUP_Can = won;
-  ui.label("Won_Title", won, kCentre, {0, 320}, "LEVEL COMPLETE", 72);
-  level->LVL_EarnCoin_TXT = ui.label("LVL_EarnCoin_TXT", won, kCentre, {0, 200}, "");
-  level->C_Cur_Star_TXT = ui.label("C_Cur_Star_TXT", won, kCentre, {-120, 100}, "");
-  level->C_Result_S_TXT = ui.label("C_Result_S_TXT", won, kCentre, {120, 100}, "");
-  ui.op_button("BT_Next", level, won, kCentre, {0, -120});
-  ui.op_button("BT_Restart", level, won, kCentre, {-260, -250});
-  ui.op_button("BT_HOME", level, won, kCentre, {260, -250});
+  kit.label("Coins_TXT", won,
+            at({kCentre, {-250, 230}, {300, 90}}, {kCentre, {-230, 450}, {300, 90}}),
+            texts::kCoinsEarned, Style::Body, 48, Icon::None, TextAlignment::MiddleRight);
+  level->LVL_EarnCoin_TXT =
+      kit.label("LVL_EarnCoin_TXT", won,
+                at({kCentre, {170, 230}, {500, 100}}, {kCentre, {150, 450}, {460, 100}}), "",
+                Style::Number, 56, Icon::Coin, TextAlignment::MiddleLeft);
+  kit.label("Stars_TXT", won,
+            at({kCentre, {-250, 100}, {300, 90}}, {kCentre, {-230, 320}, {300, 90}}), texts::kStars,
+            Style::Body, 48, Icon::None, TextAlignment::MiddleRight);
+  level->C_Cur_Star_TXT = kit.label(
+      "C_Cur_Star_TXT", won, at({kCentre, {40, 100}, {220, 100}}, {kCentre, {40, 320}, {220, 100}}),
+      "", Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
+  level->C_Result_S_TXT =
+      kit.label("C_Result_S_TXT", won,
+                at({kCentre, {260, 100}, {200, 100}}, {kCentre, {260, 320}, {200, 100}}), "",
+                Style::Number, 56);
+  op_button(kit, "BT_Next", level, won,
+            at({kCentre, {0, -70}, {560, 170}}, {kCentre, {0, 60}, {760, 170}}), texts::kNext,
+            Style::Primary, Icon::Next);
+  op_button(kit, "BT_Restart", level, won, bottom_button(0), texts::kRestart, Style::Secondary,
+            Icon::Restart);
+  op_button(kit, "BT_HOME", level, won, bottom_button(2), texts::kHome, Style::Secondary,
+            Icon::Home);
 
-  auto* rate = ui.panel("Rate_Dialog", canvas);
+  auto* rate = kit.dialog("Rate_Dialog", canvas,
+                          at({kCentre, {0, 0}, {1160, 720}}, {kCentre, {0, 0}, {980, 1000}}),
+                          texts::kRateTitle);
   level->Rate_Dialog = rate;
-  ui.label("Rate_Text", rate, kCentre, {0, 120}, "Enjoying the game? Rate us!", 48);
-  auto* later = ui.button("Rate_Later", rate, kCentre, {0, -120});
+  kit.label("Rate_Text", rate, at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}}),
+            texts::kRateText, Style::Body, 48);
+  auto* later = kit.button("Rate_Later", rate,
+                           at({kBottom, {-250, 50}, {440, 160}}, {kBottom, {0, 50}, {760, 160}}),
+                           texts::kLater, Style::Secondary);
   engine::Ref<engine::GameObject> dialog = rate;
   later->on_click.add([dialog] {
     if (auto* d = dialog.get()) d->set_active(false);
   });
+  rate->get_component<engine::Panel>()->close = later;
 }
 
 }  // namespace
 
 void build_interface(engine::World& world, Scene& scene) {
-  Ui ui{world};
-  auto* canvas = add_canvas(world);
-  build_hud(ui, canvas, scene);
-  build_pause(ui, canvas, scene);
-  build_results(ui, canvas, scene);
+  Kit kit(world);
+  auto* canvas = kit.canvas();
+  build_top_bar(kit, canvas, scene);
+  build_controls(kit, canvas, scene);
+  build_hints(kit, canvas, scene);
+  build_pause(kit, canvas, scene);
+  build_results(kit, canvas, scene);
 }
 
 }  // namespace manja::scenes::kite_fly

@@ -1,6 +1,7 @@
 // The kite model shared by the player's set and the opponent template.
 #include "engine/game_object.h"
 #include "engine/mesh_renderer.h"
+#include "engine/scenery.h"
 #include "engine/transform.h"
 #include "engine/ui/raw_image.h"
 #include "fight/gif_animation.h"
@@ -15,7 +16,7 @@ engine::GameObject* build_kite(engine::World& world, const std::string& name,
                                engine::GameObject* parent, engine::Vec3 local_position,
                                bool opponent) {
   auto* kite = child(world, name, parent, local_position);
-  kite->add_component<engine::MeshRenderer>()->mesh = "Kite";
+  kite->add_component<engine::MeshRenderer>()->shape = engine::Shape::Kite;
   auto* looks = kite->add_component<fight::Texture_Change>();
   looks->Kite_Mat = kite_materials();
   looks->PlayerKite = !opponent;

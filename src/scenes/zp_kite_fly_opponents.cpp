@@ -3,6 +3,7 @@
 #include "engine/line_renderer.h"
 #include "engine/mesh_renderer.h"
 #include "engine/physics.h"
+#include "engine/scenery.h"
 #include "engine/transform.h"
 #include "fight/ai_kite.h"
 #include "fight/ai_spawing.h"
@@ -43,13 +44,15 @@ engine::GameObject* build_template(engine::World& world) {
   draw->All_Reel_Color = string_colours();
 
   auto* flyer = child(world, "Flyer", set);
-  flyer->add_component<engine::MeshRenderer>()->mesh = "Flyer";
+  auto* figure = flyer->add_component<engine::MeshRenderer>();
+  figure->shape = engine::Shape::Figure;
+  figure->clip_poses = {{"Fly", engine::Pose::Fly}, {"HipHop", engine::Pose::Dance}};
   flyer->add_component<fight::Material_AI_Player>()->AI_Mat = flyer_materials();
   auto* anim = flyer->add_component<engine::Animation>();
   anim->add_clip({"Fly", 2, true});
   anim->add_clip({"HipHop", 3, true});
   auto* cap = child(world, "Flyer_Cap", flyer, {0, 1.75f, 0});
-  cap->add_component<engine::MeshRenderer>()->mesh = "Cap";
+  cap->add_component<engine::MeshRenderer>()->shape = engine::Shape::Cap;
   cap->add_component<fight::Manage_Color>();
 
   auto* ai = kite_obj->add_component<fight::AI_Kite>();

@@ -2,6 +2,7 @@
 #include "engine/line_renderer.h"
 #include "engine/mesh_renderer.h"
 #include "engine/physics.h"
+#include "engine/scenery.h"
 #include "engine/transform.h"
 #include "fight/detect_patch.h"
 #include "fight/drow_line.h"
@@ -34,7 +35,9 @@ void build_player(engine::World& world, Scene& scene) {
   draw->IS_Player = true;
 
   auto* flyer = child(world, "Flyer", player, kPlayerHand - kOpponentHand);
-  flyer->add_component<engine::MeshRenderer>()->mesh = "Flyer";
+  auto* figure = flyer->add_component<engine::MeshRenderer>();
+  figure->shape = engine::Shape::Figure;
+  figure->pose = engine::Pose::Fly;
 
   auto* kite = kite_obj->add_component<fight::Kite_Fly>();
   kite->Cam = scene.camera;

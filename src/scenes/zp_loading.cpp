@@ -1,57 +1,42 @@
-#include "engine/ui/image.h"
-#include "engine/ui/raw_image.h"
-#include "engine/ui/rect_transform.h"
-#include "home/check_internet_repeat.h"
+#include "engine/game_object.h"
 #include "home/loading_script.h"
 #include "home/temp_loading_selected_kite.h"
 #include "scenes/catalogue.h"
+#include "scenes/interface_kit.h"
 #include "scenes/persistent_managers.h"
+#include "scenes/player_texts.h"
 #include "scenes/scene_basics.h"
 #include "scenes/scene_registry.h"
 #include "scenes/stand_in_assets.h"
 
 namespace manja::scenes {
 
-namespace {
-
-engine::GameObject* ui(engine::World& world, const char* name, engine::GameObject* parent,
-                       engine::Vec2 pos, engine::Vec2 size) {
-  auto* obj = world.create(name, parent->transform());
-  auto* rect = obj->add_component<engine::RectTransform>();
-  rect->anchored_position = pos;
-  rect->size_delta = size;
-  return obj;
-}
-
-}  // namespace
-
 void build_zp_loading(engine::World& world) {
+  using namespace ui;
   add_persistent_managers(world);
   add_main_camera(world);
-  auto* canvas = add_canvas(world);
+  Kit kit(world);
+  auto* canvas = kit.canvas();
   auto* loading = world.create("Loading_Script")->add_component<home::Loading_Script>();
 
-  auto* bg = ui(world, "BG_Img", canvas, {0, 0}, {1920, 1080})->add_component<engine::RawImage>();
-  loading->BG_Img = bg;
+  loading->BG_Img = kit.picture("BG_Img", canvas, at({kCentre, {0, 0}, {1920, 1080}}), nullptr,
+                                engine::Fit::Screen);
   for (const auto& w : catalogue::weathers())
     loading->All_BG_Img.push_back(stand_in_texture(w.loading_background));
 
-  auto* kite = ui(world, "Loading_Kite", canvas, {0, 100}, {400, 400});
-  kite->add_component<engine::RawImage>();
-  auto* picture = kite->add_component<home::TEMP_LOADING_SELECTED_KITE>();
+  auto* kite = kit.picture("Loading_Kite", canvas,
+                           at({kCentre, {0, 100}, {440, 440}}, {kCentre, {0, 160}, {560, 560}}));
+  auto* picture = kite->game_object()->add_component<home::TEMP_LOADING_SELECTED_KITE>();
   for (int k = 1; k <= catalogue::kKiteCount; ++k)
     picture->All_Kite_Img.push_back(stand_in_texture(catalogue::kite_texture(k)));
 
-  auto* bar = ui(world, "Fill_Bar", canvas, {0, -400}, {1200, 40})->add_component<engine::Image>();
-  bar->type = engine::ImageType::Filled;
-  bar->set_fill_amount(0);
-  loading->Fill_Bar = bar;
+  kit.label("Loading_TXT", canvas,
+            at({kBottom, {0, 200}, {900, 110}}, {kBottom, {0, 330}, {900, 110}}), texts::kLoading,
+            engine::Style::Title, 64);
+  loading->Fill_Bar = kit.bar(
+      "Fill_Bar", canvas, at({kBottom, {0, 120}, {1100, 60}}, {kBottom, {0, 240}, {900, 60}}), 0);
 
-  auto* no_net = ui(world, "NoNet_Canvas_Obj", canvas, {0, 0}, {1920, 1080});
-  no_net->set_active(false);
-  world.create("Check_Internet_Repeat")
-      ->add_component<home::Check_Internet_Repeat>()
-      ->NoNet_Canvas_Obj = no_net;
+  add_no_internet_notice(kit, canvas);
 }
 
 }  // namespace manja::scenes

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/game_host.h"
-#include "app/play_ads.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -32,9 +31,10 @@ class FrontendTest : public ::testing::Test {
     renderer_ = offscreen(&why);
     if (!renderer_) GTEST_SKIP() << "offscreen drawing cannot start here: " << why;
     renderer_->resize(640, 360);
-    app::show_ads(renderer_->frame());
     engine::set_log_echo(false);
     host_ = std::make_unique<app::GameHost>(std::make_unique<platform::MemoryPrefBackend>(), 11);
+    host_->engine().screen().width = 640;
+    host_->engine().screen().height = 360;
     // The home screen's first start writes the save's first values, as a player's would.
     frames(30);
   }

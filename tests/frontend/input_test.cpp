@@ -21,10 +21,9 @@ class Input : public FrontendTest {
   void SetUp() override {
     FrontendTest::SetUp();
     if (IsSkipped()) return;
-    mapper_ = std::make_unique<sdl::InputMapper>(host_->engine(), renderer_->frame().ui());
+    mapper_ = std::make_unique<sdl::InputMapper>(host_->engine());
     // Window points equal pixels here: 640 x 360.
     mapper_->set_view(640, 360, 640, 360);
-    app::close_ads_on_click(*mapper_);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
   void TearDown() override {
@@ -37,11 +36,10 @@ class Input : public FrontendTest {
     draw();
     auto* o = shown(name);
     EXPECT_NE(o, nullptr) << name;
-    for (const auto& h : renderer_->frame().ui().hits())
-      if (o && h.object == o->handle()) {
-        const auto c = h.screen.center();
-        return {static_cast<int>(c.x), static_cast<int>(360 - c.y)};
-      }
+    if (const auto* h = o ? renderer_->frame().last_frame()->region_of(o->handle()) : nullptr) {
+      const auto c = h->rect.center();
+      return {static_cast<int>(c.x), static_cast<int>(360 - c.y)};
+    }
     ADD_FAILURE() << name << " is not drawn as a control";
     return {0, 0};
   }
@@ -226,13 +224,7 @@ class AdClicks : public Input, public ::testing::WithParamInterface<AdClick> {
   // The ad's close or skip control in window points, as last drawn.
   SDL_Point control() {
     draw();
-    for (const auto& h : renderer_->frame().ui().hits())
-      if (h.kind == sdl::HitKind::AdClose) {
-        const auto c = h.screen.center();
-        return {static_cast<int>(c.x), static_cast<int>(360 - c.y)};
-      }
-    ADD_FAILURE() << "no close control drawn";
-    return {0, 0};
+    return centre_of(shown("Test_Ad_Close") ? "Test_Ad_Close" : "Test_Ad_Skip");
   }
 };
 

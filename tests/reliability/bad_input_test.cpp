@@ -60,7 +60,7 @@ class PlayingConsole : public ::testing::Test {
   PlayingConsole() : host_(std::make_unique<platform::MemoryPrefBackend>(), 11), console_(host_) {
     engine::set_log_echo(false);
     for (const char* line :
-         {"wait 1", "click BT_PlayClick", "until scene ZP_Kite_Fly max 30", "wait 1"})
+         {"wait 1", "load ZP_Loading", "until scene ZP_Kite_Fly max 30", "wait 1"})
       EXPECT_EQ(ask(line).rfind("error", 0), std::string::npos) << line;
   }
   std::string ask(const std::string& line) {

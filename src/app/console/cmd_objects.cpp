@@ -4,9 +4,13 @@
 #include "app/console/commands.h"
 #include "app/console/object_props.h"
 #include "app/console/text_format.h"
+#include "engine/camera.h"
 #include "engine/script.h"
 #include "engine/ui/button.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_frame.h"
 
 namespace manja::app::console {
 
@@ -21,6 +25,13 @@ T& usable_control(Session& s, const Token& obj, std::string_view kind) {
   if (!o.active_in_hierarchy()) throw ConsoleError(fmt::format("{} is hidden", obj.text));
   if (!c->enabled()) throw ConsoleError(fmt::format("{}'s {} is disabled", obj.text, kind));
   if (!c->interactable()) throw ConsoleError(fmt::format("{} is not interactable", obj.text));
+  // A player cannot reach what a dialog covers.
+  auto& engine = s.host().engine();
+  if (auto* top = engine::topmost_modal(engine.world())) {
+    const auto frame = engine::lay_out(engine.world(), engine.screen());
+    if (frame.region_of(o.handle()) && !frame.reachable(o.handle()))
+      throw ConsoleError(fmt::format("{} is behind {}", obj.text, top->game_object()->name()));
+  }
   return *c;
 }
 
@@ -44,10 +55,27 @@ void cmd_obj(Session& s, const Line& line, Reply& reply) {
   reply.data.push_back(describe_object(s.require(line.args[0].text)));
 }
 
+// Where a 3D object lies in the view: "x,y,in_front", x and y 0..1 from the bottom left.
+std::string screen_position(Session& s, const engine::GameObject& o, std::string_view name) {
+  auto* cam = engine::Camera::main(s.host().engine().world());
+  if (!cam) throw ConsoleError("no camera to see " + std::string(name) + " through");
+  const auto& screen = s.host().engine().screen();
+  cam->aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+  const engine::Vec3 v = cam->world_to_viewport_point(o.transform()->position());
+  return format_number(v.x) + "," + format_number(v.y) + "," + (v.z > 0 ? "1" : "0");
+}
+
 void cmd_prop(Session& s, const Line& line, Reply& reply) {
   need_args(line, 2, 2);
-  auto props = object_props(s.require(line.args[0].text));
   const std::string& key = line.args[1].text;
+  if (key == "screen") {
+    auto& o = s.require(line.args[0].text);
+    if (o.get_component<engine::RectTransform>())
+      throw ConsoleError(line.args[0].text + " is on the interface; `ui` lists where it is");
+    reply.data.push_back(screen_position(s, o, line.args[0].text));
+    return;
+  }
+  auto props = object_props(s.require(line.args[0].text));
   for (auto& p : props)
     if (p.key == key) {
       reply.data.push_back(single_line(p.value));

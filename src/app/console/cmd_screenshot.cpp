@@ -12,6 +12,10 @@ void cmd_screenshot(Session& s, const Line& line, Reply& reply) {
     throw ConsoleError("the file must end in .png: " + path);
   auto* r = sdl::active_offscreen();
   if (!r) throw ConsoleError("needs --render (drawing did not start)");
+  // Drawn at the size the interface is laid out for (`size`).
+  const auto& screen = s.host().engine().screen();
+  if (r->frame().width() != screen.width || r->frame().height() != screen.height)
+    r->resize(screen.width, screen.height);
   std::string why;
   if (!r->screenshot(s.host().engine().world(), path, &why)) throw ConsoleError(why);
   reply.data.push_back(path);

@@ -68,6 +68,9 @@ void cmd_pause(Session&, const Line&, Reply&);
 void cmd_ad(Session&, const Line&, Reply&);
 void cmd_events(Session&, const Line&, Reply&);
 
+void cmd_ui(Session&, const Line&, Reply&);
+void cmd_size(Session&, const Line&, Reply&);
+
 void cmd_unavailable(Session&, const Line&, Reply&);
 
 }  // namespace manja::app::console

@@ -7,7 +7,6 @@
 #include <random>
 
 #include "app/console/console.h"
-#include "app/play_ads.h"
 #include "app/start_together.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/log.h"
@@ -35,7 +34,7 @@ int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& o
   std::unique_ptr<GameHost> host;
   if (options.render) {
     // A script sees the game from its frame 0: none runs before the window is open.
-    renderer = sdl::OffscreenRenderer::create(1280, 720);
+    renderer = sdl::OffscreenRenderer::create(options.width, options.height);
     std::string why;
     Started started =
         start_together(build, renderer->frame(), false, [&] { return renderer->start(&why); });
@@ -43,13 +42,13 @@ int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& o
     if (!started.opened) {
       renderer.reset();
       err << "manja console: cannot draw offscreen (" << why << "); running without --render\n";
-    } else {
-      show_ads(renderer->frame());  // test ads on screen appear in screenshots too
     }
   } else {
     host = build();
   }
   if (!host) return 1;
+  host->engine().screen().width = options.width;
+  host->engine().screen().height = options.height;
 
   Console console(*host);
   std::string line;

@@ -3,16 +3,18 @@
 #include "assets/paint_ahead.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/ui/theme.h"
 
 namespace manja::sdl {
 
 std::vector<engine::TexturePtr> FrameRenderer::pictures_to_draw(const engine::World& world) const {
-  // The interface pieces the passes draw by name, besides those objects carry.
-  static const std::vector<std::string> kPieces = {"UI_Panel",      "UI_Button", "UI_Coin",
-                                                   "UI_Star",       "UI_Glow",   "Joystick_Handle",
-                                                   "Joystick_Arrow"};
+  // The theme's pieces are drawn by every interface, besides what objects carry.
+  const auto& th = engine::theme();
+  std::vector<engine::TexturePtr> pieces = {th.button, th.card, th.round, th.glow};
+  for (const auto& icon : th.icons)
+    if (icon) pieces.push_back(icon);
   return assets::pictures_in_view(
-      world, kPieces, [this](const engine::Texture& t) { return device_.has_texture(t); });
+      world, pieces, [this](const engine::Texture& t) { return device_.has_texture(t); });
 }
 
 void FrameRenderer::paint_new_pictures(const engine::World& world) {
@@ -25,24 +27,28 @@ void FrameRenderer::paint_new_pictures(const engine::World& world) {
   if (pictures.size() > 1) assets::PaintAhead(std::move(pictures)).wait();
 }
 
+engine::UiFrame FrameRenderer::lay_out(engine::World& world) const {
+  engine::Screen s = engine::screen();
+  s.width = width_, s.height = height_;
+  return engine::lay_out(world, s);
+}
+
 void FrameRenderer::prepare(engine::World& world) {
   paint_new_pictures(world);
-  ui_.prepare(world, width_, height_);
+  ui_.prepare(lay_out(world));
 }
 
 void FrameRenderer::render(engine::World& world) {
   paint_new_pictures(world);
+  auto frame = std::make_shared<const engine::UiFrame>(lay_out(world));
   const engine::Camera* cam = engine::Camera::main(world);
   const engine::Color bg = cam ? cam->background : engine::Color{0.1f, 0.1f, 0.12f, 1};
   device_.begin_frame(width_, height_, bg.r, bg.g, bg.b);
   scene_.draw(world, width_, height_);
-  ui_.draw(world, width_, height_);
-  if (ad_source_) {
-    const AdLayout ads = lay_out_ads(ad_source_(), width_, height_);
-    ui_.draw_overlay(ads.items, ads.scale, width_, height_);
-    ui_.add_top_hits(ads.hits);
-  }
+  ui_.draw(*frame);
   if (!notice_.empty()) ui_.draw_notice(notice_, width_, height_);
+  last_ = frame;
+  if (auto* e = engine::current_engine()) e->ui_input().set_frame(std::move(frame));
 }
 
 }  // namespace manja::sdl

@@ -1,13 +1,15 @@
 #pragma once
-// Draws one frame of the world: the 3D pass through the main camera, then the interface.
-// Works the same in the window and offscreen; the caller owns the GL context.
+// Draws one frame of the world: the 3D pass through the main camera, then the interface as
+// the engine lays it out for this size (and hands that layout to the engine's UiInput, so
+// pointers meet what was drawn). Works the same in the window and offscreen; the caller
+// owns the GL context.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "backends/sdl/ad_overlay.h"
 #include "backends/sdl/gl_device.h"
 #include "backends/sdl/scene_pass.h"
 #include "backends/sdl/text_painter.h"
@@ -31,16 +33,15 @@ class FrameRenderer : public engine::Renderer {
 
   // A short message over everything (a share's notice); empty shows none.
   void set_notice(std::string text) { notice_ = std::move(text); }
-  // Asked every frame what the ads have on screen; their overlays go over the interface.
-  void set_ad_source(std::function<AdScreen()> source) { ad_source_ = std::move(source); }
-  UiPass& ui() { return ui_; }
-  const UiPass& ui() const { return ui_; }
+  // The interface as last drawn.
+  const engine::UiFrame* last_frame() const { return last_.get(); }
   // The last frame as RGBA rows, top first.
   std::vector<uint8_t> pixels() { return device_.read_pixels(width_, height_); }
 
  private:
   // The pictures a frame of `world` would draw that are neither painted nor uploaded.
   std::vector<engine::TexturePtr> pictures_to_draw(const engine::World& world) const;
+  engine::UiFrame lay_out(engine::World& world) const;
   // Paints side by side the pictures that came into view since the last look, before the
   // passes ask for them one at a time.
   void paint_new_pictures(const engine::World& world);
@@ -51,7 +52,7 @@ class FrameRenderer : public engine::Renderer {
   UiPass ui_;
   int width_ = 1280, height_ = 720;
   std::string notice_;
-  std::function<AdScreen()> ad_source_;
+  std::shared_ptr<const engine::UiFrame> last_;
   std::tuple<const engine::World*, size_t, uint64_t> looked_at_{};
 };
 

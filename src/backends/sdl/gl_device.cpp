@@ -241,6 +241,15 @@ void GlDevice::begin_frame(int width, int height, float r, float g, float b) {
   glActiveTexture(GL_TEXTURE0);
 }
 
+void GlDevice::set_scissor(const int* r) {
+  if (!r) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(r[0], r[1], r[2], r[3]);
+}
+
 void GlDevice::set_state(const DrawState& s) {
   glUseProgram(s.opaque ? opaque_program_ : program_);
   glBindSampler(0, s.filtered ? filtered_sampler_ : plain_sampler_);

@@ -49,6 +49,8 @@ class GlDevice {
   void use_offscreen_target(int width, int height);
   void begin_frame(int width, int height, float r, float g, float b);
   void set_state(const DrawState& s);
+  // Limits drawing to a rectangle of the frame (pixels from the bottom-left); off when null.
+  void set_scissor(const int* x_y_w_h);
   void draw(const std::vector<Vertex>& triangles, GpuTexture texture);
 
   // A texture for an engine picture, uploaded once (0 when it has no pixels).

@@ -15,6 +15,7 @@
 #include "engine/mesh_renderer.h"
 #include "engine/particle_system.h"
 #include "engine/render_settings.h"
+#include "engine/scenery.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
 #include "engine/transform.h"
@@ -97,17 +98,17 @@ void draw_sky(GlDevice& device, int w, int h) {
 }
 
 // Houses all around the rooftops, far enough to read as the city.
-void draw_city(Frame& f) {
-  auto tex =
-      f.device.texture(engine::assets().texture(f.night ? "Building_Night" : "Building_Day"));
+void draw_city(Frame& f, const engine::Skyline& sky) {
+  auto tex = f.device.texture(f.night && sky.night ? sky.night : sky.day);
   const Color wall = f.night ? Color{0.75f, 0.75f, 0.9f, 1} : Color{1, 1, 1, 1};
   uint32_t s = 99;
   auto next = [&s] {
     s = s * 1664525u + 1013904223u;
     return (s >> 8) / 16777216.0f;
   };
-  for (int i = 0; i < 44; ++i) {
-    const float a = glm::radians(-100.0f + i * 200.0f / 44 + next() * 3);
+  const int n = std::max(1, sky.houses);
+  for (int i = 0; i < n; ++i) {
+    const float a = glm::radians(-100.0f + i * 200.0f / n + next() * 3);
     const float r = 70 + next() * 45;
     const Vec3 half{4 + next() * 4, 6 + next() * 14, 4 + next() * 4};
     const Vec3 centre{std::sin(a) * r, -28 + half.y, 20 + std::cos(a) * r};
@@ -119,9 +120,13 @@ void draw_city(Frame& f) {
                 f.night ? Color{0.08f, 0.08f, 0.12f, 1} : Color{0.45f, 0.42f, 0.38f, 1});
 }
 
-void draw_rooftop(Frame& f, const engine::Transform& t) {
-  auto tex =
-      f.device.texture(engine::assets().texture(f.night ? "Building_Night" : "Building_Day"));
+GpuTexture picture_of(Frame& f, const engine::MeshRenderer& mr) {
+  if (f.night && mr.night_texture) return f.device.texture(mr.night_texture);
+  const auto mat = mr.shared_material();
+  return mat ? f.device.texture(mat->main_texture()) : 0;
+}
+
+void draw_rooftop(Frame& f, const engine::Transform& t, GpuTexture tex) {
   const Vec3 s = t.lossy_scale();
   const glm::mat4 m = glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(t.rotation());
   const Color wall = f.night ? Color{0.7f, 0.7f, 0.85f, 1} : Color{1, 1, 1, 1};
@@ -179,8 +184,10 @@ void draw_flyer(Frame& f, const GameObject& obj, const engine::MeshRenderer& mr)
   if (auto* anim = obj.get_component<engine::Animation>(); anim && anim->is_playing())
     clip = anim->current_clip();
   const Color lit = f.night ? times(shirt, {0.7f, 0.7f, 0.85f, 1}) : shirt;
-  add_figure(f.opaque, model_of(*obj.transform()), pose_for(obj.name(), clip), f.time, lit,
-             phase_of(&obj));
+  engine::Pose pose = mr.pose;
+  for (const auto& [name, p] : mr.clip_poses)
+    if (!clip.empty() && name == clip) pose = p;
+  add_figure(f.opaque, model_of(*obj.transform()), pose, f.time, lit, phase_of(&obj));
 }
 
 void draw_line(Frame& f, const engine::LineRenderer& line) {
@@ -223,7 +230,7 @@ void draw_particles(Frame& f, const engine::ParticleSystem& ps) {
   const Vec3 origin = ps.game_object()->transform()->position();
   const float k = static_cast<float>(ps.elapsed() / std::max(0.05f, ps.duration));
   const float age = ps.loop ? k - std::floor(k) : std::min(k, 1.0f);
-  auto glow = f.device.texture(engine::assets().texture("UI_Glow"));
+  auto glow = f.device.texture(ps.texture);
   auto& item = f.later(glm::distance(f.eye, origin), true);
   uint32_t s = static_cast<uint32_t>(std::hash<const void*>{}(&ps));
   for (int i = 0; i < std::min(ps.max_particles, 200); ++i) {
@@ -249,25 +256,26 @@ void draw_sprite(Frame& f, const engine::SpriteRenderer& sr) {
                   Vec3(m * glm::vec4(-hx, hy, 0, 1)), sr.color);
 }
 
-void draw_lights(Frame& f, const GameObject& obj) {
-  auto glow = f.device.texture(engine::assets().texture("UI_Glow"));
-  const Vec3 p = obj.transform()->position();
-  if (obj.name() == "Sun" || obj.name() == "Moon") {
-    // Far away along its direction, so it stays put in the sky as the camera moves.
-    const Vec3 dir = glm::normalize(p - Vec3{0, 0, 0});
-    const Vec3 at = f.eye + dir * 600.0f;
-    const bool sun = obj.name() == "Sun";
-    auto& item = f.later(1e9f, false);
-    add_billboard(item.batch, at, {sun ? 150.0f : 90.0f, sun ? 150.0f : 90.0f}, f.right, f.up, glow,
-                  sun ? Color{1, 0.95f, 0.7f, 0.7f} : Color{0.85f, 0.9f, 1, 0.5f});
-  } else if (obj.name() == "Street_Lights" && f.night) {
-    for (int i = -6; i <= 6; ++i) {
-      const Vec3 lamp = p + Vec3{i * 9.0f, 0, 30};
-      add_box(f.opaque, glm::translate(glm::mat4(1), lamp + Vec3{0, -8, 0}), {0.1f, 8, 0.1f},
-              {0.2f, 0.2f, 0.2f, 1});
-      auto& item = f.later(glm::distance(f.eye, lamp), true);
-      add_billboard(item.batch, lamp, {3, 3}, f.right, f.up, glow, {1, 0.85f, 0.5f, 0.8f});
-    }
+void draw_sky_body(Frame& f, const engine::SkyBody& body) {
+  // Far away along its direction, so it stays put in the sky as the camera moves.
+  const Vec3 p = body.game_object()->transform()->position();
+  if (glm::length(p) < 1e-4f) return;
+  const Vec3 at = f.eye + glm::normalize(p) * 600.0f;
+  auto& item = f.later(1e9f, false);
+  add_billboard(item.batch, at, {body.size, body.size}, f.right, f.up, f.device.texture(body.glow),
+                body.colour);
+}
+
+void draw_lamps(Frame& f, const engine::StreetLamps& lamps) {
+  const Vec3 p = lamps.game_object()->transform()->position() + lamps.offset;
+  const auto glow = f.device.texture(lamps.glow);
+  const int half = lamps.count / 2;
+  for (int i = -half; i <= half; ++i) {
+    const Vec3 lamp = p + Vec3{i * lamps.spacing, 0, 0};
+    add_box(f.opaque, glm::translate(glm::mat4(1), lamp + Vec3{0, -8, 0}), {0.1f, 8, 0.1f},
+            {0.2f, 0.2f, 0.2f, 1});
+    auto& item = f.later(glm::distance(f.eye, lamp), true);
+    add_billboard(item.batch, lamp, {3, 3}, f.right, f.up, glow, lamps.light);
   }
 }
 
@@ -284,39 +292,47 @@ bool ScenePass::draw(engine::World& world, int w, int h) {
                                                cam->near_clip, cam->far_clip);
 
   bool night = false;
-  for (auto* o : world.objects())
-    if (o->name() == "Night" && o->active_in_hierarchy() && !o->transform()->parent()) night = true;
+  for (auto* env : world.find_objects_of_type<engine::Environment>())
+    if (env->enabled() && env->night) night = true;
 
   Frame f{device_, eye, ct.right(), ct.up(), engine::time().time, night, {}, {}};
-  bool has_world = false;
+  const engine::Skyline* skyline = nullptr;
   for (auto* o : world.objects()) {
     if (o->is_destroying() || !o->active_in_hierarchy() || on_canvas(*o)) continue;
     if (auto* mr = o->get_component<engine::MeshRenderer>(); mr && mr->enabled()) {
-      has_world = true;
-      if (mr->mesh == "Kite")
-        draw_kite(f, *o, *mr);
-      else if (mr->mesh == "Rooftop")
-        draw_rooftop(f, *o->transform());
-      else if (mr->mesh == "Flyer")
-        draw_flyer(f, *o, *mr);
-      else if (mr->mesh == "Cap") {
-        const auto mat = mr->shared_material();
-        add_box(f.opaque, glm::translate(model_of(*o->transform()), Vec3{0, 0.03f, 0.04f}),
-                {0.16f, 0.05f, 0.19f}, mat ? mat->color("_Color") : Color{0.9f, 0.9f, 0.9f, 1});
-      } else {
-        const auto mat = mr->shared_material();
-        add_box(f.opaque, model_of(*o->transform()), {0.5f, 0.5f, 0.5f},
-                mat ? mat->color("_Color") : engine::kWhite,
-                mat ? device_.texture(mat->main_texture()) : 0);
+      switch (mr->shape) {
+        case engine::Shape::Kite:
+          draw_kite(f, *o, *mr);
+          break;
+        case engine::Shape::Rooftop:
+          draw_rooftop(f, *o->transform(), picture_of(f, *mr));
+          break;
+        case engine::Shape::Figure:
+          draw_flyer(f, *o, *mr);
+          break;
+        case engine::Shape::Cap: {
+          const auto mat = mr->shared_material();
+          add_box(f.opaque, glm::translate(model_of(*o->transform()), Vec3{0, 0.03f, 0.04f}),
+                  {0.16f, 0.05f, 0.19f}, mat ? mat->color("_Color") : Color{0.9f, 0.9f, 0.9f, 1});
+          break;
+        }
+        case engine::Shape::Box: {
+          const auto mat = mr->shared_material();
+          add_box(f.opaque, model_of(*o->transform()), {0.5f, 0.5f, 0.5f},
+                  mat ? mat->color("_Color") : engine::kWhite, picture_of(f, *mr));
+          break;
+        }
       }
     }
     if (auto* lr = o->get_component<engine::LineRenderer>(); lr && lr->enabled()) draw_line(f, *lr);
     if (auto* ps = o->get_component<engine::ParticleSystem>()) draw_particles(f, *ps);
     if (auto* sr = o->get_component<engine::SpriteRenderer>(); sr && sr->enabled())
       draw_sprite(f, *sr);
-    draw_lights(f, *o);
+    if (auto* b = o->get_component<engine::SkyBody>(); b && b->enabled()) draw_sky_body(f, *b);
+    if (auto* l = o->get_component<engine::StreetLamps>(); l && l->enabled()) draw_lamps(f, *l);
+    if (auto* c = o->get_component<engine::Skyline>(); c && c->enabled()) skyline = c;
   }
-  if (has_world) draw_city(f);
+  if (skyline) draw_city(f, *skyline);
 
   const glm::mat4 vp = proj * view;
   device_.set_state({vp, true, true, true, true});

@@ -77,14 +77,6 @@ void add_billboard(Batch& b, Vec3 p, engine::Vec2 size, Vec3 r, Vec3 u, GpuTextu
   b.quad(tex, p - hx - hy, p + hx - hy, p + hx + hy, p - hx + hy, c);
 }
 
-Pose pose_for(std::string_view name, std::string_view clip) {
-  if (name.starts_with("Char_Clap")) return Pose::Clap;
-  if (name.starts_with("Char_HandUp")) return Pose::HandsUp;
-  if (clip == "HipHop") return Pose::Dance;
-  if (clip == "Fly" || name == "Flyer") return Pose::Fly;
-  return Pose::Stand;
-}
-
 void add_figure(Batch& b, const glm::mat4& model, Pose pose, double time, Color shirt,
                 float phase) {
   const float t = static_cast<float>(time) + phase;

@@ -6,6 +6,7 @@
 
 #include "backends/sdl/batch.h"
 #include "engine/math.h"
+#include "engine/scenery.h"
 
 namespace manja::sdl {
 
@@ -24,12 +25,9 @@ void add_tail(Batch& b, const glm::mat4& model, engine::Color colour, double tim
 void add_billboard(Batch& b, engine::Vec3 p, engine::Vec2 size, engine::Vec3 cam_right,
                    engine::Vec3 cam_up, GpuTexture tex, engine::Color colour);
 
-enum class Pose { Stand, Fly, Dance, Clap, HandsUp };
+using engine::Pose;
 // A person about 1.8 tall standing at the model's origin, facing its +z.
 void add_figure(Batch& b, const glm::mat4& model, Pose pose, double t, engine::Color shirt,
                 float phase);
-
-// How a named pose reads from an object: spectators by name, flyers by their clip.
-Pose pose_for(std::string_view object_name, std::string_view clip);
 
 }  // namespace manja::sdl

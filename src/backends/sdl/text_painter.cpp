@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "backends/sdl/markup.h"
+#include "engine/ui/theme.h"
 
 namespace manja::sdl {
 namespace {
@@ -41,10 +42,10 @@ int row(engine::TextAlignment a) {
 
 }  // namespace
 
-std::string font_path(bool bold) {
-  const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-  for (const char* dir :
-       {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/", "/usr/share/fonts/TTF/"}) {
+std::string font_path(const std::string& family) {
+  const std::string file = family + ".ttf";
+  for (const char* dir : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
+                          "/usr/share/fonts/TTF/", "/fonts/"}) {
     std::string p = std::string(dir) + file;
     if (std::filesystem::exists(p)) return p;
   }
@@ -66,7 +67,8 @@ TTF_Font* TextPainter::font(int pixels, bool bold, bool italic) {
   // tables for each of the dozen sizes a screen uses.
   Face& face = faces_[bold ? 1 : 0];
   if (!face.font) {
-    face.font = TTF_OpenFont(font_path(bold).c_str(), pixels);
+    const auto& th = engine::theme();
+    face.font = TTF_OpenFont(font_path(bold ? th.bold_font : th.font).c_str(), pixels);
     face.pixels = pixels;
   }
   if (!face.font) return nullptr;
@@ -76,12 +78,17 @@ TTF_Font* TextPainter::font(int pixels, bool bold, bool italic) {
   return face.font;
 }
 
-TextBitmap TextPainter::paint(std::string_view markup, engine::Color color, float font_size,
-                              float scale, int box_width, int box_height,
-                              engine::TextAlignment align) {
+TextBitmap TextPainter::paint(std::string_view markup, const TextStyle& style, int box_width,
+                              int box_height) {
   TextBitmap out;
   if (!ok_) return out;
-  const auto runs = parse_markup(markup, color, font_size);
+  const float scale = std::max(0.01f, style.markup_scale);
+  const float font_size = style.px / scale;
+  const auto align = style.align;
+  auto runs = parse_markup(markup, style.colour, font_size);
+  if (style.bold)
+    for (auto& r : runs) r.bold = true;
+  const int outline = style.outline.a > 0 ? std::max(1, static_cast<int>(style.px * 0.09f)) : 0;
 
   // Words with their runs; a new line starts at every '\n' and where a word would overflow.
   std::vector<Line> lines(1);
@@ -104,7 +111,7 @@ TextBitmap TextPainter::paint(std::string_view markup, engine::Color color, floa
         Line& line = lines.back();
         p.space_before = space && !line.pieces.empty();
         const int add = p.width + (p.space_before ? space_w : 0);
-        if (!line.pieces.empty() && line.width + add > box_width) {
+        if (!line.pieces.empty() && line.width + add > box_width - 2 * outline) {
           lines.emplace_back();
           p.space_before = false;
           lines.back().pieces.push_back(p);
@@ -134,49 +141,63 @@ TextBitmap TextPainter::paint(std::string_view markup, engine::Color color, floa
     total_h += line.height;
     max_w = std::max(max_w, line.width);
   }
-  out.width = std::max(1, std::max(box_width, max_w));
+  out.width = std::max(1, std::max(box_width, max_w + 2 * outline));
   out.height = std::max(1, std::max(box_height, total_h));
   out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
 
   int y = row(align) == 0 ? 0 : row(align) == 1 ? (out.height - total_h) / 2 : out.height - total_h;
   for (auto& line : lines) {
-    int x = column(align) == 0   ? 0
+    int x = column(align) == 0   ? outline
             : column(align) == 1 ? (out.width - line.width) / 2
-                                 : out.width - line.width;
+                                 : out.width - line.width - outline;
+    if (!line.pieces.empty()) {
+      const bool first = out.ink_right == 0;
+      out.ink_left = first ? x : std::min(out.ink_left, x);
+      out.ink_right = std::max(out.ink_right, x + line.width);
+    }
     for (auto& p : line.pieces) {
       TTF_Font* f = font(p.pixels, p.run->bold, p.run->italic);
       if (p.space_before) x += p.space;
       const SDL_Color c{static_cast<Uint8>(std::clamp(p.run->color.r, 0.0f, 1.0f) * 255),
                         static_cast<Uint8>(std::clamp(p.run->color.g, 0.0f, 1.0f) * 255),
                         static_cast<Uint8>(std::clamp(p.run->color.b, 0.0f, 1.0f) * 255), 255};
-      SDL_Surface* s = f ? TTF_RenderUTF8_Blended(f, p.text.c_str(), c) : nullptr;
-      if (s) {
+      auto blit = [&](SDL_Surface* s, int ox, int oy, float alpha) {
+        if (!s) return;
         SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(s);
-        if (conv) {
-          const int top = y + line.ascent - p.ascent;
-          const float alpha = std::clamp(p.run->color.a, 0.0f, 1.0f);
-          for (int sy = 0; sy < conv->h; ++sy) {
-            const int dy = top + sy;
-            if (dy < 0 || dy >= out.height) continue;
-            const auto* src = static_cast<const uint8_t*>(conv->pixels) + sy * conv->pitch;
-            for (int sx = 0; sx < conv->w; ++sx) {
-              const int dx = x + sx;
-              if (dx < 0 || dx >= out.width) continue;
-              const uint8_t* s4 = src + sx * 4;
-              uint8_t* d = &out.rgba[(static_cast<size_t>(dy) * out.width + dx) * 4];
-              const float a = s4[3] / 255.0f * alpha;
-              const float keep = d[3] / 255.0f * (1 - a);
-              const float oa = a + keep;
-              if (oa <= 0) continue;
-              for (int k = 0; k < 3; ++k)
-                d[k] = static_cast<uint8_t>((s4[k] * a + d[k] * keep) / oa);
-              d[3] = static_cast<uint8_t>(oa * 255);
-            }
+        if (!conv) return;
+        const int top = y + line.ascent - p.ascent + oy;
+        for (int sy = 0; sy < conv->h; ++sy) {
+          const int dy = top + sy;
+          if (dy < 0 || dy >= out.height) continue;
+          const auto* src = static_cast<const uint8_t*>(conv->pixels) + sy * conv->pitch;
+          for (int sx = 0; sx < conv->w; ++sx) {
+            const int dx = x + ox + sx;
+            if (dx < 0 || dx >= out.width) continue;
+            const uint8_t* s4 = src + sx * 4;
+            uint8_t* d = &out.rgba[(static_cast<size_t>(dy) * out.width + dx) * 4];
+            const float a = s4[3] / 255.0f * alpha;
+            const float keep = d[3] / 255.0f * (1 - a);
+            const float oa = a + keep;
+            if (oa <= 0) continue;
+            for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((s4[k] * a + d[k] * keep) / oa);
+            d[3] = static_cast<uint8_t>(oa * 255);
           }
-          SDL_FreeSurface(conv);
         }
+        SDL_FreeSurface(conv);
+      };
+      if (f && outline > 0) {
+        const SDL_Color oc{static_cast<Uint8>(std::clamp(style.outline.r, 0.0f, 1.0f) * 255),
+                           static_cast<Uint8>(std::clamp(style.outline.g, 0.0f, 1.0f) * 255),
+                           static_cast<Uint8>(std::clamp(style.outline.b, 0.0f, 1.0f) * 255), 255};
+        TTF_SetFontOutline(f, outline);
+        blit(TTF_RenderUTF8_Blended(f, p.text.c_str(), oc), -outline, -outline,
+             std::clamp(style.outline.a, 0.0f, 1.0f));
+        TTF_SetFontOutline(f, 0);
       }
+      if (f)
+        blit(TTF_RenderUTF8_Blended(f, p.text.c_str(), c), 0, 0,
+             std::clamp(p.run->color.a, 0.0f, 1.0f));
       x += p.width;
     }
     y += line.height;

@@ -1,6 +1,7 @@
 #pragma once
-// Lays out and paints a label into an RGBA bitmap with SDL_ttf and the DejaVu fonts: markup
-// runs, word wrap inside the box, the label's alignment and explicit line breaks.
+// Lays out and paints a label into an RGBA bitmap with SDL_ttf and the theme's font family
+// (a regular and a bold face): markup runs, word wrap inside the box, the label's alignment,
+// explicit line breaks and an optional outline that keeps it readable on any picture.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,11 +18,21 @@ namespace manja::sdl {
 
 struct TextBitmap {
   int width = 0, height = 0;
-  std::vector<uint8_t> rgba;  // top row first
+  std::vector<uint8_t> rgba;        // top row first
+  int ink_left = 0, ink_right = 0;  // where the text lies across the bitmap
 };
 
-// Where the font files are: DejaVuSans.ttf and DejaVuSans-Bold.ttf.
-std::string font_path(bool bold);
+struct TextStyle {
+  engine::Color colour{1, 1, 1, 1};
+  float px = 14;           // base size in pixels
+  float markup_scale = 1;  // pixels per <size=N> unit
+  engine::TextAlignment align = engine::TextAlignment::MiddleCenter;
+  bool bold = false;
+  engine::Color outline{0, 0, 0, 0};  // alpha 0: none
+};
+
+// Where a font family's file is ("DejaVuSans" -> .../DejaVuSans.ttf).
+std::string font_path(const std::string& family);
 
 class TextPainter {
  public:
@@ -30,9 +41,8 @@ class TextPainter {
   TextPainter(const TextPainter&) = delete;
   bool ok() const { return ok_; }
 
-  // `scale` turns markup sizes (canvas units) into pixels; the box is in pixels.
-  TextBitmap paint(std::string_view markup, engine::Color color, float font_size, float scale,
-                   int box_width, int box_height, engine::TextAlignment align);
+  // The box is in pixels; text wider than it wraps, and longer text overflows it.
+  TextBitmap paint(std::string_view markup, const TextStyle& style, int box_width, int box_height);
 
  private:
   // The regular or bold face at this size and slant.

@@ -6,6 +6,7 @@
 namespace manja::engine {
 
 float Canvas::scale_factor() const {
+  if (scale > 0) return scale;
   if (!(reference_resolution.x > 0 && reference_resolution.y > 0 && screen_size.x > 0 &&
         screen_size.y > 0))
     return 1;

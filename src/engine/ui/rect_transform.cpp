@@ -41,11 +41,14 @@ void RectTransform::stretch_to_parent() {
   size_delta = {0, 0};
 }
 
-Rect RectTransform::rect_in(const Rect& parent) const {
+Rect RectTransform::rect_in(const Rect& parent, bool portrait_layout) const {
+  const Placement p = active(portrait_layout);
   const Vec2 size = parent.size();
-  const Vec2 box_min = parent.min + anchor_min * size;
-  const Vec2 box_max = parent.min + anchor_max * size;
-  return {box_min + offset_min(), box_max + offset_max()};
+  const Vec2 box_min = parent.min + p.anchor_min * size;
+  const Vec2 box_max = parent.min + p.anchor_max * size;
+  const Vec2 lo = p.anchored_position - p.size_delta * p.pivot;
+  const Vec2 hi = p.anchored_position + p.size_delta * (Vec2{1, 1} - p.pivot);
+  return {box_min + lo, box_max + hi};
 }
 
 Rect RectTransform::canvas_rect() const {
@@ -62,8 +65,10 @@ Rect RectTransform::canvas_rect() const {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     // An object without a layout of its own takes its parent's rectangle.
     const auto* rt = (*it)->get_component<RectTransform>();
-    const Rect r = rt ? rt->rect_in(parent) : parent;
-    const Vec2 pivot_point = r.min + r.size() * (rt ? rt->pivot : Vec2{0.5f, 0.5f});
+    const bool portrait = canvas && canvas->portrait;
+    const Rect r = rt ? rt->rect_in(parent, portrait) : parent;
+    const Vec2 pivot_point =
+        r.min + r.size() * (rt ? rt->active(portrait).pivot : Vec2{0.5f, 0.5f});
     const Vec3 s = (*it)->transform()->local_scale();
     to_canvas = to_canvas.then(scale_about(pivot_point, {s.x, s.y}));
     parent = r;

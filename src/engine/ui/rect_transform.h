@@ -4,7 +4,11 @@
 // corners relative to that box. anchored_position is the pivot's offset from the anchor
 // point and size_delta how much larger than the anchor box the object is; offset_min/max
 // are the same layout seen from the corners. The object's Transform scale (a pulsing
-// button) scales the rectangle about its pivot.
+// button) scales the rectangle about its pivot. A portrait placement, when set, replaces
+// the anchors, pivot, position and size while the canvas is laid out for portrait: phones
+// are held both ways, and portrait is a layout of its own, not the landscape one shrunk.
+#include <optional>
+
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -20,6 +24,14 @@ struct Rect {
   }
 };
 
+struct Placement {
+  Vec2 anchor_min{0.5f, 0.5f};
+  Vec2 anchor_max{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchored_position{0, 0};
+  Vec2 size_delta{100, 100};
+};
+
 class RectTransform final : public Component {
   MANJA_COMPONENT(RectTransform)
  public:
@@ -28,6 +40,14 @@ class RectTransform final : public Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchored_position{0, 0};
   Vec2 size_delta{100, 100};
+  std::optional<Placement> portrait;
+
+  Placement placement() const {
+    return {anchor_min, anchor_max, pivot, anchored_position, size_delta};
+  }
+  Placement active(bool portrait_layout) const {
+    return portrait_layout && portrait ? *portrait : placement();
+  }
 
   Vec2 offset_min() const { return anchored_position - size_delta * pivot; }
   Vec2 offset_max() const { return anchored_position + size_delta * (Vec2{1, 1} - pivot); }
@@ -37,7 +57,7 @@ class RectTransform final : public Component {
   void stretch_to_parent();
 
   // This object's rectangle given its parent's, before scale.
-  Rect rect_in(const Rect& parent) const;
+  Rect rect_in(const Rect& parent, bool portrait_layout = false) const;
   // Its rectangle in canvas units: parents up to the nearest Canvas, scale applied.
   Rect canvas_rect() const;
 };

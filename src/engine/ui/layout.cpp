@@ -1,0 +1,661 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/material.h"
+#include "engine/particle_system.h"
+#include "engine/ui/binding.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/look.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/scroll_list.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/theme.h"
+#include "engine/ui/ui_frame.h"
+#include "engine/world.h"
+
+namespace manja::engine {
+namespace {
+
+constexpr float kDegToRad = 0.01745329f;
+// The reference layout: landscape 1920x1080, portrait the same turned.
+constexpr Vec2 kLandscape{1920, 1080};
+
+// p -> p * scale + offset: nested scaled rectangles (a pulsing button scales its children).
+struct Affine {
+  Vec2 scale{1, 1};
+  Vec2 offset{0, 0};
+  Vec2 apply(Vec2 p) const { return p * scale + offset; }
+  Affine then(const Affine& inner) const { return {scale * inner.scale, apply(inner.offset)}; }
+};
+
+Affine scale_about(Vec2 point, Vec2 s) {
+  return {s, point - point * s};
+}
+
+Vec2 rotate(Vec2 v, float deg) {
+  const float c = std::cos(deg * kDegToRad), s = std::sin(deg * kDegToRad);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+Color times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Color shade(Color c, float k) {
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+Rect shrink(Rect r, float by) {
+  return {r.min + Vec2{by, by}, r.max - Vec2{by, by}};
+}
+
+Rect square_in(Rect r, float k = 1) {
+  const float side = std::min(r.size().x, r.size().y) * k;
+  const Vec2 c = r.center();
+  return {c - Vec2{side, side} * 0.5f, c + Vec2{side, side} * 0.5f};
+}
+
+std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
+  if (!a) return b;
+  Rect r{glm::max(a->min, b.min), glm::min(a->max, b.max)};
+  r.max = glm::max(r.max, r.min);
+  return r;
+}
+
+// Where the walk is: the parent's layout and the shifts and turns the Transforms add.
+struct Node {
+  Rect layout;  // canvas units, before scale
+  Affine to_canvas;
+  Vec2 shift{0, 0};  // Transform positions (a moved knob, the wheel's turned labels)
+  float angle = 0;
+  Handle control;             // the control this object is part of
+  std::optional<Color> card;  // the colour of the panel card it lies on
+  std::optional<Rect> clip;   // pixels
+  std::string path;
+};
+
+class Walker {
+ public:
+  Walker(UiFrame& frame, Canvas& canvas, Vec2 origin, float scale)
+      : f_(frame), th_(theme()), canvas_(canvas), origin_(origin), scale_(scale) {}
+
+  void walk_canvas() {
+    Node root;
+    root.layout = {{0, 0}, canvas_.size()};
+    root.path = canvas_.game_object()->name();
+    for (auto* c : canvas_.transform()->children()) walk(*c, root, {0, 0});
+  }
+
+ private:
+  Rect to_px(Rect r) const { return {origin_ + r.min * scale_, origin_ + r.max * scale_}; }
+
+  DrawOp& op(DrawOp::Kind kind, TexturePtr tex, Rect r, Color c, float angle, const Node& n) {
+    DrawOp& o = f_.ops.emplace_back();
+    o.kind = kind;
+    o.texture = std::move(tex);
+    o.rect = r;
+    o.colour = c;
+    o.angle = angle;
+    o.clip = n.clip;
+    return o;
+  }
+
+  void sliced(const TexturePtr& tex, float texture_border, Rect r, Color c, float angle,
+              const Node& n) {
+    DrawOp& o = op(DrawOp::Kind::Sliced, tex, r, c, angle, n);
+    o.texture_border = texture_border;
+    o.border = std::min({r.size().x * 0.5f, r.size().y * 0.5f, 28 * f_.screen.dp()});
+  }
+
+  void hit(HitKind kind, Handle object, Rect r, const Node& n) {
+    hits_.push_back({kind, object, r, n.clip, scale_, origin_});
+  }
+
+  UiElement& element(const GameObject& o, const char* kind, Rect r, const Node& n) {
+    UiElement& e = f_.elements.emplace_back();
+    e.object = o.handle();
+    e.control = n.control;
+    e.path = n.path;
+    e.kind = kind;
+    e.rect = r;
+    return e;
+  }
+
+  // A label's text: the theme decides colour, weight and outline from its style and from
+  // whether it lies on a panel card or over the 3D view and pictures.
+  void label(const GameObject& o, const Text& t, const Look* look, Rect r, float angle,
+             const Node& n) {
+    if (t.text().empty()) return;
+    const Style style = look && look->style != Style::None ? look->style : Style::Body;
+    DrawOp& d = op(DrawOp::Kind::Text, nullptr, r, {}, angle, n);
+    d.text = t.rich_text ? t.text() : strip_markup(t.text());
+    d.px = static_cast<float>(t.font_size) * scale_;
+    d.markup_scale = scale_;
+    d.align = t.alignment;
+    d.bold = style == Style::Title || style == Style::Number;
+    const bool themed = look && look->style != Style::None;
+    Color bg;
+    if (n.card) {
+      d.colour = !themed ? t.color : style == Style::Title ? th_.title_text : th_.panel_text;
+      bg = *n.card;
+    } else {
+      d.colour = themed ? th_.world_text : t.color;
+      d.outline = th_.world_outline;
+      bg = th_.world_outline;
+    }
+    if (look && look->icon != Icon::None) {
+      d.icon = th_.icon(look->icon);
+      d.icon_colour = th_.tinted(look->icon) ? d.colour : kWhite;
+      d.icon_size = std::min(r.size().y, d.px * 1.35f);
+    }
+    UiElement& e = element(o, "label", r, n);
+    e.text = t.plain_text();
+    e.px = d.px;
+    e.fg = d.colour;
+    e.bg = bg;
+    e.style = style;
+    if (look) e.icon = look->icon;
+  }
+
+  // A caption as large as the box allows: its height, and its width for the longest word.
+  float caption_px(const std::string& s, Rect box, const Look& look) const {
+    if (look.caption_size > 0) return look.caption_size * scale_;
+    size_t longest = 1, start = 0;
+    for (size_t i = 0; i <= s.size(); ++i)
+      if (i == s.size() || s[i] == ' ') longest = std::max(longest, i - start), start = i + 1;
+    const float by_width = box.size().x * 0.86f / (0.62f * static_cast<float>(longest));
+    return std::clamp(std::min(box.size().y * 0.4f, by_width), 12 * f_.screen.dp(),
+                      30 * f_.screen.dp());
+  }
+
+  void switch_face(const GameObject& o, const Look& look, Rect r, float angle, const Node& n,
+                   const char* kind) {
+    // A pill with the knob at the end it stands for, and what it says beside it.
+    const Rect pill{{r.min.x, r.center().y - r.size().y * 0.32f},
+                    {r.min.x + r.size().y * 1.5f, r.center().y + r.size().y * 0.32f}};
+    sliced(th_.button, th_.button_border, pill, look.on ? th_.switch_on : th_.switch_off, angle, n);
+    const float k = pill.size().y * 0.86f;
+    const Vec2 at{look.on ? pill.max.x - pill.size().y * 0.5f : pill.min.x + pill.size().y * 0.5f,
+                  pill.center().y};
+    op(DrawOp::Kind::Quad, th_.round, {at - Vec2{k, k} * 0.5f, at + Vec2{k, k} * 0.5f},
+       {1, 1, 1, 1}, angle, n);
+    const Rect rest{{pill.max.x + r.size().y * 0.2f, r.min.y}, r.max};
+    DrawOp& d = op(DrawOp::Kind::Text, nullptr, rest, {}, angle, n);
+    d.text = look.caption;
+    d.px = std::min(r.size().y * 0.42f, 30 * f_.screen.dp());
+    d.align = TextAlignment::MiddleLeft;
+    d.bold = true;
+    const Color bg = n.card ? *n.card : th_.world_outline;
+    d.colour = n.card ? th_.panel_text : th_.world_text;
+    if (!n.card) d.outline = th_.world_outline;
+    if (look.icon != Icon::None) {
+      d.icon = th_.icon(look.icon);
+      d.icon_colour = th_.tinted(look.icon) ? d.colour : kWhite;
+      d.icon_size = d.px * 1.4f;
+    }
+    UiElement& e = element(o, kind, r, n);
+    e.text = look.caption;
+    e.px = d.px;
+    e.fg = d.colour;
+    e.bg = bg;
+    e.style = look.style;
+    e.icon = look.icon;
+  }
+
+  void themed_button(const GameObject& o, const Button& b, const Look& look, Rect r, float angle,
+                     const Node& n) {
+    const Swatch& sw = b.interactable() ? th_.swatch(look.style) : th_.disabled;
+    Color fill = sw.fill;
+    Rect shown = r;
+    if (b.pressed()) {
+      fill = shade(fill, 0.8f);
+      shown = shrink(r, std::min(r.size().x, r.size().y) * 0.04f);
+    }
+    if (look.style == Style::Icon)
+      op(DrawOp::Kind::Quad, th_.round, square_in(shown), fill, angle, n);
+    else
+      sliced(th_.button, th_.button_border, shown, fill, angle, n);
+    Rect text_box = shrink(shown, shown.size().y * 0.08f);
+    const TexturePtr& icon = th_.icon(look.icon);
+    const Color icon_tint = th_.tinted(look.icon) ? sw.text : kWhite;
+    const bool stacked = icon && !look.caption.empty() && shown.size().x < shown.size().y * 1.6f;
+    if (look.caption.empty()) {
+      if (icon) op(DrawOp::Kind::Quad, icon, square_in(shown, 0.62f), icon_tint, angle, n);
+    } else if (stacked) {
+      // A square key: the icon over its word.
+      const float h = shown.size().y;
+      const Rect upper{{shown.min.x, shown.min.y + h * 0.42f},
+                       {shown.max.x, shown.max.y - h * 0.08f}};
+      op(DrawOp::Kind::Quad, icon, square_in(upper, 0.9f), icon_tint, angle, n);
+      DrawOp& d = op(DrawOp::Kind::Text, nullptr,
+                     {{shown.min.x + h * 0.05f, shown.min.y + h * 0.1f},
+                      {shown.max.x - h * 0.05f, shown.min.y + h * 0.42f}},
+                     sw.text, angle, n);
+      d.text = look.caption;
+      d.px = caption_px(look.caption, {{0, 0}, {shown.size().x * 0.9f, h * 0.7f}}, look);
+      d.bold = true;
+    } else {
+      DrawOp& d = op(DrawOp::Kind::Text, nullptr, text_box, sw.text, angle, n);
+      d.text = look.caption;
+      d.px = caption_px(
+          look.caption,
+          icon ? Rect{text_box.min, text_box.max - Vec2{text_box.size().y, 0}} : text_box, look);
+      d.bold = true;
+      if (icon) {
+        d.icon = icon;
+        d.icon_colour = icon_tint;
+        d.icon_size = std::min(d.px * 1.4f, text_box.size().y * 0.9f);
+      }
+    }
+    UiElement& e = element(o, look.toggle ? "toggle" : "button", r, n);
+    e.text = look.caption;
+    e.px = look.caption.empty() ? 0 : f_.ops.back().px;
+    if (!look.caption.empty()) e.fg = sw.text, e.bg = sw.fill;
+    e.style = look.style;
+    e.icon = look.icon;
+  }
+
+  void picture_button(const GameObject& o, const Button& b, const Image* img, Rect r, float angle,
+                      const Node& n) {
+    if (img && img->sprite) {
+      Color tint = img->color;
+      if (b.pressed()) tint = times(tint, {0.8f, 0.8f, 0.8f, 1});
+      if (!b.interactable()) tint = times(tint, {0.6f, 0.6f, 0.6f, 1});
+      if (img->type == ImageType::Sliced)
+        sliced(img->sprite,
+               static_cast<float>(std::min(img->sprite->width, img->sprite->height)) * 0.3f, r,
+               tint, angle, n);
+      else
+        op(DrawOp::Kind::Quad, img->sprite, r, tint, angle, n);
+    }
+    element(o, "button", r, n);
+  }
+
+  void filled(const GameObject& o, const Image& img, Rect r, float angle, const Node& n) {
+    const float k = img.drawn_fill();
+    const Color colour = img.sprite || img.color != kWhite ? img.color : th_.fill;
+    if (img.fill_method == FillMethod::Radial360) {
+      op(DrawOp::Kind::Fan, th_.round, r, th_.track, angle, n).fill = 1;
+      op(DrawOp::Kind::Fan, img.sprite, r, colour, angle, n).fill = k;
+    } else {
+      if (!img.sprite) sliced(th_.card, th_.card_border, r, th_.track, angle, n);
+      Rect part = img.sprite ? r : shrink(r, std::min(4 * f_.screen.dp(), r.size().y * 0.15f));
+      Vec2 uv_max{1, 1}, uv_min{0, 0};
+      if (img.fill_method == FillMethod::Horizontal) {
+        part.max.x = part.min.x + part.size().x * k;
+        uv_max.x = k;
+      } else {
+        part.max.y = part.min.y + part.size().y * k;
+        uv_min.y = 1 - k;
+      }
+      if (part.size().x > 0 && part.size().y > 0) {
+        if (img.sprite) {
+          DrawOp& d = op(DrawOp::Kind::Quad, img.sprite, part, colour, angle, n);
+          d.uv_min = uv_min, d.uv_max = uv_max;
+        } else {
+          sliced(th_.card, th_.card_border, part, colour, angle, n);
+        }
+      }
+    }
+    element(o, "image", r, n);
+  }
+
+  void image(const GameObject& o, const Image& img, Rect r, float angle, const Node& n) {
+    if (img.type == ImageType::Filled) return filled(o, img, r, angle, n);
+    if (img.color.a <= 0) return;
+    if (img.type == ImageType::Sliced && img.sprite) {
+      const float b = static_cast<float>(std::min(img.sprite->width, img.sprite->height)) * 0.3f;
+      sliced(img.sprite, b, r, img.color, angle, n);
+    } else {
+      op(DrawOp::Kind::Quad, img.sprite, r, img.color, angle, n);
+    }
+    element(o, "image", r, n);
+  }
+
+  void picture(const GameObject& o, const RawImage& raw, const Button* btn, Rect r, float angle,
+               const Node& n) {
+    if (!raw.texture || raw.color.a <= 0) return;
+    Color c = raw.color;
+    if (btn && !btn->interactable()) c = times(c, {0.6f, 0.6f, 0.6f, 1});
+    const auto& t = *raw.texture;
+    const float pic = static_cast<float>(std::max(1, t.width)) / std::max(1, t.height);
+    if (raw.fit == Fit::Screen) {
+      // Covers the window, cropped to keep the picture's proportions.
+      const Vec2 win{static_cast<float>(f_.screen.width), static_cast<float>(f_.screen.height)};
+      const float scr = win.x / std::max(1.0f, win.y);
+      DrawOp& d = op(DrawOp::Kind::Quad, raw.texture, {{0, 0}, win}, c, 0, n);
+      if (scr < pic) {
+        const float keep = scr / pic;
+        d.uv_min.x = (1 - keep) / 2, d.uv_max.x = 1 - d.uv_min.x;
+      } else {
+        const float keep = pic / scr;
+        d.uv_min.y = (1 - keep) / 2, d.uv_max.y = 1 - d.uv_min.y;
+      }
+    } else if (raw.fit == Fit::Contain) {
+      const Vec2 size = r.size();
+      Vec2 shown = size;
+      if (size.x / std::max(1.0f, size.y) > pic)
+        shown.x = size.y * pic;
+      else
+        shown.y = size.x / pic;
+      op(DrawOp::Kind::Quad, raw.texture, {r.center() - shown * 0.5f, r.center() + shown * 0.5f}, c,
+         angle, n);
+    } else {
+      op(DrawOp::Kind::Quad, raw.texture, r, c, angle, n);
+    }
+    if (!btn) element(o, "image", r, n);
+  }
+
+  void slider(const GameObject& o, const Slider& s, Rect r, const Node& n) {
+    const bool vertical = r.size().y > r.size().x;
+    const float k = s.normalized_value();
+    const float thick = std::min(r.size().x, r.size().y);
+    Rect track = r;
+    if (vertical)
+      track.min.x = r.center().x - thick * 0.2f, track.max.x = r.center().x + thick * 0.2f;
+    else
+      track.min.y = r.center().y - thick * 0.2f, track.max.y = r.center().y + thick * 0.2f;
+    const Color dim = s.usable() ? kWhite : Color{0.6f, 0.6f, 0.6f, 0.7f};
+    sliced(th_.card, th_.card_border, track, times(th_.track, dim), 0, n);
+    Rect part = track;
+    if (vertical)
+      part.max.y = track.min.y + track.size().y * k;
+    else
+      part.max.x = track.min.x + track.size().x * k;
+    if (part.size().x > 0 && part.size().y > 0)
+      sliced(th_.card, th_.card_border, part, times(th_.fill, dim), 0, n);
+    const Vec2 knob = vertical ? Vec2{r.center().x, track.min.y + track.size().y * k}
+                               : Vec2{track.min.x + track.size().x * k, r.center().y};
+    const float kr = thick * 0.45f;
+    op(DrawOp::Kind::Quad, th_.round, {knob - Vec2{kr, kr}, knob + Vec2{kr, kr}}, dim, 0, n);
+    element(o, "slider", r, n);
+  }
+
+  void particles(const ParticleSystem& ps, Rect r, const Node& n) {
+    if (!ps.is_playing()) return;
+    const float k = static_cast<float>(ps.elapsed() / std::max(0.05f, ps.duration));
+    const float age = ps.loop ? k - std::floor(k) : std::min(k, 1.0f);
+    uint32_t s = ps.handle().index * 2654435761u;
+    const float coin = 36 * scale_;
+    for (int i = 0; i < std::min(ps.max_particles, 60); ++i) {
+      s = s * 1664525u + 1013904223u;
+      const float a = static_cast<float>(s >> 8) / 16777216.0f * 6.2831853f;
+      s = s * 1664525u + 1013904223u;
+      const float dist = (80 + static_cast<float>(s >> 8) / 16777216.0f * 220) * scale_ * age;
+      const Vec2 p =
+          r.center() + Vec2{std::cos(a), std::sin(a)} * dist - Vec2{0, 200 * scale_ * age * age};
+      op(DrawOp::Kind::Quad, ps.texture ? ps.texture : th_.icon(Icon::Coin),
+         {p - Vec2{coin, coin} * 0.5f, p + Vec2{coin, coin} * 0.5f}, {1, 1, 1, 1 - age * age},
+         a * 57.3f, n);
+    }
+  }
+
+  static bool blocks_pointer(const GameObject& o) {
+    for (auto* g : o.get_components<Graphic>())
+      if (g->raycast_target && g->enabled()) return true;
+    return false;
+  }
+
+  void draw(const GameObject& o, Rect r, float angle, Node& n) {
+    const auto* look = o.get_component<Look>();
+    if (look && !look->enabled()) look = nullptr;
+    if (auto* p = o.get_component<Panel>(); p && p->enabled()) {
+      if (p->modal) {
+        const Rect all{{0, 0},
+                       {static_cast<float>(f_.screen.width), static_cast<float>(f_.screen.height)}};
+        Node whole = n;
+        whole.clip.reset();
+        op(DrawOp::Kind::Quad, nullptr, all, th_.dim, 0, whole);
+        hits_.push_back({HitKind::Blocker, {}, all, std::nullopt, scale_, origin_});
+      }
+      if (p->card) {
+        sliced(th_.card, th_.card_border, r, th_.panel, angle, n);
+        element(o, "panel", r, n).bg = th_.panel;
+        n.card = th_.panel;
+        hit(HitKind::Blocker, o.handle(), r, n);
+      }
+    }
+    const auto* btn = o.get_component<Button>();
+    if (btn && !btn->enabled()) btn = nullptr;
+    const auto* img = o.get_component<Image>();
+    if (img && !img->enabled()) img = nullptr;
+    const auto* raw = o.get_component<RawImage>();
+    if (raw && !raw->enabled()) raw = nullptr;
+    const auto* slider_c = o.get_component<Slider>();
+    if (slider_c && !slider_c->enabled()) slider_c = nullptr;
+    const auto* stick = o.get_component<Joystick>();
+    if (stick && !stick->enabled()) stick = nullptr;
+
+    const size_t first = f_.elements.size();
+    if (btn || slider_c || stick) n.control = o.handle();
+    if (btn && look && look->toggle && look->style != Style::None) {
+      switch_face(o, *look, r, angle, n, "toggle");
+    } else if (btn && look && look->style != Style::None) {
+      themed_button(o, *btn, *look, r, angle, n);
+    } else if (btn && !raw) {
+      if (img && img->sprite) picture_button(o, *btn, img, r, angle, n);
+    } else if (img) {
+      image(o, *img, r, angle, n);
+    }
+    if (raw) picture(o, *raw, btn, r, angle, n);
+    if (slider_c) slider(o, *slider_c, r, n);
+    // Every control is listed once, also one that shows only through its parts.
+    if ((btn || slider_c || stick) && f_.elements.size() == first)
+      element(o,
+              btn        ? (look && look->toggle ? "toggle" : "button")
+              : slider_c ? "slider"
+                         : "image",
+              r, n);
+    if (look && look->toggle && !btn) switch_face(o, *look, r, angle, n, "image");
+    if (auto* t = o.get_component<Text>(); t && t->enabled()) label(o, *t, look, r, angle, n);
+    if (look && !btn && !look->toggle && look->icon != Icon::None && !o.get_component<Text>() &&
+        !img && !raw) {
+      op(DrawOp::Kind::Quad, th_.icon(look->icon), square_in(r),
+         th_.tinted(look->icon) ? (n.card ? th_.panel_text : th_.world_text) : kWhite, angle, n);
+      element(o, "image", r, n).icon = look->icon;
+    }
+    if (auto* ps = o.get_component<ParticleSystem>()) particles(*ps, r, n);
+
+    // What takes the pointer, in drawing order.
+    if (btn)
+      hit(HitKind::Button, o.handle(), r, n);
+    else if (slider_c)
+      hit(HitKind::Slider, o.handle(), r, n);
+    else if (stick)
+      hit(HitKind::Joystick, o.handle(), r, n);
+    else if (!n.control && blocks_pointer(o))
+      hit(HitKind::Blocker, o.handle(), r, n);
+  }
+
+  void walk(const Transform& t, const Node& parent, Vec2 extra) {
+    const GameObject& o = *t.game_object();
+    if (!o.active_in_hierarchy() || o.is_destroying()) return;
+    Node n = parent;
+    n.path = parent.path + "/" + o.name();
+    const Vec3 lp = t.local_position();
+    n.shift = parent.shift + extra + rotate({lp.x, lp.y}, parent.angle);
+    n.angle = parent.angle + t.local_euler_angles().z;
+    const auto* rt = o.get_component<RectTransform>();
+    Rect cr = parent.layout;
+    Rect px{};
+    if (rt) {
+      const bool portrait = canvas_.portrait;
+      const Rect r = rt->rect_in(parent.layout, portrait);
+      const Vec2 pivot_point = r.min + r.size() * rt->active(portrait).pivot;
+      const Vec3 s = t.local_scale();
+      n.to_canvas = parent.to_canvas.then(scale_about(pivot_point, {s.x, s.y}));
+      n.layout = r;
+      const Vec2 a = n.to_canvas.apply(r.min) + n.shift, b = n.to_canvas.apply(r.max) + n.shift;
+      cr = {glm::min(a, b), glm::max(a, b)};
+      px = to_px(cr);
+      draw(o, px, n.angle, n);
+    }
+    auto* list = o.get_component<ScrollList>();
+    if (!list || !list->enabled() || !rt) {
+      for (auto* c : t.children()) walk(*c, n, {0, 0});
+      return;
+    }
+    // A scrolling row: shown items from the left edge, moved by the offset, clipped.
+    hits_.push_back({HitKind::Scroll, o.handle(), px, n.clip, scale_, origin_});
+    Node inside = n;
+    inside.clip = intersect(n.clip, px);
+    float x = list->gap;
+    for (auto* c : t.children()) {
+      const GameObject* item = c->game_object();
+      if (!item->active_in_hierarchy()) continue;
+      const auto* irt = item->get_component<RectTransform>();
+      if (!irt) continue;
+      const Rect ir = irt->rect_in(n.layout, canvas_.portrait);
+      const float w = ir.size().x;
+      const float left = cr.min.x + x - list->offset;
+      x += w + list->gap;
+      if (left + w < cr.min.x || left > cr.max.x) continue;
+      walk(*c, inside, {left - (n.to_canvas.apply(ir.min).x + n.shift.x), 0});
+    }
+    list->extent = std::max(0.0f, x - cr.size().x);
+    list->offset = std::clamp(list->offset, 0.0f, list->extent);
+  }
+
+ public:
+  std::vector<HitRegion> hits_;
+
+ private:
+  UiFrame& f_;
+  const Theme& th_;
+  Canvas& canvas_;
+  Vec2 origin_;
+  float scale_;
+};
+
+std::vector<Canvas*> canvases_in_order(World& world) {
+  std::vector<Canvas*> canvases = world.find_objects_of_type<Canvas>();
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](auto* a, auto* b) { return a->sort_order < b->sort_order; });
+  return canvases;
+}
+
+// Marks each control element with whether a click at its centre reaches it.
+void mark_hits(UiFrame& f) {
+  for (auto& e : f.elements) {
+    if (!e.control || e.object != e.control) continue;
+    const HitRegion* own = f.region_of(e.control);
+    if (!own) continue;
+    auto* o = dynamic_cast<GameObject*>(handles::resolve(e.control));
+    bool usable = false;
+    if (o) {
+      if (auto* b = o->get_component<Button>()) usable = b->usable();
+      if (auto* s = o->get_component<Slider>()) usable = s->usable();
+      if (auto* j = o->get_component<Joystick>()) usable = j->is_active_and_enabled();
+    }
+    e.usable = usable;
+    const HitRegion* top = f.top_at(e.rect.center());
+    e.hit = usable && top && top->object == e.control;
+  }
+}
+
+}  // namespace
+
+const HitRegion* UiFrame::top_at(Vec2 px) const {
+  for (const auto& h : hits)
+    if (h.kind != HitKind::Scroll && h.contains(px)) return &h;
+  return nullptr;
+}
+
+const HitRegion* UiFrame::list_at(Vec2 px) const {
+  for (const auto& h : hits) {
+    if (h.kind == HitKind::Scroll && h.contains(px)) return &h;
+    // A modal's blocker hides the lists behind it too.
+    if (h.kind == HitKind::Blocker && !h.object && h.contains(px)) return nullptr;
+  }
+  return nullptr;
+}
+
+const HitRegion* UiFrame::region_of(Handle object) const {
+  for (const auto& h : hits)
+    if (h.object == object && h.kind != HitKind::Scroll) return &h;
+  return nullptr;
+}
+
+bool UiFrame::reachable(Handle control) const {
+  const HitRegion* own = region_of(control);
+  if (!own) return false;
+  // Behind a modal: a blocker of a dialog drawn over it lies before it in the list.
+  for (const auto& h : hits) {
+    if (&h == own) return true;
+    if (h.kind == HitKind::Blocker && !h.object) return false;
+  }
+  return false;
+}
+
+const UiElement* UiFrame::element(Handle object) const {
+  for (const auto& e : elements)
+    if (e.object == object) return &e;
+  return nullptr;
+}
+
+UiFrame lay_out(World& world, const Screen& screen) {
+  UiFrame f;
+  f.screen = screen;
+  const Vec2 win{static_cast<float>(std::max(1, screen.width)),
+                 static_cast<float>(std::max(1, screen.height))};
+  const bool portrait = screen.portrait();
+  const Vec2 ref = portrait ? Vec2{kLandscape.y, kLandscape.x} : kLandscape;
+  // Fit the reference in the whole window; the bands taken off it do not shrink controls.
+  const float scale = std::min(win.x / ref.x, win.y / ref.y);
+  std::vector<HitRegion> hits;
+  for (auto* canvas : canvases_in_order(world)) {
+    if (!canvas->is_active_and_enabled()) continue;
+    Insets in = screen.safe_area;
+    if (!canvas->full_screen) {
+      in.left += screen.reserved.left, in.right += screen.reserved.right;
+      in.top += screen.reserved.top, in.bottom += screen.reserved.bottom;
+    } else {
+      in = {};
+    }
+    canvas->portrait = portrait;
+    canvas->reference_resolution = ref;
+    canvas->scale = scale;
+    canvas->origin = {in.left, in.bottom};
+    canvas->screen_size = glm::max(Vec2{1, 1}, win - Vec2{in.left + in.right, in.top + in.bottom});
+    Walker walker(f, *canvas, canvas->origin, scale);
+    walker.walk_canvas();
+    hits.insert(hits.end(), walker.hits_.begin(), walker.hits_.end());
+  }
+  std::reverse(hits.begin(), hits.end());
+  f.hits = std::move(hits);
+  mark_hits(f);
+  return f;
+}
+
+Panel* topmost_modal(World& world) {
+  Panel* top = nullptr;
+  std::function<void(const Transform&)> visit = [&](const Transform& t) {
+    const GameObject& o = *t.game_object();
+    if (!o.active_in_hierarchy() || o.is_destroying()) return;
+    if (auto* p = o.get_component<Panel>(); p && p->enabled() && p->modal) top = p;
+    for (auto* c : t.children()) visit(*c);
+  };
+  for (auto* canvas : canvases_in_order(world))
+    if (canvas->is_active_and_enabled()) visit(*canvas->transform());
+  return top;
+}
+
+bool dispatch_back(World& world) {
+  if (!input().back_key_down()) return false;
+  Panel* top = topmost_modal(world);
+  Button* close = top ? top->close.get() : nullptr;
+  if (!close || !close->usable()) return false;
+  input().consume_back();
+  close->click();
+  return true;
+}
+
+}  // namespace manja::engine

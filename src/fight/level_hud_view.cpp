@@ -1,0 +1,50 @@
+#include "fight/level_hud_view.h"
+
+#include <cmath>
+
+#include "engine/prefs.h"
+#include "engine/time.h"
+#include "fight/kite_fly.h"
+#include "fight/play_area.h"
+#include "state/pref_keys.h"
+
+namespace manja::fight {
+
+namespace {
+
+int target_now() {
+  auto* level = PlayArea::instance.get();
+  if (!level) return 0;
+  const float* t =
+      PlayArea::target_for_level(level->LVL_Kite_Target, engine::prefs().get_int(state::kMLevelNo));
+  return t && std::isfinite(*t) ? static_cast<int>(*t) : 0;
+}
+
+}  // namespace
+
+void Level_Hud_View::Start() {
+  started_ = engine::time().time;
+  if (auto* goal = Goal_TXT.get()) {
+    std::string line = Goal_Format;
+    if (auto at = line.find("{}"); at != std::string::npos)
+      line.replace(at, 2, std::to_string(target_now()));
+    goal->set_text(line);
+  }
+  if (auto* g = Goal_Obj.get()) g->set_active(true);
+}
+
+void Level_Hud_View::Update() {
+  if (auto* count = Count_TXT.get()) {
+    const float cuts = std::isfinite(PlayArea::Cut_Kites) ? PlayArea::Cut_Kites : 0;
+    const std::string line =
+        std::to_string(static_cast<int>(cuts)) + "/" + std::to_string(target_now());
+    if (count->text() != line) count->set_text(line);
+  }
+  if (auto* g = Goal_Obj.get();
+      g && g->active_self() && engine::time().time - started_ > Goal_Seconds)
+    g->set_active(false);
+  if (auto* d = Distance_Obj.get(); d && Kite_Fly::Cut_PlayerKite != 0 && d->active_self())
+    d->set_active(false);
+}
+
+}  // namespace manja::fight

@@ -1,0 +1,26 @@
+#pragma once
+// What the daily bonus shows besides its own label: the week's seven days with what each
+// pays, today marked and the days claimed in this round ticked, and once today's bonus is
+// claimed a line saying what it paid (on the wheel, where the claim hands over). Reads the
+// bonus's stored counters and the clock; writes nothing to the store.
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/script.h"
+#include "engine/ui/text.h"
+
+namespace manja::home {
+
+class Daily_Bonus_View final : public engine::Script {
+  MANJA_SCRIPT(Daily_Bonus_View)
+ public:
+  std::vector<engine::Ref<engine::GameObject>> Day_Today;   // each day's "today" mark
+  std::vector<engine::Ref<engine::GameObject>> Day_Ticked;  // each day's tick
+  engine::Ref<engine::Text> Paid_TXT;                       // shown once today's bonus is claimed
+  std::string Paid_Format;                                  // "{}" stands for the day's number
+
+  void Update() override;
+};
+
+}  // namespace manja::home

@@ -1,0 +1,225 @@
+#include "scenes/interface_kit.h"
+
+#include "engine/game_object.h"
+#include "engine/script.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/theme.h"
+#include "home/sound_manager.h"
+#include "scenes/stand_in_assets.h"
+
+namespace manja::scenes::ui {
+
+namespace {
+
+using engine::Color;
+
+// The manager's alert when a dialog comes up.
+class Dialog_Open_Alert final : public engine::Script {
+  MANJA_SCRIPT(Dialog_Open_Alert)
+ public:
+  void OnEnable() override {
+    if (auto* sound = home::Sound_Manager::instance.get()) sound->Alert_Open_Sound();
+  }
+};
+
+engine::Placement placement_of(const Place& p) {
+  engine::Placement out;
+  out.anchor_min = out.anchor_max = p.anchor;
+  out.pivot = p.anchor;
+  out.anchored_position = p.pos;
+  out.size_delta = p.size;
+  return out;
+}
+
+Color hex(uint32_t rgb, float a = 1) {
+  return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, a};
+}
+
+engine::Look* look_of(engine::GameObject* obj) {
+  auto* look = obj->get_component<engine::Look>();
+  return look ? look : obj->add_component<engine::Look>();
+}
+
+void clicks_sound(engine::Button* b) {
+  b->on_click.add([] {
+    if (auto* sound = home::Sound_Manager::instance.get()) sound->BT_CLICK_Sound();
+  });
+}
+
+}  // namespace
+
+void place(engine::GameObject* obj, const Layout& layout) {
+  auto* rect = obj->get_component<engine::RectTransform>();
+  if (!rect) rect = obj->add_component<engine::RectTransform>();
+  const engine::Placement land = placement_of(layout.land);
+  rect->anchor_min = land.anchor_min;
+  rect->anchor_max = land.anchor_max;
+  rect->pivot = land.pivot;
+  rect->anchored_position = land.anchored_position;
+  rect->size_delta = land.size_delta;
+  if (layout.port)
+    rect->portrait = placement_of(*layout.port);
+  else
+    rect->portrait.reset();
+}
+
+engine::GameObject* Kit::canvas(int sort_order) {
+  auto* obj = world_.create("Canvas");
+  obj->add_component<engine::Canvas>()->sort_order = sort_order;
+  obj->add_component<engine::RectTransform>();
+  return obj;
+}
+
+engine::GameObject* Kit::node(const std::string& name, engine::GameObject* parent,
+                              const Layout& layout) {
+  auto* obj = world_.create(name, parent ? parent->transform() : nullptr);
+  place(obj, layout);
+  return obj;
+}
+
+engine::GameObject* Kit::fill(const std::string& name, engine::GameObject* parent) {
+  auto* obj = world_.create(name, parent->transform());
+  obj->add_component<engine::RectTransform>()->stretch_to_parent();
+  return obj;
+}
+
+engine::Text* Kit::label(const std::string& name, engine::GameObject* parent, const Layout& layout,
+                         std::string text, engine::Style style, int size, engine::Icon icon,
+                         engine::TextAlignment align) {
+  auto* obj = node(name, parent, layout);
+  auto* t = obj->add_component<engine::Text>();
+  t->set_text(std::move(text));
+  t->font_size = size;
+  t->alignment = align;
+  t->raycast_target = false;
+  auto* look = obj->add_component<engine::Look>();
+  look->style = style;
+  look->icon = icon;
+  return t;
+}
+
+engine::Button* Kit::button(const std::string& name, engine::GameObject* parent,
+                            const Layout& layout, std::string caption, engine::Style style,
+                            engine::Icon icon) {
+  auto* obj = node(name, parent, layout);
+  auto* b = obj->add_component<engine::Button>();
+  auto* look = obj->add_component<engine::Look>();
+  look->style = style;
+  look->icon = icon;
+  look->caption = std::move(caption);
+  clicks_sound(b);
+  return b;
+}
+
+engine::Button* Kit::icon_button(const std::string& name, engine::GameObject* parent,
+                                 const Layout& layout, engine::Icon icon) {
+  return button(name, parent, layout, {}, engine::Style::Icon, icon);
+}
+
+engine::GameObject* Kit::icon(const std::string& name, engine::GameObject* parent,
+                              const Layout& layout, engine::Icon icon) {
+  auto* obj = node(name, parent, layout);
+  look_of(obj)->icon = icon;
+  return obj;
+}
+
+engine::GameObject* Kit::dialog(const std::string& name, engine::GameObject* parent,
+                                const Layout& card, std::string title,
+                                const std::string& close_name, engine::Button** close, bool shown) {
+  auto* obj = node(name, parent, card);
+  auto* panel = obj->add_component<engine::Panel>();
+  obj->add_component<Dialog_Open_Alert>();
+  if (!title.empty())
+    label(name + "_Title", obj,
+          at({kTop, {0, -30}, {card.land.size.x - 320, 110}},
+             {kTop, {0, -30}, {(card.port ? card.port->size.x : card.land.size.x) - 320, 110}}),
+          std::move(title), engine::Style::Title, 64);
+  if (!close_name.empty()) {
+    auto* x =
+        icon_button(close_name, obj, at({kTopRight, {-24, -24}, {150, 150}}), engine::Icon::Close);
+    panel->close = x;
+    if (close) *close = x;
+  }
+  obj->set_active(shown);
+  return obj;
+}
+
+engine::RawImage* Kit::picture(const std::string& name, engine::GameObject* parent,
+                               const Layout& layout, engine::TexturePtr texture, engine::Fit fit) {
+  auto* p = node(name, parent, layout)->add_component<engine::RawImage>();
+  p->texture = std::move(texture);
+  p->fit = fit;
+  p->raycast_target = false;
+  return p;
+}
+
+engine::Image* Kit::bar(const std::string& name, engine::GameObject* parent, const Layout& layout,
+                        float fill) {
+  auto* img = node(name, parent, layout)->add_component<engine::Image>();
+  img->type = engine::ImageType::Filled;
+  img->set_fill_amount(fill);
+  img->raycast_target = false;
+  return img;
+}
+
+engine::Slider* Kit::slider(const std::string& name, engine::GameObject* parent,
+                            const Layout& layout, float min_value, float max_value, float value) {
+  auto* s = node(name, parent, layout)->add_component<engine::Slider>();
+  s->set_range(min_value, max_value);
+  s->set_value_without_notify(value);
+  return s;
+}
+
+engine::Binding* bind(engine::Button* button, engine::Binding::Action action,
+                      std::vector<engine::Key> keys, std::vector<engine::PadButton> pad) {
+  auto* b = button->game_object()->add_component<engine::Binding>();
+  b->action = action;
+  b->keys = std::move(keys);
+  b->pad = std::move(pad);
+  return b;
+}
+
+void install_theme() {
+  auto& th = engine::theme();
+  th.primary = {hex(0x15803d), hex(0xffffff)};
+  th.secondary = {hex(0x1d4ed8), hex(0xffffff)};
+  th.danger = {hex(0xb91c1c), hex(0xffffff)};
+  th.icon_button = {hex(0x1e3a8a), hex(0xffffff)};
+  th.disabled = {hex(0x6b7280), hex(0xffffff)};
+  th.panel = hex(0xfff8eb);
+  th.panel_text = hex(0x3f2a14);
+  th.title_text = hex(0x9a3412);
+  th.world_text = hex(0xffffff);
+  th.world_outline = hex(0x1b2436);
+  th.dim = {0.02f, 0.03f, 0.08f, 0.62f};
+  th.track = {0, 0, 0, 0.35f};
+  th.fill = hex(0xf59e0b);
+  th.switch_on = hex(0x15803d);
+  th.switch_off = hex(0x6b7280);
+  th.button = stand_in_texture("UI_Key");
+  th.card = stand_in_texture("UI_Card");
+  th.round = stand_in_texture("UI_Round");
+  th.glow = stand_in_texture("UI_Glow");
+  th.button_border = 32;
+  th.card_border = 32;
+  static constexpr const char* kIcons[] = {
+      "Icon_Coin",  "Icon_Star",  "Icon_Cut_Kite", "Icon_Gear",         "Icon_Info",
+      "Icon_Help",  "Icon_Close", "Icon_Sound",    "Icon_Vibration_On", "Icon_Vibration_Off",
+      "Icon_Play",  "Icon_Pause", "Icon_Home",     "Icon_Restart",      "Icon_Next",
+      "Icon_Prev",  "Icon_Shop",  "Icon_Video",    "Icon_Tick",         "Icon_Lock",
+      "Icon_Share", "Icon_Rate",  "Icon_More",     "Icon_Gift",         "Icon_Spin",
+      "Icon_Kite",  "Icon_Face",  "Icon_Pull",     "Icon_Let_Out",      "Icon_Tap",
+      "Icon_No_Net"};
+  static_assert(std::size(kIcons) + 1 == engine::kIconCount);
+  for (size_t i = 0; i < std::size(kIcons); ++i) th.icons[i + 1] = stand_in_texture(kIcons[i]);
+  // The drawn-in-colour icons; the rest are white lines that take the text's colour.
+  th.tint.fill(true);
+  for (engine::Icon coloured :
+       {engine::Icon::Coin, engine::Icon::Star, engine::Icon::CutKite, engine::Icon::Gift,
+        engine::Icon::Spin, engine::Icon::Kite, engine::Icon::Face})
+    th.tint[static_cast<size_t>(coloured)] = false;
+}
+
+}  // namespace manja::scenes::ui

@@ -1,0 +1,109 @@
+#pragma once
+// The one way the scenes build their interfaces: labels, buttons, icon buttons, dialogs,
+// pictures, bars and sliders, each placed for landscape and, where it differs, for portrait.
+// Everything gets its look from the theme through a style (engine/ui/look.h) and its words
+// from the text table (scenes/player_texts.h); no builder sets a colour or a font.
+//
+// Canvas units: the reference 1920x1080 in landscape, 1080x1920 in portrait, with the long
+// side growing on longer screens. 1 dp is 3 units: hit targets are at least 150 units (50 dp)
+// and text at least 40 units (13 dp).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/texture.h"
+#include "engine/ui/binding.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/look.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+
+namespace manja::scenes::ui {
+
+using engine::Vec2;
+
+// Where an object hangs from its parent.
+inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
+inline constexpr Vec2 kLeft{0, 0.5f}, kCentre{0.5f, 0.5f}, kRight{1, 0.5f};
+inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
+
+// A box of `size` whose point `anchor` (of itself) lies `pos` from the same point of the
+// parent: {kTopRight, {-40, -40}} keeps the box's top-right corner 40 units in from the
+// parent's.
+struct Place {
+  Vec2 anchor = kCentre;
+  Vec2 pos{0, 0};
+  Vec2 size{160, 160};
+};
+
+// A landscape place and, where the layout differs, a portrait one.
+struct Layout {
+  Place land;
+  std::optional<Place> port;
+};
+inline Layout at(Place land) {
+  return {land, std::nullopt};
+}
+inline Layout at(Place land, Place port) {
+  return {land, port};
+}
+
+class Kit {
+ public:
+  explicit Kit(engine::World& world) : world_(world) {}
+
+  engine::GameObject* canvas(int sort_order = 0);
+  engine::GameObject* node(const std::string& name, engine::GameObject* parent,
+                           const Layout& layout);
+  // Fills its parent.
+  engine::GameObject* fill(const std::string& name, engine::GameObject* parent);
+
+  engine::Text* label(const std::string& name, engine::GameObject* parent, const Layout& layout,
+                      std::string text, engine::Style style = engine::Style::Body, int size = 44,
+                      engine::Icon icon = engine::Icon::None,
+                      engine::TextAlignment align = engine::TextAlignment::MiddleCenter);
+  engine::Button* button(const std::string& name, engine::GameObject* parent, const Layout& layout,
+                         std::string caption, engine::Style style,
+                         engine::Icon icon = engine::Icon::None);
+  // A round button with an icon and no words.
+  engine::Button* icon_button(const std::string& name, engine::GameObject* parent,
+                              const Layout& layout, engine::Icon icon);
+  // An icon on its own (a badge).
+  engine::GameObject* icon(const std::string& name, engine::GameObject* parent,
+                           const Layout& layout, engine::Icon icon);
+  // A modal card with its title and, when close_name is given, a close control in its corner
+  // (returned through `close`; the back key clicks it). Hidden unless `shown`.
+  engine::GameObject* dialog(const std::string& name, engine::GameObject* parent,
+                             const Layout& card, std::string title,
+                             const std::string& close_name = {}, engine::Button** close = nullptr,
+                             bool shown = false);
+  engine::RawImage* picture(const std::string& name, engine::GameObject* parent,
+                            const Layout& layout, engine::TexturePtr texture = nullptr,
+                            engine::Fit fit = engine::Fit::Contain);
+  // A progress bar filled left to right.
+  engine::Image* bar(const std::string& name, engine::GameObject* parent, const Layout& layout,
+                     float fill = 0);
+  engine::Slider* slider(const std::string& name, engine::GameObject* parent, const Layout& layout,
+                         float min_value, float max_value, float value);
+
+  engine::World& world() { return world_; }
+
+ private:
+  engine::World& world_;
+};
+
+// Keys and pad controls that drive a control (engine/ui/binding.h).
+engine::Binding* bind(engine::Button* button, engine::Binding::Action action,
+                      std::vector<engine::Key> keys, std::vector<engine::PadButton> pad = {});
+
+// Places an existing interface object (one a builder made its own way).
+void place(engine::GameObject* obj, const Layout& layout);
+
+// Fills the engine's theme: the palette, the pictures and the icons.
+void install_theme();
+
+}  // namespace manja::scenes::ui
