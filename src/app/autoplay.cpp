@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 #include "engine/game_object.h"
@@ -15,7 +16,9 @@
 #include "fight/ai_kite.h"
 #include "fight/kite_fly.h"
 #include "fight/play_area.h"
+#include "platform/pref_backend.h"
 #include "scenes/scene_registry.h"
+#include "scenes/zp_kite_fly_parts.h"
 #include "state/pref_keys.h"
 
 namespace manja::app {
@@ -52,12 +55,43 @@ constexpr double kResultSettle = 1.5;
 }  // namespace
 
 std::string format_report(const LevelReport& r) {
-  return fmt::format("level {:<3} {:<5} cuts {:<3} coins {:+6}  stars {:+3}  time {:.1f} s",
-                     r.level, r.won ? "won" : "lost", r.cuts, r.coins, r.stars, r.seconds);
+  const std::string first =
+      r.first_engagement ? fmt::format("{:.1f} s", *r.first_engagement) : std::string("none");
+  return fmt::format(
+      "level {:<3} {:<5} cuts {:<3} coins {:+6}  stars {:+3}  time {:.1f} s  first fight {}",
+      r.level, r.won ? "won" : "lost", r.cuts, r.coins, r.stars, r.seconds, first);
 }
 
-AutoplayBot::AutoplayBot(GameHost& host, float skill, uint64_t seed)
-    : host_(host), skill_(std::clamp(skill, 0.0f, 1.0f)), rng_(seed ^ 0x626f74ULL) {}
+void LevelTotals::add(const LevelReport& r) {
+  (r.won ? won : lost) += 1;
+  cuts += r.cuts;
+  coins += r.coins;
+  stars += r.stars;
+  seconds += r.seconds;
+  first_engagements.push_back(r.first_engagement.value_or(std::numeric_limits<double>::infinity()));
+}
+
+std::optional<double> LevelTotals::median_first_engagement() const {
+  if (first_engagements.empty()) return std::nullopt;
+  auto v = first_engagements;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  const double m = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  if (!std::isfinite(m)) return std::nullopt;
+  return m;
+}
+
+double LevelTotals::won_share() const {
+  const int n = won + lost;
+  return n ? static_cast<double>(won) / n : 0;
+}
+
+AutoplayBot::AutoplayBot(GameHost& host, float skill, uint64_t seed, AutoplayStyle style)
+    : host_(host), skill_(std::clamp(skill, 0.0f, 1.0f)), style_(style), rng_(seed ^ 0x626f74ULL) {
+  if (style_ == AutoplayStyle::Novice)
+    novice_ =
+        std::make_unique<NovicePlayer>(scenes::kite_fly::player_string_colours().front(), seed);
+}
 
 double AutoplayBot::game_time() const {
   return host_.engine().time().time;
@@ -65,6 +99,7 @@ double AutoplayBot::game_time() const {
 
 void AutoplayBot::frame() {
   host_.step();
+  if (observer_) observer_();
 }
 
 bool AutoplayBot::enter_level() {
@@ -179,6 +214,7 @@ std::optional<LevelReport> AutoplayBot::play_level(double max_game_seconds) {
   const double start = game_time();
   last_length_ = 0;
   next_tap_ = -1;
+  if (novice_) novice_->begin_level();
 
   // A Ref, not an address: a scene change mid-level (a skip reward) takes the joystick away.
   engine::Ref<engine::Joystick> stick = engine::world().find_object_of_type<engine::Joystick>();
@@ -189,7 +225,15 @@ std::optional<LevelReport> AutoplayBot::play_level(double max_game_seconds) {
   };
   while (!result_shown()) {
     if (game_time() - start > max_game_seconds) return std::nullopt;
-    if (fight::PlayArea::IS_Comp_Fail) {
+    // Measured from the game's state; the novice itself only sees the screen.
+    if (!r.first_engagement && fight::Kite_Fly::Kite_Patch == 1)
+      r.first_engagement = game_time() - start;
+    if (novice_) {
+      if (fight::PlayArea::IS_Comp_Fail)
+        novice_->let_go();
+      else
+        novice_->act(game_time());
+    } else if (fight::PlayArea::IS_Comp_Fail) {
       if (auto* s = stick.get()) s->release();
     } else if (fight::Kite_Fly::Kite_Patch == 1) {
       if (auto* s = stick.get()) s->release();
@@ -200,6 +244,7 @@ std::optional<LevelReport> AutoplayBot::play_level(double max_game_seconds) {
     }
     frame();
   }
+  if (novice_) novice_->let_go();
   r.won = result_shown() == 1;
   r.seconds = game_time() - start;
   const double settle = game_time() + kResultSettle;
@@ -211,30 +256,56 @@ std::optional<LevelReport> AutoplayBot::play_level(double max_game_seconds) {
   return r;
 }
 
-int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
-  auto host = GameHost::open({options.seed, options.save_dir}, err);
-  if (!host) return 1;
-  engine::set_log_echo(false);
-  AutoplayBot bot(*host, options.skill, options.seed);
-  int won = 0, lost = 0, cuts = 0, coins = 0, stars = 0;
-  double seconds = 0;
+namespace {
+
+void print_summary(std::ostream& out, const std::string& what, const LevelTotals& t) {
+  const auto median = t.median_first_engagement();
+  out << fmt::format(
+      "summary: {}{} won, {} lost, {} cuts, coins {:+}, stars {:+}, {:.1f} s of play\n"
+      "first engagement: median {} over {} levels; won {:.0f} % of levels\n",
+      what, t.won, t.lost, t.cuts, t.coins, t.stars, t.seconds,
+      median ? fmt::format("{:.1f} s", *median) : std::string("none"), t.first_engagements.size(),
+      t.won_share() * 100);
+}
+
+// Plays options.levels levels on `host`, printing each; false when one gave no result.
+bool play_levels(GameHost& host, const AutoplayOptions& options, uint64_t seed, LevelTotals& totals,
+                 std::ostream& out, std::ostream& err) {
+  AutoplayBot bot(host, options.skill, seed, options.style);
   for (int i = 0; i < options.levels; ++i) {
     auto r = bot.play_level();
     if (!r) {
-      err << "manja: autoplay: level " << host->prefs().get_int(state::kMLevelNo)
+      err << "manja: autoplay: level " << host.prefs().get_int(state::kMLevelNo)
           << " gave no result within its time limit\n";
-      return 1;
+      return false;
     }
     out << format_report(*r) << "\n";
-    (r->won ? won : lost) += 1;
-    cuts += r->cuts;
-    coins += r->coins;
-    stars += r->stars;
-    seconds += r->seconds;
+    totals.add(*r);
   }
-  out << fmt::format(
-      "summary: {} levels, {} won, {} lost, {} cuts, coins {:+}, stars {:+}, {:.1f} s of play\n",
-      options.levels, won, lost, cuts, coins, stars, seconds);
+  return true;
+}
+
+}  // namespace
+
+int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
+  engine::set_log_echo(false);
+  LevelTotals totals;
+  if (options.runs <= 1) {
+    auto host = GameHost::open({options.seed, options.save_dir}, err);
+    if (!host) return 1;
+    engine::set_log_echo(false);
+    if (!play_levels(*host, options, options.seed, totals, out, err)) return 1;
+    print_summary(out, fmt::format("{} levels, ", options.levels), totals);
+    return 0;
+  }
+  for (int run = 0; run < options.runs; ++run) {
+    const uint64_t seed = options.seed + static_cast<uint64_t>(run);
+    out << "run " << run + 1 << " (seed " << seed << ")\n";
+    GameHost host(std::make_unique<platform::MemoryPrefBackend>(), seed);
+    engine::set_log_echo(false);
+    if (!play_levels(host, options, seed, totals, out, err)) return 1;
+  }
+  print_summary(out, fmt::format("{} runs of {} levels, ", options.runs, options.levels), totals);
   return 0;
 }
 

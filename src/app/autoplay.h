@@ -5,11 +5,15 @@
 // engagements at a rate set by its skill, and reports each level's result. It is the demo,
 // the soak test and the balance check of the game.
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "app/autoplay_novice.h"
 #include "app/game_host.h"
 #include "engine/object.h"
 
@@ -23,11 +27,19 @@ class Button;
 
 namespace manja::app {
 
+// The expert reads the game's own state and aims exactly; the novice plays from the screen
+// alone (autoplay_novice.h), as a new player would.
+enum class AutoplayStyle { Expert, Novice };
+
 struct AutoplayOptions {
   int levels = 10;
   uint64_t seed = 0;
   std::optional<std::string> save_dir;
-  float skill = 1;  // 0..1: how fast and how soon the bot taps
+  float skill = 1;  // 0..1: how fast and how soon the expert taps
+  AutoplayStyle style = AutoplayStyle::Expert;
+  // Several runs from a fresh, unsaved game each, seeds seed, seed + 1, ...: one summary of
+  // them all.
+  int runs = 1;
 };
 
 struct LevelReport {
@@ -36,19 +48,34 @@ struct LevelReport {
   int cuts = 0;
   int coins = 0;  // wallet change over the level, cut coins and reward included
   int stars = 0;
-  double seconds = 0;  // game time from the level's start to its result panel
+  double seconds = 0;                      // game time from the level's start to its result panel
+  std::optional<double> first_engagement;  // game time from the start to the first one
 };
 
-// One line: "level 3  won   cuts 3  coins +412  stars +2  time 41.2 s".
+// One line: "level 3  won   cuts 3  coins +412  stars +2  time 41.2 s  first fight 6.1 s".
 std::string format_report(const LevelReport& r);
+
+// Over many levels: the median time to the first engagement (levels without one count as
+// never, so more than half without one has no median) and the share of levels won.
+struct LevelTotals {
+  int won = 0, lost = 0, cuts = 0, coins = 0, stars = 0;
+  double seconds = 0;
+  std::vector<double> first_engagements;  // +infinity for a level without one
+  void add(const LevelReport& r);
+  std::optional<double> median_first_engagement() const;
+  double won_share() const;
+};
 
 class AutoplayBot {
  public:
-  AutoplayBot(GameHost& host, float skill, uint64_t seed);
+  AutoplayBot(GameHost& host, float skill, uint64_t seed,
+              AutoplayStyle style = AutoplayStyle::Expert);
 
   // Goes from wherever the game is into the gameplay scene, plays one level to its result
   // and leaves through the result panel. Nothing when no result came within the time limit.
   std::optional<LevelReport> play_level(double max_game_seconds = 900);
+  // Called after every frame the bot plays (tests watch the game through it).
+  void set_frame_observer(std::function<void()> observer) { observer_ = std::move(observer); }
 
  private:
   bool enter_level();
@@ -60,6 +87,9 @@ class AutoplayBot {
 
   GameHost& host_;
   float skill_;
+  AutoplayStyle style_;
+  std::unique_ptr<NovicePlayer> novice_;
+  std::function<void()> observer_;
   std::mt19937_64 rng_;
   double next_tap_ = -1;
   float last_length_ = 0;

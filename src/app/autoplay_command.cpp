@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <map>
 #include <memory>
 
 #include "app/autoplay.h"
@@ -27,7 +28,23 @@ CommandSpec autoplay_command() {
                   return {};
                 },
                 "0..1"));
+        sub.add_option("--style", opts->style,
+                       "expert: reads the game and aims exactly; novice: plays from the "
+                       "screen alone")
+            ->transform(CLI::CheckedTransformer(
+                std::map<std::string, AutoplayStyle>{{"expert", AutoplayStyle::Expert},
+                                                     {"novice", AutoplayStyle::Novice}},
+                CLI::ignore_case));
+        sub.add_option("--runs", opts->runs,
+                       "Runs from a fresh unsaved game each (seeds seed, seed+1, ...), one "
+                       "summary of all")
+            ->check(CLI::Range(1, 10000));
+        auto* runs_opt = sub.get_option("--runs");
         return [=] {
+          if (dir_opt->count() && runs_opt->count() && opts->runs > 1) {
+            std::cerr << "manja: autoplay: --runs plays unsaved games; it takes no --save-dir\n";
+            return 2;
+          }
           if (dir_opt->count()) opts->save_dir = *save_dir;
           return run_autoplay(*opts, std::cout, std::cerr);
         };

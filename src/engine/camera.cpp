@@ -1,6 +1,8 @@
 #include "engine/camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -25,6 +27,23 @@ Vec3 Camera::world_to_viewport_point(Vec3 world) const {
   const float x = local.x / (z * h * aspect);
   const float y = local.y / (z * h);
   return {x * 0.5f + 0.5f, y * 0.5f + 0.5f, local.z};
+}
+
+ViewportPosition Camera::viewport_position(Vec3 world) const {
+  const Transform& t = *transform();
+  const Vec3 eye = t.position();
+  const glm::mat4 view = glm::lookAtLH(eye, eye + t.forward(), t.up());
+  const glm::mat4 proj =
+      glm::perspectiveLH_NO(glm::radians(field_of_view), aspect, near_clip, far_clip);
+  const Vec4 clip = proj * view * Vec4(world, 1);
+  const float w = std::fabs(clip.w) < kMinDepth ? std::copysign(kMinDepth, clip.w) : clip.w;
+  return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, clip.w > 0};
+}
+
+float Camera::viewport_height_of(float length, Vec3 world) const {
+  const Transform& t = *transform();
+  const float depth = std::max(glm::dot(world - t.position(), t.forward()), kMinDepth);
+  return length / (2 * depth * tan_half_fov(field_of_view));
 }
 
 Vec3 Camera::viewport_to_world_point(Vec3 viewport) const {

@@ -8,6 +8,13 @@ namespace manja::engine {
 
 class World;
 
+// Where a world point is drawn: x, y from 0 at the bottom left to 1 at the top right of the
+// view; a point behind the camera has in_front false (and x, y mirrored, as projected).
+struct ViewportPosition {
+  float x = 0, y = 0;
+  bool in_front = false;
+};
+
 class Camera final : public Behaviour {
   MANJA_COMPONENT(Camera)
  public:
@@ -19,6 +26,11 @@ class Camera final : public Behaviour {
   int depth = 0;  // cameras draw in increasing depth
 
   Vec3 world_to_viewport_point(Vec3 world) const;
+  // The renderer's own projection (perspective with this field of view and aspect, looking
+  // from the camera along its forward with its up), so it says where a thing is on screen.
+  ViewportPosition viewport_position(Vec3 world) const;
+  // The part of the view's height that a length across the line of sight at `world` covers.
+  float viewport_height_of(float length, Vec3 world) const;
   // A point at viewport (x, y) and distance z in front of the camera.
   Vec3 viewport_to_world_point(Vec3 viewport) const;
 

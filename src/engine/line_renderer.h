@@ -1,6 +1,8 @@
 #pragma once
 // A polyline drawn as a thin ribbon (the kite strings). Positions are world points when
-// use_world_space, else local to the object.
+// use_world_space, else local to the object. A glow (colour with alpha > 0) is drawn as a
+// wider soft ribbon behind the line, at least glow_min_pixels wide however far away, so a
+// string can be picked out from the others.
 #include <vector>
 
 #include "engine/math.h"
@@ -25,6 +27,9 @@ class LineRenderer final : public Renderable {
   Color start_color{1, 1, 1, 1};
   Color end_color{1, 1, 1, 1};
   bool use_world_space = true;
+  Color glow_color{0, 0, 0, 0};
+  float glow_width = 0;  // world units, across the whole ribbon
+  float glow_min_pixels = 6;
 
  private:
   std::vector<Vec3> positions_;

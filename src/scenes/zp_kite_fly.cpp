@@ -48,6 +48,7 @@ void build_zp_kite_fly(engine::World& world) {
   kite_fly::build_player(world, scene);
   kite_fly::build_opponents(world, scene);
   kite_fly::build_interface(world, scene);
+  kite_fly::build_cues(world, scene);
   wire_level_data(*scene.level, *scene.patch);
 }
 

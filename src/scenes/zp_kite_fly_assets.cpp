@@ -45,9 +45,14 @@ std::vector<engine::TexturePtr> eye_frames(int reel) {
   return out;
 }
 
+// White is left out: a glowing string in reach is drawn with a white halo.
 std::vector<engine::Color> string_colours() {
-  return {{1, 1, 1, 1},    {1, 0, 0, 1},       {0, 0, 1, 1},    {0, 0.6f, 0, 1},
-          {1, 0.5f, 0, 1}, {0.6f, 0, 0.8f, 1}, {1, 0.9f, 0, 1}, {0, 0, 0, 1}};
+  return {{0.9f, 0.05f, 0.05f, 1}, {0.1f, 0.2f, 0.95f, 1}, {0, 0.6f, 0, 1},
+          {1, 0.45f, 0, 1},        {0.6f, 0, 0.8f, 1},     {0.05f, 0.05f, 0.05f, 1}};
+}
+
+std::vector<engine::Color> player_string_colours() {
+  return {{1, 0.92f, 0.1f, 1}};
 }
 
 engine::GameObject* child(engine::World& world, const std::string& name, engine::GameObject* parent,

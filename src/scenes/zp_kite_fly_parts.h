@@ -1,8 +1,9 @@
 #pragma once
 // The gameplay scene's builder, split by area. Geometry (world units): the player's flyer
 // stands on a rooftop behind the kite's reset point (0, 0, 2), the camera behind the flyer;
-// the three spawners stand on rooftops to the left, front and right, so their strings cross
-// the sky the player's string sweeps when the kite is steered towards an opponent.
+// the three spawners stand on rooftops to the left, ahead and to the right, their kites
+// flying across the player's view rather than towards it, so that their strings pass some
+// 22-25 units (lengths 440-500) from the player's hand, and stay off the view's axis.
 #include <string>
 #include <vector>
 
@@ -28,12 +29,15 @@ struct SpawnerPlace {
   float yaw;
 };
 inline constexpr SpawnerPlace kSpawners[] = {
-    {{-30, -9, 25}, 60},
-    {{0, -9, 60}, 180},
-    {{30, -9, 25}, -60},
+    {{-20, -9, 10}, 80},
+    {{-4, -9, 34}, 150},
+    {{22, -9, 16}, -95},
 };
 inline constexpr engine::Vec3 kOpponentHand{0, 1.6f, 0};
-inline constexpr engine::Vec3 kOpponentKiteStart{0, 9, 10};
+// A string rising about 22 degrees from the opponent's hand.
+inline constexpr engine::Vec3 kOpponentKiteStart{0, 6, 11};
+// The kite model's height, top to bottom (the camera keeps it drawn large enough).
+inline constexpr float kKiteHeight = 2.6f;
 
 // What the parts hand each other for wiring.
 struct Scene {
@@ -49,7 +53,9 @@ std::vector<engine::MaterialPtr> kite_materials();
 std::vector<engine::TexturePtr> face_textures();
 // Eye frames of reel r (1..7).
 std::vector<engine::TexturePtr> eye_frames(int reel);
+// The opponents' string colours, and the player's, which is none of them.
 std::vector<engine::Color> string_colours();
+std::vector<engine::Color> player_string_colours();
 
 engine::GameObject* child(engine::World& world, const std::string& name, engine::GameObject* parent,
                           engine::Vec3 local_position = {0, 0, 0});
@@ -63,5 +69,6 @@ void build_world(engine::World& world, Scene& scene);
 void build_player(engine::World& world, Scene& scene);
 void build_opponents(engine::World& world, Scene& scene);
 void build_interface(engine::World& world, Scene& scene);
+void build_cues(engine::World& world, Scene& scene);
 
 }  // namespace manja::scenes::kite_fly

@@ -31,7 +31,7 @@ void build_player(engine::World& world, Scene& scene) {
   auto* draw = line_obj->add_component<fight::Drow_Line>();
   draw->Start_POS = start;
   draw->End_POS = kite_obj;
-  draw->All_Reel_Color = string_colours();
+  draw->All_Reel_Color = player_string_colours();
   draw->IS_Player = true;
 
   auto* flyer = child(world, "Flyer", player, kPlayerHand - kOpponentHand);

@@ -174,6 +174,45 @@ TEST_F(AudioVisualTest, ViewportPointsSpanTheView) {
   EXPECT_NEAR(v.z, 5, 1e-4);
 }
 
+// What the console and the novice bot read must be where the renderer draws: checked against
+// a hand-built pinhole camera (the renderer's perspective and look-at) for a turned camera.
+TEST_F(AudioVisualTest, ViewportPositionsMatchTheDrawnProjection) {
+  GameObject* o = make("Main Camera");
+  auto* cam = o->add_component<Camera>();
+  o->transform()->set_position({2, -4, -16});
+  o->transform()->set_euler_angles({-20, 30, 0});  // looking up and to the right
+  const Vec3 eye = o->transform()->position();
+  const Vec3 f = o->transform()->forward(), u = o->transform()->up();
+  const Vec3 r = glm::cross(u, f);  // left-handed: right = up x forward
+
+  struct Case {
+    float fov, aspect;
+    Vec3 world;
+  };
+  const Case cases[] = {
+      {60, 16.0f / 9, eye + f * 20.0f},
+      {60, 16.0f / 9, eye + f * 30.0f + r * 6.0f + u * 4.0f},
+      {24, 9.0f / 16, eye + f * 80.0f - r * 5.0f - u * 9.0f},
+      {75, 9.0f / 19.5f, eye + f * 8.0f + u * 5.0f},
+      {60, 16.0f / 9, eye - f * 10.0f + r * 2.0f},  // behind
+  };
+  for (const auto& c : cases) {
+    cam->field_of_view = c.fov;
+    cam->aspect = c.aspect;
+    const Vec3 d = c.world - eye;
+    const float depth = glm::dot(d, f), t = std::tan(glm::radians(c.fov) / 2);
+    const float want_x = glm::dot(d, r) / (depth * t * c.aspect) * 0.5f + 0.5f;
+    const float want_y = glm::dot(d, u) / (depth * t) * 0.5f + 0.5f;
+    const ViewportPosition p = cam->viewport_position(c.world);
+    EXPECT_NEAR(p.x, want_x, 1e-4) << c.fov;
+    EXPECT_NEAR(p.y, want_y, 1e-4) << c.fov;
+    EXPECT_EQ(p.in_front, depth > 0) << c.fov;
+  }
+  // A length across the view at depth 10 with a 90 degree view covers length / 20 of it.
+  cam->field_of_view = 90;
+  EXPECT_NEAR(cam->viewport_height_of(2.6f, eye + f * 10.0f), 0.13f, 1e-4);
+}
+
 TEST_F(AudioVisualTest, MainCameraIsTheTaggedOneElseTheFirst) {
   EXPECT_EQ(Camera::main(), nullptr);
   auto* first = make("UI Camera")->add_component<Camera>();

@@ -134,7 +134,7 @@ TEST_F(WidgetTest, ButtonHiddenByItsParentDoesNothing) {
 }
 
 struct FillCase {
-  float set, drawn;
+  float set, read, drawn;
 };
 
 std::ostream& operator<<(std::ostream& os, const FillCase& c) {
@@ -143,20 +143,22 @@ std::ostream& operator<<(std::ostream& os, const FillCase& c) {
 
 class FillTest : public WidgetTest, public ::testing::WithParamInterface<FillCase> {};
 
-TEST_P(FillTest, KeepsWhatIsSetAndDrawsClamped) {
+// A third cut of a two-cut target reads back full, not 1.5; NaN stays visible as set.
+TEST_P(FillTest, ClampsWhatIsSetButKeepsNaN) {
   const auto& c = GetParam();
   auto* img = make("Target_FillBar")->add_component<Image>();
   img->set_fill_amount(c.set);
-  if (std::isnan(c.set))
+  if (std::isnan(c.read))
     EXPECT_TRUE(std::isnan(img->fill_amount()));
   else
-    EXPECT_EQ(img->fill_amount(), c.set);
+    EXPECT_EQ(img->fill_amount(), c.read);
   EXPECT_EQ(img->drawn_fill(), c.drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FillTest,
-                         ::testing::Values(FillCase{kNaN, 0}, FillCase{kInf, 1}, FillCase{-0.5f, 0},
-                                           FillCase{0.25f, 0.25f}, FillCase{1.75f, 1}));
+                         ::testing::Values(FillCase{kNaN, kNaN, 0}, FillCase{kInf, 1, 1},
+                                           FillCase{-0.5f, 0, 0}, FillCase{0.25f, 0.25f, 0.25f},
+                                           FillCase{1.5f, 1, 1}));
 
 TEST(MarkupTest, StripsOnlyTheTagsTheRendererKnows) {
   struct Case {

@@ -57,6 +57,7 @@ struct Blended {
 struct Frame {
   GlDevice& device;
   Vec3 eye, right, up;
+  float world_per_pixel;  // at distance 1, with this frame's field of view and height
   double time;
   bool night;
   Batch opaque;
@@ -190,6 +191,26 @@ void draw_flyer(Frame& f, const GameObject& obj, const engine::MeshRenderer& mr)
   add_figure(f.opaque, model_of(*obj.transform()), pose, f.time, lit, phase_of(&obj));
 }
 
+// One ribbon along the polyline, facing the eye, never thinner than `min_pixels`.
+void add_ribbon(Frame& f, Blended& item, const std::vector<Vec3>& world,
+                const std::function<float(float)>& width, const std::function<Color(float)>& colour,
+                float min_pixels) {
+  const float n = static_cast<float>(world.size() - 1);
+  for (size_t i = 0; i + 1 < world.size(); ++i) {
+    const Vec3 a = world[i], b = world[i + 1];
+    Vec3 side = glm::cross(b - a, f.eye - a);
+    if (glm::length(side) < 1e-6f) continue;
+    side = glm::normalize(side);
+    const float ka = i / n, kb = (i + 1) / n;
+    auto half = [&](float k, Vec3 p) {
+      return std::max(width(k), glm::distance(f.eye, p) * f.world_per_pixel * min_pixels) / 2;
+    };
+    const float wa = half(ka, a), wb = half(kb, b);
+    item.batch.quad(0, vtx(a - side * wa, 0, 0, colour(ka)), vtx(a + side * wa, 0, 0, colour(ka)),
+                    vtx(b + side * wb, 0, 0, colour(kb)), vtx(b - side * wb, 0, 0, colour(kb)));
+  }
+}
+
 void draw_line(Frame& f, const engine::LineRenderer& line) {
   const auto& pts = line.positions();
   if (pts.size() < 2) return;
@@ -199,30 +220,26 @@ void draw_line(Frame& f, const engine::LineRenderer& line) {
     world[i] = line.use_world_space ? pts[i] : t.transform_point(pts[i]);
   const Color tint =
       line.shared_material() ? line.shared_material()->color("_Color") : engine::kWhite;
-  auto& item = f.later(glm::distance(f.eye, world[world.size() / 2]) + 0.5f);
-  const float n = static_cast<float>(world.size() - 1);
-  for (size_t i = 0; i + 1 < world.size(); ++i) {
-    const Vec3 a = world[i], b = world[i + 1];
-    const Vec3 dir = b - a;
-    Vec3 side = glm::cross(dir, f.eye - a);
-    if (glm::length(side) < 1e-6f) continue;
-    side = glm::normalize(side);
-    auto width = [&](float k) {
-      return line.start_width + (line.end_width - line.start_width) * k;
-    };
-    auto colour = [&](float k) {
-      const Color s = line.start_color, e = line.end_color;
-      return times(Color{s.r + (e.r - s.r) * k, s.g + (e.g - s.g) * k, s.b + (e.b - s.b) * k,
-                         s.a + (e.a - s.a) * k},
-                   tint);
-    };
-    // Strings are thin: keep them at least about a pixel wide far away.
-    const float ka = i / n, kb = (i + 1) / n;
-    const float wa = std::max(width(ka), glm::distance(f.eye, a) * 0.0015f) / 2;
-    const float wb = std::max(width(kb), glm::distance(f.eye, b) * 0.0015f) / 2;
-    item.batch.quad(0, vtx(a - side * wa, 0, 0, colour(ka)), vtx(a + side * wa, 0, 0, colour(ka)),
-                    vtx(b + side * wb, 0, 0, colour(kb)), vtx(b - side * wb, 0, 0, colour(kb)));
+  const float depth = glm::distance(f.eye, world[world.size() / 2]) + 0.5f;
+  if (line.glow_color.a > 0) {
+    // Behind the string itself, so the string stays crisp on top of it.
+    auto& glow = f.later(depth + 0.01f);
+    add_ribbon(
+        f, glow, world, [&](float) { return line.glow_width; },
+        [&](float) { return line.glow_color; }, line.glow_min_pixels);
   }
+  auto& item = f.later(depth);
+  add_ribbon(
+      f, item, world,
+      [&](float k) { return line.start_width + (line.end_width - line.start_width) * k; },
+      [&](float k) {
+        const Color s = line.start_color, e = line.end_color;
+        return times(Color{s.r + (e.r - s.r) * k, s.g + (e.g - s.g) * k, s.b + (e.b - s.b) * k,
+                           s.a + (e.a - s.a) * k},
+                     tint);
+      },
+      // Strings are thin: keep them at least about a pixel wide far away.
+      1.0f);
 }
 
 void draw_particles(Frame& f, const engine::ParticleSystem& ps) {
@@ -295,7 +312,9 @@ bool ScenePass::draw(engine::World& world, int w, int h) {
   for (auto* env : world.find_objects_of_type<engine::Environment>())
     if (env->enabled() && env->night) night = true;
 
-  Frame f{device_, eye, ct.right(), ct.up(), engine::time().time, night, {}, {}};
+  const float world_per_pixel =
+      2 * std::tan(glm::radians(cam->field_of_view) / 2) / static_cast<float>(std::max(1, h));
+  Frame f{device_, eye, ct.right(), ct.up(), world_per_pixel, engine::time().time, night, {}, {}};
   const engine::Skyline* skyline = nullptr;
   for (auto* o : world.objects()) {
     if (o->is_destroying() || !o->active_in_hierarchy() || on_canvas(*o)) continue;

@@ -1,6 +1,6 @@
 #pragma once
-// A sprite on a canvas, optionally filled (progress bars). The fill amount is kept exactly
-// as set, NaN and out-of-range values included; drawing uses it clamped to 0..1 with NaN as 0.
+// A sprite on a canvas, optionally filled (progress bars). The fill amount is clamped to 0..1
+// when set; NaN is kept as set (a caller can see what it wrote) and drawn as 0.
 #include "engine/texture.h"
 #include "engine/ui/graphic.h"
 
@@ -18,7 +18,7 @@ class Image final : public Graphic {
   bool preserve_aspect = false;
 
   float fill_amount() const { return fill_amount_; }
-  void set_fill_amount(float v) { fill_amount_ = v; }
+  void set_fill_amount(float v);
   float drawn_fill() const;
 
  private:

@@ -212,7 +212,7 @@ class Walker {
 
   void themed_button(const GameObject& o, const Button& b, const Look& look, Rect r, float angle,
                      const Node& n) {
-    const Swatch& sw = b.interactable() ? th_.swatch(look.style) : th_.disabled;
+    const Swatch& sw = b.interactable() && !look.muted ? th_.swatch(look.style) : th_.disabled;
     Color fill = sw.fill;
     Rect shown = r;
     if (b.pressed()) {

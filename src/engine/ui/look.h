@@ -68,6 +68,8 @@ class Look final : public Behaviour {
   bool on = false;
   // Text size in canvas units for captions; 0 fits the caption to the button.
   float caption_size = 0;
+  // Drawn quiet (greyed) though usable: a control that does nothing useful just now.
+  bool muted = false;
 };
 
 }  // namespace manja::engine

@@ -1,0 +1,61 @@
+#include "app/autoplay_eyes.h"
+
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/line_renderer.h"
+#include "engine/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world.h"
+
+namespace manja::app {
+
+namespace {
+
+bool same_colour(engine::Color a, engine::Color b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.05f;
+}
+
+}  // namespace
+
+Sight look(const engine::World& world, engine::Color own_colour) {
+  Sight s;
+  const auto* cam = engine::Camera::main(world);
+  if (!cam) return s;
+  s.aspect = cam->aspect;
+  auto seen = [&](engine::Vec3 p, bool& front) {
+    const auto v = cam->viewport_position(p);
+    front = front && v.in_front;
+    return engine::Vec2{v.x * s.aspect, v.y};
+  };
+  for (const auto* obj : world.objects()) {
+    if (obj->is_destroying() || !obj->active_in_hierarchy()) continue;
+    if (const auto* line = obj->get_component<engine::LineRenderer>();
+        line && line->enabled() && line->position_count() >= 2) {
+      const auto& t = *obj->transform();
+      auto world_point = [&](size_t i) {
+        return line->use_world_space ? line->position(i) : t.transform_point(line->position(i));
+      };
+      SeenString str;
+      str.in_front = true;
+      str.hand = seen(world_point(0), str.in_front);
+      str.kite = seen(world_point(line->position_count() - 1), str.in_front);
+      str.colour = line->start_color;
+      str.glowing = line->glow_color.a > 0;
+      if (same_colour(str.colour, own_colour)) {
+        s.own = str;
+        s.has_own = true;
+      } else {
+        s.opponents.push_back(str);
+      }
+    }
+    if (obj->name() == "Opponent_Marker")
+      if (const auto* rect = obj->get_component<engine::RectTransform>())
+        s.markers.push_back({rect->anchor_min.x * s.aspect, rect->anchor_min.y});
+    if (obj->name() == "Patch_Button")
+      if (const auto* img = obj->get_component<engine::Image>()) s.tap_live = img->color.a > 0.9f;
+  }
+  return s;
+}
+
+}  // namespace manja::app

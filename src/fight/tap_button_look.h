@@ -1,0 +1,24 @@
+#pragma once
+// The engagement's tap button looks inert outside an engagement (dimmed, shrunk) and comes
+// up bright while one runs, when its pulse takes over the size. Taps reach the button
+// either way; what they count for is the engagement's rule.
+#include "engine/script.h"
+#include "engine/ui/look.h"
+
+namespace manja::fight {
+
+class TapButtonLook final : public engine::Script {
+  MANJA_SCRIPT(TapButtonLook)
+ public:
+  static constexpr float kIdleScale = 0.6f;
+  static constexpr float kScalePerSecond = 2;
+
+  engine::Ref<engine::Look> look;
+
+  void Start() override;
+  void Update() override;
+
+  static bool engaged();
+};
+
+}  // namespace manja::fight
