@@ -4,6 +4,7 @@
 #include "scenes/persistent_managers.h"
 #include "scenes/scene_basics.h"
 #include "scenes/scene_registry.h"
+#include "scenes/scene_wiring.h"
 #include "scenes/stand_in_assets.h"
 #include "scenes/zp_home_parts.h"
 
@@ -32,6 +33,7 @@ void build_zp_home(engine::World& world) {
   world.create("Check_Internet_Repeat")
       ->add_component<home::Check_Internet_Repeat>()
       ->NoNet_Canvas_Obj = no_net;
+  wire_home(world, *home.screen);
 }
 
 }  // namespace manja::scenes
