@@ -1,19 +1,10 @@
 // The quit, info, rate and tutorial dialogs and the shop's confirmation and watch-video
 // dialogs.
-#include "ads/aio_ads_manager.h"
-#include "engine/prefs.h"
 #include "scenes/zp_home_parts.h"
-#include "state/pref_keys.h"
 
 namespace manja::scenes::home_scene {
 
 namespace {
-
-// The watch-video dialog offers coins for a video: reward kind 1 through the ad facade.
-void request_money_video() {
-  engine::prefs().set_int(state::kRewardAdsType, 1);
-  if (auto* ads = ads::AIO_Ads_Manager::instance.get()) ads->AIO_Show_RWD();
-}
 
 engine::GameObject* dialog_with_close(engine::World& world, Home& home, const std::string& name,
                                       const std::string& close_name) {
@@ -59,8 +50,8 @@ void build_dialogs(engine::World& world, Home& home) {
   auto* short_wallet = dialog_with_close(world, home, "WatchVideo_Dialog", "WatchVideo_Close");
   s->WatchVideo_Dialog = short_wallet;
   s->TotalCoin_TXT3 = label(world, "TotalCoin_TXT3", short_wallet, {0, 150});
+  // The ad button script binds the money video (scene_wiring).
   auto* watch = button(world, "ADS_Admob_Reward_Show", short_wallet, {-300, -200});
-  watch->on_click.add(request_money_video);
   hides_on_click(watch, short_wallet);
 }
 
