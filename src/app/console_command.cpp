@@ -20,6 +20,8 @@ CommandSpec console_command() {
                                    ->check(CLI::ExistingFile);
             sub.add_flag("--strict", opts->strict, "End with status 1 at the first error");
             sub.add_flag("--render", opts->render, "Draw frames offscreen (for screenshot)");
+            sub.add_flag("--ads-test-panel", opts->ads_test_panel,
+                         "Developer: the ads test panel over every scene");
             return [=] {
               if (seed_opt->count()) opts->seed = *seed;
               if (dir_opt->count()) opts->save_dir = *save_dir;

@@ -13,6 +13,7 @@ struct ConsoleOptions {
   std::optional<std::string> script;  // else standard input
   bool strict = false;
   bool render = false;
+  bool ads_test_panel = false;
 };
 
 // Exit status: 0 at the end of input or `quit`; 1 when the game cannot start or, with
