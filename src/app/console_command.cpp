@@ -21,6 +21,8 @@ CommandSpec console_command() {
                                    ->check(CLI::ExistingFile);
             sub.add_flag("--strict", opts->strict, "End with status 1 at the first error");
             sub.add_flag("--render", opts->render, "Draw frames offscreen (for screenshot)");
+            sub.add_flag("--ads-test-panel", opts->ads_test_panel,
+                         "Developer: the ads test panel over every scene");
             auto size = std::make_shared<std::string>();
             auto* size_opt =
                 sub.add_option("--size", *size, "Window size for layout and drawing, WxH");

@@ -68,7 +68,10 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::ostrea
     err << "manja: " << opened.error << "\n";
     return nullptr;
   }
-  auto host = std::make_unique<GameHost>(std::move(opened.store), options.seed);
+  SceneSetup setup;
+  if (options.ads_test_panel)
+    setup = [](engine::SceneManager& s) { scenes::register_scenes(s, {.ads_test_panel = true}); };
+  auto host = std::make_unique<GameHost>(std::move(opened.store), options.seed, setup);
   // Analytics records lie beside the save; without them the game still runs.
   std::string analytics_error;
   for (auto& notice : host->analytics().attach_store(dir, analytics_error))

@@ -26,6 +26,7 @@ inline constexpr const char* kFirstScene = "ZP_Home";
 struct HostOptions {
   uint64_t seed = 0;
   std::optional<std::string> save_dir;  // else the default save folder
+  bool ads_test_panel = false;          // the developer's ads test panel over every scene
 };
 
 class GameHost {

@@ -19,6 +19,7 @@ CommandSpec play_command() {
           std::string size, save_dir, shot_dir;
           uint64_t seed = 0;
           int frames = 0;
+          bool ads_test_panel = false;
         };
         auto o = std::make_shared<Opts>();
         auto* full = sub.add_flag("--fullscreen", o->fullscreen, "Start full screen");
@@ -31,6 +32,8 @@ CommandSpec play_command() {
         auto* frames = sub.add_option("--frames", o->frames, "Frames to run with --screenshot-dir")
                            ->check(CLI::Range(1, 1000000));
         frames->needs(shots);
+        sub.add_flag("--ads-test-panel", o->ads_test_panel,
+                     "Developer: the ads test panel over every scene");
         return [=]() -> int {
           int w = 1280, h = 720;
           if (size->count() && !parse_size(o->size, w, h)) {
@@ -42,6 +45,7 @@ CommandSpec play_command() {
           off.width = w, off.height = h;
           if (dir->count()) off.save_dir = o->save_dir;
           if (seed->count()) off.seed = o->seed;
+          off.ads_test_panel = o->ads_test_panel;
           if (shots->count()) {
             off.shot_dir = o->shot_dir;
             off.frames = frames->count() ? o->frames : 300;
@@ -56,6 +60,7 @@ CommandSpec play_command() {
           win.fullscreen = o->fullscreen;
           win.width = w, win.height = h;
           win.save_dir = off.save_dir;
+          win.ads_test_panel = o->ads_test_panel;
           win.seed = seed->count() ? o->seed : std::random_device{}();
           return run_window(win, std::cout, std::cerr);
         };

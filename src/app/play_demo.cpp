@@ -122,6 +122,7 @@ bool start(const OffscreenPlayOptions& o, Offscreen& run, std::ostream& err) {
   HostOptions host_options;
   host_options.seed = o.seed;
   host_options.save_dir = dir;
+  host_options.ads_test_panel = o.ads_test_panel;
   run.renderer = sdl::OffscreenRenderer::create(o.width, o.height);
   std::string why;
   // Frames are counted from the first: the game runs none before the window is open.

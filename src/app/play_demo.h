@@ -15,6 +15,7 @@ struct OffscreenPlayOptions {
   uint64_t seed = 0;
   int width = 1280, height = 720;
   int frames = 0;  // plain run only
+  bool ads_test_panel = false;
 };
 
 int run_headless_demo(const OffscreenPlayOptions& options, std::ostream& out, std::ostream& err);

@@ -47,6 +47,7 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
   HostOptions host_options;
   host_options.seed = o.seed;
   host_options.save_dir = o.save_dir;
+  host_options.ads_test_panel = o.ads_test_panel;
   Started started = start_together([&] { return GameHost::open(host_options, err); }, frame, true,
                                    [&] {
                                      window = sdl::Window::open(wo, &why);

@@ -13,6 +13,7 @@ struct WindowPlayOptions {
   int width = 1280, height = 720;
   std::optional<std::string> save_dir;
   uint64_t seed = 0;
+  bool ads_test_panel = false;
 };
 
 int run_window(const WindowPlayOptions& options, std::ostream& out, std::ostream& err);

@@ -1,5 +1,6 @@
 // Every clip the game plays, synthesised from its name: interface clicks and purchases, the
-// wheel's ratchet, the crowd's cut cries, jingles and the menu and gameplay music loops.
+// wheel's ratchet, the crowd's cut cries, cheers and groans, jingles, the clock's ring and
+// the menu and gameplay music loops.
 #include <array>
 #include <functional>
 #include <map>
@@ -72,6 +73,35 @@ void player_cut(Mix& m) {
 void horn(Mix& m, float seconds) {
   m.glide(0, seconds * 0.9f, 220, 233, 0.4f, Wave::Saw, 0.005f);
   m.glide(0, seconds * 0.9f, 330, 349, 0.3f, Wave::Saw, 0.005f);
+}
+
+// The rooftops cheer a won level: a swell of voices, whistles and claps. It sounds with the
+// win jingle, so it carries no tune of its own.
+void cheer(Mix& m, float seconds) {
+  for (int i = 0; i < 5; ++i) m.noise(0.05f * i, seconds - 0.05f * i, 0.16f, 0.35f, 41u + i);
+  for (int i = 0; i < 3; ++i) {
+    const float start = 0.2f + 0.45f * i;
+    m.glide(start, 0.35f, 1400.0f + 150 * i, 2300.0f + 200 * i, 0.12f, Wave::Sine, 0.01f);
+  }
+  for (int i = 0; i < 10; ++i) m.noise(0.1f + 0.19f * i, 0.05f, 0.3f, 0.9f, 90u + i);
+}
+
+// A disappointed "aww" from the crowd: voices sliding down together.
+void groan(Mix& m, float seconds) {
+  constexpr std::array<float, 4> voices = {196, 233, 262, 311};
+  for (size_t i = 0; i < voices.size(); ++i)
+    m.glide(0.03f * i, seconds * 0.8f, voices[i], voices[i] * 0.7f, 0.16f, Wave::Saw, 0.02f);
+  m.noise(0, seconds * 0.7f, 0.08f, 0.3f, 7u);
+}
+
+// A wait is over: two quick bell-like rings.
+void alarm(Mix& m, float seconds) {
+  for (int ring = 0; ring < 2; ++ring)
+    for (int i = 0; i < 4; ++i) {
+      const float t = ring * seconds * 0.45f + i * 0.07f;
+      m.note(t, 0.09f, i % 2 ? 1760 : 2093, 0.35f, Wave::Sine, 0.002f);
+      m.note(t, 0.09f, i % 2 ? 3520 : 4186, 0.08f, Wave::Sine, 0.002f);
+    }
 }
 
 void shimmer(Mix& m, float seconds) {
@@ -156,12 +186,18 @@ std::vector<int16_t> synthesise(const std::string& name, float seconds, int rate
   else if (n == "Buy_Sound" || n == "BT_Buy_Sound" || n == "POINT_Collect_S" ||
            n == "Collect_audio" || n == "Spin_Collect_audio")
     purchase(m);
-  else if (n == "BT_SpinWheel" || n == "Clock" || n == "Spin_Audio")
+  else if (n == "BT_SpinWheel" || n == "Spin_Audio")
     ratchet(m, seconds);
-  else if (n.starts_with("Win_Jingle") || n == "LVL_Complete")
+  else if (n == "Clock")
+    alarm(m, seconds);
+  else if (n.starts_with("Win_Jingle"))
     jingle(m, variant, true);
-  else if (n == "Game_Over" || n == "GAME_OVER")
+  else if (n == "LVL_Complete")
+    cheer(m, seconds);
+  else if (n == "Game_Over")
     jingle(m, 0, false);
+  else if (n == "GAME_OVER")
+    groan(m, seconds);
   else if (n.starts_with("Kaipoche"))
     cut_cry(m, trailing_number(n) - 1);
   else if (n == "Player_Cut")

@@ -40,8 +40,14 @@ int GIF_Animation::shop_reel() {
 
 void GIF_Animation::show_frame(int set) {
   const auto* frames = eye_set(set);
+  // A face without an eye set shows no eyes, not those of the face before it (the shop
+  // preview changes faces under the same eyes).
+  if (!frames) {
+    Anim_R_Img->texture = nullptr;
+    return;
+  }
   // A set shorter than the first one has no frame here: the eyes keep the last one shown.
-  if (!frames || idx >= static_cast<int>(frames->size())) return;
+  if (idx >= static_cast<int>(frames->size())) return;
   Anim_R_Img->texture = (*frames)[idx];
 }
 

@@ -32,12 +32,19 @@ void Loading_Script::Start() {
 }
 
 void Loading_Script::Update() {
+  show_progress();
+}
+
+void Loading_Script::show_progress() {
   if (Fill_Bar) Fill_Bar->set_fill_amount(counter / 100);
 }
 
 engine::Routine Loading_Script::LoadNewScene() {
   co_await engine::seconds(0.003f);
   counter += 1;
+  // Steps come after the frame's updates: the bar shows this one in the frame it is taken,
+  // so the last frame before the switch shows 0.99.
+  show_progress();
   if (counter >= kSteps) {
     if (async) async->allow_scene_activation = true;
     co_return;

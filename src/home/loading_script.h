@@ -27,6 +27,7 @@ class Loading_Script final : public engine::Script {
 
  private:
   engine::Routine LoadNewScene();
+  void show_progress();
 
   std::shared_ptr<engine::AsyncOperation> async;
   float counter = 0;

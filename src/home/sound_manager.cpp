@@ -1,6 +1,9 @@
 #include "home/sound_manager.h"
 
+#include <string>
+
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
 #include "state/pref_keys.h"
 
@@ -108,6 +111,16 @@ void Sound_Manager::Horn_Sound() {
 }
 void Sound_Manager::ClockAlert_Sound() {
   effect(Clock);
+}
+
+bool Sound_Manager::play_on_live(std::string_view op) {
+  auto* live = instance.get();
+  if (!live) return false;
+  if (!live->ops().find(op)) {
+    engine::debug_log_error("SOUND: the sound manager has no operation " + std::string(op));
+    return false;
+  }
+  return live->call(op);
 }
 
 const engine::OpTable& Sound_Manager::ops() const {

@@ -2,6 +2,7 @@
 // The one sound manager of a run, on the scene object "SOUND": menu and gameplay music and
 // the effect sounds, kept across scene loads so the music runs on. Its frame tick also
 // grants the wheel's free spin after a completed spin video and runs the cool-down after it.
+#include <string_view>
 #include <vector>
 
 #include "engine/audio_clip.h"
@@ -46,6 +47,11 @@ class Sound_Manager final : public engine::Script {
   void PointCollect_Sound();
   void Horn_Sound();
   void ClockAlert_Sound();
+
+  // Runs operation `op` ("BT_CLICK_Sound", "PlayareaBG_Sound", ...) on the live manager, for
+  // scene controls and events: they cannot hold the manager, since a later scene's copy
+  // removes itself. False without a live manager or for an unknown operation (logged).
+  static bool play_on_live(std::string_view op);
 
  private:
   engine::Routine Enable_Delay();

@@ -1,11 +1,11 @@
 #include "scenes/interface_kit.h"
 
 #include "engine/game_object.h"
-#include "engine/script.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme.h"
+#include "home/sound_cue.h"
 #include "home/sound_manager.h"
 #include "scenes/stand_in_assets.h"
 
@@ -14,15 +14,6 @@ namespace manja::scenes::ui {
 namespace {
 
 using engine::Color;
-
-// The manager's alert when a dialog comes up.
-class Dialog_Open_Alert final : public engine::Script {
-  MANJA_SCRIPT(Dialog_Open_Alert)
- public:
-  void OnEnable() override {
-    if (auto* sound = home::Sound_Manager::instance.get()) sound->Alert_Open_Sound();
-  }
-};
 
 engine::Placement placement_of(const Place& p) {
   engine::Placement out;
@@ -130,7 +121,8 @@ engine::GameObject* Kit::dialog(const std::string& name, engine::GameObject* par
                                 const std::string& close_name, engine::Button** close, bool shown) {
   auto* obj = node(name, parent, card);
   auto* panel = obj->add_component<engine::Panel>();
-  obj->add_component<Dialog_Open_Alert>();
+  // The manager's alert each time the dialog comes up.
+  obj->add_component<home::Sound_Cue>()->Operation = "Alert_Open_Sound";
   if (!title.empty())
     label(name + "_Title", obj,
           at({kTop, {0, -30}, {card.land.size.x - 320, 110}},

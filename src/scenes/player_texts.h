@@ -105,6 +105,10 @@ inline constexpr const char* kPleaseWait = "Please wait...";
 inline constexpr const char* kTestAd = "Test ad";
 inline constexpr const char* kSkip = "Skip";
 inline constexpr const char* kOpen = "Open";
+inline constexpr const char* kTestBanner = "Banner";
+inline constexpr const char* kTestHideBanner = "Hide banner";
+inline constexpr const char* kTestInterstitial = "Interstitial";
+inline constexpr const char* kTestRewarded = "Rewarded";
 inline constexpr const char* kPromotionTitle = "More from us";
 inline constexpr const char* kPromotionText = "See our other games in the store.";
 

@@ -8,7 +8,11 @@ inline constexpr const char* kHomeScene = "ZP_Home";
 inline constexpr const char* kLoadingScene = "ZP_Loading";
 inline constexpr const char* kKiteFlyScene = "ZP_Kite_Fly";
 
-void register_scenes(engine::SceneManager& scenes);
+struct SceneOptions {
+  bool ads_test_panel = false;  // the developer's ads test panel over every scene
+};
+
+void register_scenes(engine::SceneManager& scenes, const SceneOptions& options = {});
 
 // Builders, one file each.
 void build_zp_home(engine::World& world);

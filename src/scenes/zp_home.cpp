@@ -6,6 +6,7 @@
 #include "scenes/player_texts.h"
 #include "scenes/scene_basics.h"
 #include "scenes/scene_registry.h"
+#include "scenes/scene_wiring.h"
 #include "scenes/stand_in_assets.h"
 #include "scenes/zp_home_parts.h"
 
@@ -33,6 +34,7 @@ void build_zp_home(engine::World& world) {
   home_scene::build_rate_prompt(home);
 
   add_no_internet_notice(kit, home.canvas);
+  wire_home(world, *home.screen);
 }
 
 }  // namespace manja::scenes

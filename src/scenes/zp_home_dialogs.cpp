@@ -2,13 +2,10 @@
 // dialogs.
 #include <string>
 
-#include "ads/aio_ads_manager.h"
 #include "engine/game_object.h"
-#include "engine/prefs.h"
 #include "engine/ui/panel.h"
 #include "scenes/player_texts.h"
 #include "scenes/zp_home_parts.h"
-#include "state/pref_keys.h"
 
 namespace manja::scenes::home_scene {
 
@@ -18,12 +15,6 @@ using engine::Style;
 using engine::TextAlignment;
 
 namespace {
-
-// The watch-video dialog offers coins for a video: reward kind 1 through the ad facade.
-void request_money_video() {
-  engine::prefs().set_int(state::kRewardAdsType, 1);
-  if (auto* ads = ads::AIO_Ads_Manager::instance.get()) ads->AIO_Show_RWD();
-}
 
 const Layout kSmallCard = at({kCentre, {0, 0}, {1160, 720}}, {kCentre, {0, 0}, {980, 1000}});
 const Layout kMessage = at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}});
@@ -132,7 +123,7 @@ void build_dialogs(Home& home) {
   auto* watch = kit.button("ADS_Admob_Reward_Show", short_wallet,
                            at({kBottom, {0, 50}, {560, 160}}, {kBottom, {0, 60}, {760, 160}}),
                            texts::kWatchVideo, Style::Primary, Icon::Video);
-  watch->on_click.add(request_money_video);
+  // The ad button script binds the money video (scene_wiring).
   hides_on_click(watch, short_wallet);
 }
 

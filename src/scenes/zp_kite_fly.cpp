@@ -5,6 +5,7 @@
 #include "scenes/catalogue.h"
 #include "scenes/persistent_managers.h"
 #include "scenes/scene_registry.h"
+#include "scenes/scene_wiring.h"
 #include "scenes/stand_in_assets.h"
 #include "scenes/zp_kite_fly_parts.h"
 
@@ -17,8 +18,9 @@ void wire_level_data(fight::PlayArea& level, fight::Detect_Patch& patch) {
   level.LVL_Kite_Target.assign(targets.begin(), targets.end());
   for (const auto& weather : catalogue::weathers())
     level.All_Sky.push_back(kite_fly::material(weather.sky, weather.sky));
-  for (int i = 1; i <= 3; ++i)
-    level.All_GameplayBG.push_back(stand_in_clip("Gameplay_BG_" + std::to_string(i), 95));
+  // The level's music is the sound manager's (scene_wiring), which follows the music
+  // setting; a track here would play alongside it. Gameplay_Audio stays as the jingles'
+  // ducking target.
   for (int i = 1; i <= 3; ++i)
     level.All_WinMusic.push_back(stand_in_clip("Win_Jingle_" + std::to_string(i), 3));
   level.LevelUp_audio = level.All_WinMusic.front();
@@ -50,6 +52,7 @@ void build_zp_kite_fly(engine::World& world) {
   kite_fly::build_interface(world, scene);
   kite_fly::build_cues(world, scene);
   wire_level_data(*scene.level, *scene.patch);
+  wire_kite_fly(world, *scene.level);
 }
 
 }  // namespace manja::scenes

@@ -10,8 +10,10 @@
 #include "engine/ui/theme.h"
 #include "fight/level_hud_view.h"
 #include "fight/scale_animation.h"
+#include "home/shareapp_rate_moregame.h"
 #include "scenes/interface_kit.h"
 #include "scenes/player_texts.h"
+#include "scenes/scene_basics.h"
 #include "scenes/stand_in_assets.h"
 #include "scenes/zp_kite_fly_parts.h"
 
@@ -276,13 +278,20 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   level->Rate_Dialog = rate;
   kit.label("Rate_Text", rate, at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}}),
             texts::kRateText, Style::Body, 48);
+  auto* store =
+      kit.world().create("ShareApp_Rate_MoreGame")->add_component<home::ShareApp_Rate_MoreGame>();
+  auto* rate_now = kit.button("BT_RateUS", rate,
+                              at({kBottom, {250, 50}, {440, 160}}, {kBottom, {0, 230}, {760, 160}}),
+                              texts::kRateNow, Style::Primary, Icon::Rate);
+  rate_now->on_click.add(store, "BT_RateUS");
   auto* later = kit.button("Rate_Later", rate,
                            at({kBottom, {-250, 50}, {440, 160}}, {kBottom, {0, 50}, {760, 160}}),
                            texts::kLater, Style::Secondary);
   engine::Ref<engine::GameObject> dialog = rate;
-  later->on_click.add([dialog] {
-    if (auto* d = dialog.get()) d->set_active(false);
-  });
+  for (auto* b : {rate_now, later})
+    b->on_click.add([dialog] {
+      if (auto* d = dialog.get()) d->set_active(false);
+    });
   rate->get_component<engine::Panel>()->close = later;
 }
 
@@ -296,6 +305,8 @@ void build_interface(engine::World& world, Scene& scene) {
   build_hints(kit, canvas, scene);
   build_pause(kit, canvas, scene);
   build_results(kit, canvas, scene);
+  // From level 3 on the notice follows the connection here too.
+  add_no_internet_notice(kit, canvas);
 }
 
 }  // namespace manja::scenes::kite_fly

@@ -1,5 +1,6 @@
 // Behaviour particular to each network: back-off, reload routine, object-per-load lifecycle,
 // readiness flags, app-open ads on return.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,8 +158,10 @@ TEST_F(Networks, SecondNetworkBannerAndMRecShowOnlyWhenAskedAfterStartUp) {
 
 class AppOpen : public AdsGame {
  protected:
-  AppOpen() {
-    all_networks("fill=1 latency=0 duration=1");
+  // Every network has ads, or only the ones `only` names ("fifth rewarded").
+  explicit AppOpen(const std::vector<std::string>& only = {}) {
+    all_networks(std::string(only.empty() ? "fill=1" : "fill=0") + " latency=0 duration=1");
+    for (const auto& ad : only) ok("ad " + ad + " fill=1 outcome=complete");
     ok("clock 2026-03-02T10:00:00");
     ok("wait 1");
     log();
@@ -203,6 +206,61 @@ TEST_F(AppOpen, FlagsWaitForAReturnWithAnAdAvailable) {
   ok("frames 2");
   EXPECT_FALSE(app_open_on_return());  // swallowed by the waiting flag
   EXPECT_TRUE(app_open_on_return());
+}
+
+// The game's own full-screen ad from a later network: its closing callbacks come before
+// the focus, so the flag they raise is spent on that return and the player's next return
+// shows an app-open ad.
+struct LaterNetworkAd {
+  const char* ad;       // the one network and format with fill
+  const char* request;  // the facade operation that asks for it
+};
+
+class ReturnAfterLaterNetworkAd : public AppOpen,
+                                  public ::testing::WithParamInterface<LaterNetworkAd> {
+ protected:
+  ReturnAfterLaterNetworkAd() : AppOpen({"primary app_open", GetParam().ad}) {}
+};
+
+TEST_P(ReturnAfterLaterNetworkAd, TheNextGenuineReturnShowsAnAppOpenAd) {
+  ok("setpref M_LEVEL_NO int 3");
+  ok(std::string("call AIO_Ads_Manager.") + GetParam().request);
+  // Until the ad has taken the screen and given it back.
+  auto frames_until = [this](bool on_screen) {
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+      if (sims().core().full_screen().has_value() == on_screen) return true;
+      host_.step();
+    }
+    return false;
+  };
+  ASSERT_TRUE(frames_until(true)) << GetParam().ad;
+  ASSERT_TRUE(frames_until(false)) << GetParam().ad;
+  ok("frames 2");
+  EXPECT_TRUE(app_open_on_return()) << GetParam().ad;
+}
+
+INSTANTIATE_TEST_SUITE_P(FourthAndFifth, ReturnAfterLaterNetworkAd,
+                         ::testing::Values(LaterNetworkAd{"fourth interstitial", "AIO_Show_INS"},
+                                           LaterNetworkAd{"fourth rewarded", "AIO_Show_RWD"},
+                                           LaterNetworkAd{"fifth interstitial", "AIO_Show_INS"},
+                                           LaterNetworkAd{"fifth rewarded", "AIO_Show_RWD"}),
+                         [](const auto& info) {
+                           std::string name = info.param.ad;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
+
+TEST_F(Networks, AFifthNetworkManagerGoneWhileItsAdShowsHearsNothingOfItsEnd) {
+  all_networks("fill=0 latency=0 duration=1");
+  ok("ad fifth rewarded fill=1 outcome=complete");
+  ok("frames 2");
+  ok("call AD_VellumAds_Manager.VellumADS_Show_RWD_VIDEO");
+  ok("frames 2");
+  ASSERT_TRUE(sims().core().full_screen().has_value());
+  host_.engine().world().destroy(AD_VellumAds_Manager::instance->game_object());
+  ok("wait 1.5");
+  EXPECT_FALSE(sims().core().full_screen().has_value());
+  EXPECT_EQ(pref("REWARD_VALUE"), 0);
 }
 
 TEST_F(AppOpen, AnAdOlderThanFourHoursIsNeverShown) {

@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, Clips,
                                            ClipCase{"Kaipoche_2", 1.5f},
                                            ClipCase{"Player_Cut", 1.5f},
                                            ClipCase{"Win_Jingle_1", 3}, ClipCase{"Spin_Audio", 10},
-                                           ClipCase{"BG_Sound", 64}, ClipCase{"Gameplay_BG_2", 95}),
+                                           ClipCase{"BG_Sound", 64}, ClipCase{"Gameplay_BG_2", 95},
+                                           ClipCase{"LVL_Complete", 2.5f},
+                                           ClipCase{"GAME_OVER", 2.5f}, ClipCase{"Clock", 1}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Music, LoopsEndWhereTheyBeginWithoutAClick) {

@@ -170,6 +170,20 @@ TEST_F(HomeScreenTest, TheMenuMusicRunsOnAcrossLoadsFromOneManager) {
   EXPECT_GT(first->BG_Sound->playback_time(), before);
 }
 
+// Scene controls and events reach whichever manager is live, by operation name.
+TEST_F(HomeScreenTest, SceneWiringReachesTheLiveSoundManagerByName) {
+  ok("frames 1");
+  ok("log");
+  EXPECT_TRUE(Sound_Manager::play_on_live("Horn_Sound"));
+  EXPECT_EQ(prop("SOUND/Horn_S", "playing"), "1");
+  EXPECT_FALSE(Sound_Manager::play_on_live("Horn_Sund"));
+  EXPECT_THAT(ok("log"), ElementsAre("SOUND: the sound manager has no operation Horn_Sund"));
+  engine::world().destroy(Sound_Manager::instance->game_object());
+  ok("frames 1");
+  EXPECT_FALSE(Sound_Manager::play_on_live("Horn_Sound"));
+  EXPECT_THAT(ok("log"), IsEmpty());
+}
+
 // Without a gameplay scene to switch to, the bar runs its 99 steps and stays short of full.
 class LoadingWithoutGameplay : public HomeGame {
  protected:

@@ -21,6 +21,7 @@ void SimCore::post(double delay, std::function<void()> fn, const void* owner) {
 
 void SimCore::drop_pending(const void* owner) {
   std::erase_if(queue_, [owner](const Entry& e) { return e.owner == owner; });
+  if (owner && on_end_owner_ == owner) on_end_ = nullptr;
 }
 
 void SimCore::advance(double dt) {
@@ -47,10 +48,12 @@ bool SimCore::online() const {
   return !e || e->platform().network().reachability() != platform::Reachability::NotReachable;
 }
 
-bool SimCore::take_screen(Network n, Format f, double seconds, std::function<void()> on_end) {
+bool SimCore::take_screen(Network n, Format f, double seconds, std::function<void()> on_end,
+                          const void* owner) {
   if (full_screen_) return false;
   full_screen_ = FullScreen{n, f, now_ + seconds};
   on_end_ = std::move(on_end);
+  on_end_owner_ = owner;
   closed_early_ = false;
   uint64_t show = ++show_id_;
   post(0, [] { set_game_focus(false); });
@@ -72,6 +75,7 @@ void SimCore::end_show(uint64_t show) {
   ++show_id_;  // a second scheduled end of this show does nothing
   auto on_end = std::move(on_end_);
   on_end_ = nullptr;
+  on_end_owner_ = nullptr;
   full_screen_.reset();
   if (on_end) on_end();
   closed_early_ = false;

@@ -39,8 +39,11 @@ class SimCore {
   };
   const std::optional<FullScreen>& full_screen() const { return full_screen_; }
   // Takes the screen for `seconds`; then `on_end` runs and the game gets the focus back.
+  // `on_end` makes the ad's closing callbacks itself rather than posting them, so they
+  // reach the game before its focus does. drop_pending(owner) also drops `on_end`.
   // False when another ad holds the screen.
-  bool take_screen(Network n, Format f, double seconds, std::function<void()> on_end);
+  bool take_screen(Network n, Format f, double seconds, std::function<void()> on_end,
+                   const void* owner = nullptr);
   // The close control: ends the ad on screen now, as a skip.
   bool close_full_screen();
   // Whether the ad on screen is being closed before its end.
@@ -73,6 +76,7 @@ class SimCore {
   std::vector<Entry> queue_;
   std::optional<FullScreen> full_screen_;
   std::function<void()> on_end_;
+  const void* on_end_owner_ = nullptr;
   uint64_t show_id_ = 0;
   bool closed_early_ = false;
   std::map<std::pair<int, int>, std::string> views_;

@@ -87,15 +87,10 @@ void SimFifth::show(const std::string& placement, ShowListener* listener) {
     bool watched = outcome == Outcome::Complete && !core_.closed_early();
     if (watched) ++core_.control().stats(Network::Fifth, f).completes;
     CompletionState state = watched ? CompletionState::Completed : CompletionState::Skipped;
-    core_.post(
-        0,
-        [placement, listener, state] {
-          if (listener) listener->OnShowComplete(placement, state);
-        },
-        listener);
+    if (listener) listener->OnShowComplete(placement, state);
   };
-  if (!core_.take_screen(Network::Fifth, f, control.show_seconds(Network::Fifth, f, outcome),
-                         end)) {
+  if (!core_.take_screen(Network::Fifth, f, control.show_seconds(Network::Fifth, f, outcome), end,
+                         listener)) {
     ready_[placement] = true;
     return failed(ShowError::AlreadyShowing, "another ad is showing");
   }

@@ -42,13 +42,16 @@ class SimObject : public Base, public std::enable_shared_from_this<SimObject<Bas
   }
 
  protected:
-  // Posts `fn`; it runs only while this object is undisposed and its scene object lives.
+  // Callbacks reach the game only while this object is undisposed and its scene object
+  // lives.
+  bool reachable() const {
+    return !disposed_ && (!registered_ || engine::handles::resolve(owner_));
+  }
+  // Posts `fn` for a callback.
   void deliver(double delay, std::function<void()> fn) {
     auto self = this->shared_from_this();
     core_.post(delay, [self, fn] {
-      if (self->disposed_) return;
-      if (self->registered_ && !engine::handles::resolve(self->owner_)) return;
-      fn();
+      if (self->reachable()) fn();
     });
   }
   bool usable() const { return loaded_ && !disposed_ && !shown_; }
@@ -71,9 +74,11 @@ class Interstitial final : public SimObject<fourth::Interstitial> {
     Outcome outcome = control.draw_outcome(Network::Fourth, format_);
     if (outcome == Outcome::Fail) return false;
     auto self = shared_from_this();
+    auto end = [this, self] {
+      if (reachable()) fire(did_close);
+    };
     if (!core_.take_screen(Network::Fourth, format_,
-                           control.show_seconds(Network::Fourth, format_, outcome),
-                           [this, self] { deliver(0, [this] { fire(did_close); }); }))
+                           control.show_seconds(Network::Fourth, format_, outcome), end))
       return false;
     ++control.stats(Network::Fourth, format_).shows;
     deliver(0, [this] { fire(will_log_impression); });
@@ -95,15 +100,14 @@ class Rewarded final : public SimObject<fourth::RewardedVideo> {
         outcome == Outcome::Fail ? 1.0 : control.show_seconds(Network::Fourth, format_, outcome);
     auto end = [this, self, outcome] {
       bool watched = outcome == Outcome::Complete && !core_.closed_early();
-      deliver(0, [this, outcome, watched] {
-        if (watched) {
-          ++core_.control().stats(Network::Fourth, format_).completes;
-          fire(complete);
-          fire(did_succeed);
-        }
-        if (outcome != Outcome::Fail) fire(did_close);
-        fire(activity_destroyed);
-      });
+      if (!reachable()) return;
+      if (watched) {
+        ++core_.control().stats(Network::Fourth, format_).completes;
+        fire(complete);
+        fire(did_succeed);
+      }
+      if (outcome != Outcome::Fail) fire(did_close);
+      fire(activity_destroyed);
     };
     if (!core_.take_screen(Network::Fourth, format_, seconds, end)) return false;
     ++control.stats(Network::Fourth, format_).shows;

@@ -29,6 +29,7 @@ int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& o
   HostOptions host_options;
   host_options.seed = options.seed ? *options.seed : std::random_device{}();
   host_options.save_dir = options.save_dir;
+  host_options.ads_test_panel = options.ads_test_panel;
   auto build = [&] { return GameHost::open(host_options, err); };
   std::unique_ptr<sdl::OffscreenRenderer> renderer;  // outlives the game
   std::unique_ptr<GameHost> host;

@@ -14,6 +14,7 @@ struct ConsoleOptions {
   bool strict = false;
   bool render = false;
   int width = 1280, height = 720;  // the window the interface is laid out for
+  bool ads_test_panel = false;
 };
 
 // Exit status: 0 at the end of input or `quit`; 1 when the game cannot start or, with
