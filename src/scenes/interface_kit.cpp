@@ -125,9 +125,9 @@ engine::GameObject* Kit::dialog(const std::string& name, engine::GameObject* par
   obj->add_component<home::Sound_Cue>()->Operation = "Alert_Open_Sound";
   if (!title.empty())
     label(name + "_Title", obj,
-          at({kTop, {0, -30}, {card.land.size.x - 320, 110}},
-             {kTop, {0, -30}, {(card.port ? card.port->size.x : card.land.size.x) - 320, 110}}),
-          std::move(title), engine::Style::Title, 64);
+          at({kTop, {0, -30}, {card.land.size.x - 380, 110}},
+             {kTop, {0, -30}, {(card.port ? card.port->size.x : card.land.size.x) - 380, 110}}),
+          std::move(title), engine::Style::Title, 58);
   if (!close_name.empty()) {
     auto* x =
         icon_button(close_name, obj, at({kTopRight, {-24, -24}, {150, 150}}), engine::Icon::Close);

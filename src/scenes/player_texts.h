@@ -92,7 +92,6 @@ inline constexpr const char* kLevelComplete = "Level complete";
 inline constexpr const char* kKiteCut = "Your kite was cut";
 inline constexpr const char* kSkipLevel = "Skip level";
 inline constexpr const char* kFreeStar = "Free star";
-inline constexpr const char* kCoinsEarned = "Coins earned";
 inline constexpr const char* kStars = "Stars";
 inline constexpr const char* kHintSteer = "Steer into an opponent's string to start a fight";
 inline constexpr const char* kHintHold = "Hold KHECH to pull, DHIL to let out";

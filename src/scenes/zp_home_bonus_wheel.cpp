@@ -84,11 +84,11 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
   auto* view = canvas->add_component<home::Daily_Bonus_View>();
   build_week(kit, canvas, view);
   kit.label("Bonus_Pays_TXT", canvas,
-            at({kCentre, {0, -110}, {1300, 70}}, {kCentre, {0, -100}, {880, 110}}),
+            at({kCentre, {0, -110}, {1300, 70}}, {kCentre, {0, -170}, {880, 110}}),
             texts::kBonusEveryDay, Style::Body, 42);
   bonus->Reward_Value_TXT =
       kit.label("Reward_Value_TXT", canvas,
-                at({kCentre, {0, -200}, {400, 90}}, {kCentre, {0, -230}, {400, 90}}), "",
+                at({kCentre, {0, -200}, {400, 90}}, {kCentre, {0, -300}, {400, 90}}), "",
                 Style::Number, 56, Icon::Star);
   auto* claim = kit.button("CLIMB_BT", canvas,
                            at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}),
@@ -107,9 +107,9 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
 void build_disc(Kit& kit, engine::GameObject* disc) {
   for (float sector : home::kSectorAngles) {
     int prize = home::prize_for_angle(static_cast<int>(home::resting_angle(-sector)));
-    auto* text =
-        kit.label("Sector_" + std::to_string(static_cast<int>(sector)), disc,
-                  at({kCentre, {0, 0}, {200, 70}}), std::to_string(prize), Style::Number, 44);
+    auto* text = kit.label("Sector_" + std::to_string(static_cast<int>(sector)), disc,
+                           at({kCentre, {0, 0}, {220, 70}}), std::to_string(prize), Style::Number,
+                           44, Icon::Coin);
     auto* t = text->game_object()->transform();
     t->set_local_position(engine::quat_from_euler({0, 0, sector}) *
                           engine::Vec3{0, kPrizeRadius, 0});

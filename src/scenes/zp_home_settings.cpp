@@ -20,7 +20,6 @@ engine::GameObject* face(Kit& kit, const std::string& name, engine::GameObject* 
   auto* look = obj->add_component<engine::Look>();
   look->toggle = true;
   look->on = on;
-  look->icon = on ? Icon::VibrationOn : Icon::VibrationOff;
   look->caption = on ? texts::kOn : texts::kOff;
   return obj;
 }
@@ -44,19 +43,19 @@ void build_settings(Home& home) {
   open->on_click.add(s, "BT_PlaySound");
 
   kit.label("Volume_TXT", dialog,
-            at({kCentre, {-330, 200}, {480, 90}}, {kCentre, {0, 470}, {800, 90}}), texts::kVolume,
+            at({kCentre, {-330, 165}, {480, 90}}, {kCentre, {0, 470}, {800, 90}}), texts::kVolume,
             Style::Body, 48, Icon::Sound, TextAlignment::MiddleLeft);
   auto* slider =
       kit.slider("Volume_Slider", dialog,
-                 at({kCentre, {230, 200}, {620, 150}}, {kCentre, {0, 350}, {800, 150}}), 0, 1, 1);
+                 at({kCentre, {230, 165}, {560, 150}}, {kCentre, {0, 350}, {800, 150}}), 0, 1, 1);
   slider->on_value_changed.add(s, "Sound_Volume");
   s->Volume_Slider = slider;
 
   kit.label("Vibration_TXT", dialog,
-            at({kCentre, {-330, 30}, {480, 90}}, {kCentre, {0, 190}, {800, 90}}), texts::kVibration,
+            at({kCentre, {-330, 0}, {480, 90}}, {kCentre, {0, 190}, {800, 90}}), texts::kVibration,
             Style::Body, 48, Icon::None, TextAlignment::MiddleLeft);
   auto* vibration = kit.node("Vibration_On_OFF", dialog,
-                             at({kCentre, {130, 30}, {380, 150}}, {kCentre, {0, 60}, {380, 150}}));
+                             at({kCentre, {130, 0}, {380, 150}}, {kCentre, {0, 60}, {380, 150}}));
   auto* toggle = vibration->add_component<engine::Button>();
   vibration->add_component<engine::Look>()->toggle = true;
   toggle->on_click.add(s, "Vibration_On_OFF");

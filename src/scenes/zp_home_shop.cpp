@@ -30,7 +30,12 @@ constexpr engine::Vec2 kItem{230, 260};
 engine::GameObject* build_item_template(Home& home) {
   auto& kit = home.kit;
   auto* item = kit.node("Kite_Scroll_Prefeb", home.shop, at({kCentre, {0, 0}, kItem}));
-  item->add_component<engine::Panel>()->modal = false;
+  // A sky-blue card: faces' dark lines show on it, and prices with their coloured suffix read
+  // in the outlined style of labels over pictures.
+  auto* card = item->add_component<engine::Image>();
+  card->sprite = engine::theme().card;
+  card->type = engine::ImageType::Sliced;
+  card->color = {0.45f, 0.64f, 0.92f, 0.95f};
   auto* tap = item->add_component<engine::Button>();
   auto* script = item->add_component<home::Kite_select_Scroll>();
   tap->on_click.add(script, "BT_Tap_Click_To_Select");

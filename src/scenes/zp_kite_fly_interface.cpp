@@ -10,6 +10,7 @@
 #include "engine/ui/theme.h"
 #include "fight/level_hud_view.h"
 #include "fight/scale_animation.h"
+#include "home/dialog_auto_close.h"
 #include "home/shareapp_rate_moregame.h"
 #include "scenes/interface_kit.h"
 #include "scenes/player_texts.h"
@@ -60,6 +61,8 @@ void build_top_bar(Kit& kit, engine::GameObject* canvas, Scene& s) {
       kit.label("Money_Inc_Anim_TXT_Obj", canvas,
                 at({kTopRight, {-40, -140}, {340, 90}}, {kTopRight, {-30, -150}, {340, 90}}), "",
                 Style::Number, 48, Icon::Coin, TextAlignment::MiddleRight);
+  // The level shows it per cut; it goes away by itself.
+  gain->game_object()->add_component<home::Dialog_Auto_Close>();
   gain->game_object()->set_active(false);
   level->Money_Inc_Anim_TXT_Obj = gain->game_object();
   auto* coins = kit.node("coin_effect_Obj", canvas, at({kTopRight, {-120, -60}, {100, 100}}));
@@ -69,9 +72,10 @@ void build_top_bar(Kit& kit, engine::GameObject* canvas, Scene& s) {
 
   // The goal, across the middle for the first seconds.
   auto* goal = kit.node("Level_Goal", canvas,
-                        at({kTop, {0, -250}, {900, 150}}, {kTop, {0, -420}, {900, 150}}));
+                        at({kTop, {0, -220}, {860, 120}}, {kTop, {0, -420}, {700, 130}}));
   goal->add_component<engine::Panel>()->modal = false;
-  auto* goal_text = kit.label("Level_Goal_TXT", goal, at({kCentre, {0, 0}, {860, 120}}), "",
+  auto* goal_text = kit.label("Level_Goal_TXT", goal,
+                              at({kCentre, {0, 0}, {820, 110}}, {kCentre, {0, 0}, {660, 110}}), "",
                               Style::Title, 64, Icon::CutKite);
   auto* view = canvas->add_component<fight::Level_Hud_View>();
   view->Count_TXT = count;
@@ -92,16 +96,16 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
   step->wheel = true;
   s.kite->KiteFly_Slider = slider;
 
-  auto* pull = kit.button(
-      "BT_Khech", canvas,
-      at({kBottomRight, {-260, 40}, {210, 210}}, {kBottomRight, {-260, 300}, {210, 210}}),
-      texts::kPull, Style::Primary, Icon::Pull);
+  auto* pull =
+      kit.button("BT_Khech", canvas,
+                 at({kBottomRight, {-260, 40}, {210, 210}}, {kBottomRight, {-250, 40}, {210, 210}}),
+                 texts::kPull, Style::Primary, Icon::Pull);
   pull->on_press.add(s.kite, "BT_Khech_Down");
   pull->on_release.add(s.kite, "BT_Khech_UP");
   bind(pull, Binding::Action::Hold, {Key::J}, {PadButton::RightTrigger});
   auto* loosen =
       kit.button("BT_Dhil", canvas,
-                 at({kBottomRight, {-30, 40}, {210, 210}}, {kBottomRight, {-30, 300}, {210, 210}}),
+                 at({kBottomRight, {-30, 40}, {210, 210}}, {kBottomRight, {-30, 40}, {210, 210}}),
                  texts::kLetOut, Style::Danger, Icon::LetOut);
   loosen->on_press.add(s.kite, "BT_Dhil_Down");
   loosen->on_release.add(s.kite, "BT_Dhil_UP");
@@ -109,7 +113,7 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
 
   auto* stick_obj =
       kit.node("Joystick", canvas,
-               at({kBottomLeft, {40, 40}, {380, 380}}, {kBottomLeft, {40, 300}, {380, 380}}));
+               at({kBottomLeft, {40, 40}, {380, 380}}, {kBottomLeft, {20, 40}, {360, 360}}));
   stick_obj->add_component<engine::Image>()->sprite = stand_in_texture("Joystick_Base");
   auto* knob = kit.node("Joystick_Handle", stick_obj, at({kCentre, {0, 0}, {140, 140}}));
   knob->add_component<engine::Image>()->sprite = stand_in_texture("Joystick_Handle");
@@ -129,7 +133,7 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
   s.kite->Joystic_Rotation = indicator->transform();
 
   auto* tap = kit.button("Patch_Button", canvas,
-                         at({kBottom, {0, 40}, {300, 300}}, {kBottom, {0, 330}, {300, 300}}),
+                         at({kBottom, {0, 40}, {300, 300}}, {kBottom, {0, 420}, {300, 300}}),
                          texts::kTap, Style::Primary, Icon::Tap);
   tap->on_click.add(s.patch, "Patch_Button");
   bind(tap, Binding::Action::Click, {Key::Space}, {PadButton::A});
@@ -138,25 +142,25 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
   s.patch->Patch_BT = pulse;
   s.patch->Patch_FillBar =
       kit.bar("Patch_FillBar", canvas,
-              at({kBottom, {0, 360}, {360, 40}}, {kBottom, {0, 650}, {360, 40}}), 0);
+              at({kBottom, {0, 360}, {360, 40}}, {kBottom, {0, 740}, {360, 40}}), 0);
 }
 
 void build_hints(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
   level->T_Info_Obj1 =
       kit.label("T_Info_Obj1", canvas,
-                at({kBottom, {0, 690}, {1200, 90}}, {kBottom, {0, 1060}, {1000, 150}}),
+                at({kBottom, {0, 640}, {1200, 90}}, {kBottom, {0, 1090}, {1000, 150}}),
                 texts::kHintSteer, Style::Body, 48)
           ->game_object();
   level->T_Info_Obj2 =
       kit.label("T_Info_Obj2", canvas,
-                at({kBottom, {0, 590}, {1200, 90}}, {kBottom, {0, 900}, {1000, 150}}),
+                at({kBottom, {0, 550}, {1200, 90}}, {kBottom, {0, 930}, {1000, 150}}),
                 texts::kHintHold, Style::Body, 48)
           ->game_object();
   // Above the tap button, clear of the kites in the sky.
   level->T_Info_Obj3 =
       kit.label("T_Info_Obj3", canvas,
-                at({kBottom, {0, 420}, {900, 110}}, {kBottom, {0, 710}, {900, 110}}),
+                at({kBottom, {0, 410}, {900, 110}}, {kBottom, {0, 800}, {900, 110}}),
                 texts::kHintTap, Style::Title, 72)
           ->game_object();
   for (auto* hint : {level->T_Info_Obj1.get(), level->T_Info_Obj2.get(), level->T_Info_Obj3.get()})
@@ -207,7 +211,7 @@ void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
   const Layout toggle = at({kCentre, {130, -130}, {380, 150}}, {kCentre, {0, -90}, {380, 150}});
   auto face = [&](const char* name, bool on) {
     auto* b = kit.button(name, pause, toggle, on ? texts::kOn : texts::kOff, Style::Secondary,
-                         on ? Icon::VibrationOn : Icon::VibrationOff);
+                         Icon::None);
     auto* look = b->game_object()->get_component<engine::Look>();
     look->toggle = true;
     look->on = on;
@@ -231,8 +235,8 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
                 Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
   level->F_Result_S_TXT =
       kit.label("F_Result_S_TXT", lost,
-                at({kCentre, {260, 210}, {200, 100}}, {kCentre, {260, 430}, {200, 100}}), "",
-                Style::Number, 56);
+                at({kCentre, {270, 210}, {220, 100}}, {kCentre, {270, 430}, {220, 100}}), "",
+                Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
   level->FreeStar_BT = kit.button(
       "FreeStar_BT", lost, at({kCentre, {-220, 20}, {420, 160}}, {kCentre, {0, 210}, {760, 160}}),
       texts::kFreeStar, Style::Secondary, Icon::Video);
@@ -247,13 +251,9 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
 
   auto* won = kit.dialog("LevelUP_Can", canvas, kPanel, texts::kLevelComplete);
   level->LevelUP_Can = won;
-  kit.label("Coins_TXT", won,
-            at({kCentre, {-250, 230}, {300, 90}}, {kCentre, {-230, 450}, {300, 90}}),
-            texts::kCoinsEarned, Style::Body, 48, Icon::None, TextAlignment::MiddleRight);
-  level->LVL_EarnCoin_TXT =
-      kit.label("LVL_EarnCoin_TXT", won,
-                at({kCentre, {170, 230}, {500, 100}}, {kCentre, {150, 450}, {460, 100}}), "",
-                Style::Number, 56, Icon::Coin, TextAlignment::MiddleLeft);
+  level->LVL_EarnCoin_TXT = kit.label(
+      "LVL_EarnCoin_TXT", won, at({kCentre, {0, 230}, {800, 100}}, {kCentre, {0, 450}, {800, 100}}),
+      "", Style::Number, 56, Icon::Coin);
   kit.label("Stars_TXT", won,
             at({kCentre, {-250, 100}, {300, 90}}, {kCentre, {-230, 320}, {300, 90}}), texts::kStars,
             Style::Body, 48, Icon::None, TextAlignment::MiddleRight);
@@ -262,8 +262,8 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
       "", Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
   level->C_Result_S_TXT =
       kit.label("C_Result_S_TXT", won,
-                at({kCentre, {260, 100}, {200, 100}}, {kCentre, {260, 320}, {200, 100}}), "",
-                Style::Number, 56);
+                at({kCentre, {270, 100}, {220, 100}}, {kCentre, {270, 320}, {220, 100}}), "",
+                Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
   op_button(kit, "BT_Next", level, won,
             at({kCentre, {0, -70}, {560, 170}}, {kCentre, {0, 60}, {760, 170}}), texts::kNext,
             Style::Primary, Icon::Next);
