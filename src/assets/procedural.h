@@ -62,6 +62,8 @@ const std::vector<int16_t>& clip_samples(const engine::AudioClip& clip);
 // What a looping player repeats: a music loop's one phrase (a fraction of its length, and
 // seamless), any other clip whole.
 const std::vector<int16_t>& loop_samples(const engine::AudioClip& clip);
+// Makes the music the scenes start with, so its first play does not wait (any thread).
+void warm_music();
 // Synthesises a named clip of the given length (mono 16-bit at sample_rate); an unknown name
 // gives a soft click.
 std::vector<int16_t> synthesise(const std::string& name, float seconds, int sample_rate);

@@ -163,4 +163,10 @@ void register_assets() {
   }
 }
 
+void warm_music() {
+  // The menu's loop and the levels' loop.
+  for (const char* name : {"BG_Sound", "Playarea_BG"})
+    if (auto clip = engine::assets().clip(name)) loop_samples(*clip);
+}
+
 }  // namespace manja::assets

@@ -68,6 +68,10 @@ void Engine::step(float real_dt) {
   ++time_.frame_count;
 
   scenes_.process_pending(*world_);
+  if (scenes_.activations() != scene_seen_) {
+    scene_seen_ = scenes_.activations();
+    scene_started_ = time_.unscaled_time;
+  }
   input_.begin_frame();
   dispatch_back(*world_);
   // Scripts that frame the view read the camera's shape: keep it the window's.

@@ -51,6 +51,8 @@ class Engine {
   Input& input() { return input_; }
   UiInput& ui_input() { return ui_input_; }
   Screen& screen() { return screen_; }
+  // Real seconds since the active scene started (its fade-in is drawn over those).
+  double scene_age() const { return time_.unscaled_time - scene_started_; }
   platform::Platform& platform() { return platform_; }
 
  private:
@@ -62,6 +64,8 @@ class Engine {
   Input input_;
   UiInput ui_input_;
   Screen screen_;
+  uint64_t scene_seen_ = 0;
+  double scene_started_ = 0;
   Renderer* renderer_ = nullptr;
   Engine* previous_ = nullptr;
 };

@@ -81,6 +81,7 @@ void SceneManager::process_pending(World& world) {
     physics::reset();
     std::vector<GameObject*> objs = build_held(world, name, builders_.find(name)->second);
     active_ = name;
+    ++activations_;
     world.wake(objs);
   }
   if (!async_) return;
@@ -98,6 +99,7 @@ void SceneManager::process_pending(World& world) {
     for (Handle h : load->staged)
       if (auto* go = object_cast<GameObject>(handles::resolve(h))) objs.push_back(go);
     active_ = load->name;
+    ++activations_;
     load->op->progress = 1;
     load->op->is_done = true;
     world.wake(objs);

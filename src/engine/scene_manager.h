@@ -4,6 +4,7 @@
 // scripts wake. load_scene_async builds in the background of the frame loop and holds
 // activation until allow_scene_activation is set. An unknown name is a logged error and
 // changes nothing.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,12 +31,15 @@ class SceneManager {
   // Null for an unknown name (logged).
   std::shared_ptr<AsyncOperation> load_scene_async(std::string_view name);
   const std::string& active_scene() const { return active_; }
+  // How many scenes have become active so far: a change means a new scene.
+  uint64_t activations() const { return activations_; }
   // Frame loop: applies pending loads at the start of a frame.
   void process_pending(World& world);
 
  private:
   std::map<std::string, Builder, std::less<>> builders_;
   std::string active_;
+  uint64_t activations_ = 0;
   std::string pending_;
   struct AsyncLoad;
   std::shared_ptr<AsyncLoad> async_;

@@ -30,7 +30,8 @@ void FrameRenderer::paint_new_pictures(const engine::World& world) {
 engine::UiFrame FrameRenderer::lay_out(engine::World& world) const {
   engine::Screen s = engine::screen();
   s.width = width_, s.height = height_;
-  return engine::lay_out(world, s);
+  const auto* e = engine::current_engine();
+  return engine::lay_out(world, s, e ? e->scene_age() : 1e9);
 }
 
 void FrameRenderer::prepare(engine::World& world) {

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "assets/procedural.h"
-#include "engine/assets.h"
 #include "engine/audio_source.h"
 #include "engine/game_object.h"
 
@@ -36,10 +35,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string* why) {
   Mix_AllocateChannels(kChannels);
   std::unique_ptr<MixerAudio> a(new MixerAudio());
   // The music loops take a moment to make: start on them while the home screen comes up.
-  a->warm_ = std::thread([] {
-    for (const char* name : {"BG_Sound", "Gameplay_BG_1", "Playarea_BG"})
-      if (auto clip = engine::assets().clip(name)) assets::loop_samples(*clip);
-  });
+  a->warm_ = std::thread([] { assets::warm_music(); });
   return a;
 }
 

@@ -8,7 +8,6 @@
 #include "backends/sdl/batch.h"
 #include "backends/sdl/shapes.h"
 #include "engine/animation.h"
-#include "engine/assets.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/line_renderer.h"

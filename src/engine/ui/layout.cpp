@@ -27,6 +27,7 @@ namespace {
 constexpr float kDegToRad = 0.01745329f;
 // The reference layout: landscape 1920x1080, portrait the same turned.
 constexpr Vec2 kLandscape{1920, 1080};
+constexpr double kFadeSeconds = 0.3;
 
 // p -> p * scale + offset: nested scaled rectangles (a pulsing button scales its children).
 struct Affine {
@@ -601,7 +602,7 @@ const UiElement* UiFrame::element(Handle object) const {
   return nullptr;
 }
 
-UiFrame lay_out(World& world, const Screen& screen) {
+UiFrame lay_out(World& world, const Screen& screen, double scene_age) {
   UiFrame f;
   f.screen = screen;
   const Vec2 win{static_cast<float>(std::max(1, screen.width)),
@@ -632,6 +633,13 @@ UiFrame lay_out(World& world, const Screen& screen) {
   std::reverse(hits.begin(), hits.end());
   f.hits = std::move(hits);
   mark_hits(f);
+  // A new scene comes up out of the dark.
+  if (scene_age >= 0 && scene_age < kFadeSeconds) {
+    const float k = 1 - static_cast<float>(scene_age / kFadeSeconds);
+    DrawOp& fade = f.ops.emplace_back();
+    fade.rect = {{0, 0}, win};
+    fade.colour = {0, 0, 0, k * k * 0.85f};
+  }
   return f;
 }
 

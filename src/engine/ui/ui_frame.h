@@ -99,8 +99,9 @@ struct UiFrame {
 };
 
 // Lays out every shown canvas of the world for the screen (and tells each canvas its scale
-// and orientation, so scripts reading canvas units agree with what is drawn).
-UiFrame lay_out(World& world, const Screen& screen);
+// and orientation, so scripts reading canvas units agree with what is drawn). `scene_age`,
+// real seconds since the scene started, draws its short fade-in over everything.
+UiFrame lay_out(World& world, const Screen& screen, double scene_age = 1e9);
 
 // The modal panel shown on top, or null.
 Panel* topmost_modal(World& world);
