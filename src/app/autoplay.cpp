@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "app/printable.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/transform.h"
@@ -64,7 +65,7 @@ double AutoplayBot::game_time() const {
 }
 
 void AutoplayBot::frame() {
-  host_.step();
+  if (!host_.step()) throw SaveFailed(host_.save_error());
 }
 
 bool AutoplayBot::enter_level() {
@@ -174,8 +175,8 @@ std::optional<LevelReport> AutoplayBot::play_level(double max_game_seconds) {
   auto& prefs = host_.prefs();
   LevelReport r;
   r.level = prefs.get_int(state::kMLevelNo);
-  const int coins = prefs.get_int(state::kMTotalCoins);
-  const int stars = prefs.get_int(state::kMTotalStar);
+  const int64_t coins = prefs.get_int(state::kMTotalCoins);
+  const int64_t stars = prefs.get_int(state::kMTotalStar);
   const double start = game_time();
   last_length_ = 0;
   next_tap_ = -1;
@@ -216,10 +217,19 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
   if (!host) return 1;
   engine::set_log_echo(false);
   AutoplayBot bot(*host, options.skill, options.seed);
-  int won = 0, lost = 0, cuts = 0, coins = 0, stars = 0;
+  int won = 0, lost = 0;
+  int64_t cuts = 0, coins = 0, stars = 0;
   double seconds = 0;
   for (int i = 0; i < options.levels; ++i) {
-    auto r = bot.play_level();
+    std::optional<LevelReport> r;
+    try {
+      r = bot.play_level();
+    } catch (const SaveFailed& e) {
+      // What had been saved stays saved; what came after it would be lost, so stop here.
+      err << "manja: autoplay: stopped: " << printable(e.what())
+          << "; progress saved before this is kept\n";
+      return 1;
+    }
     if (!r) {
       err << "manja: autoplay: level " << host->prefs().get_int(state::kMLevelNo)
           << " gave no result within its time limit\n";

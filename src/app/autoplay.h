@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "app/game_host.h"
@@ -34,20 +35,28 @@ struct LevelReport {
   int level = 0;
   bool won = false;
   int cuts = 0;
-  int coins = 0;  // wallet change over the level, cut coins and reward included
-  int stars = 0;
+  int64_t coins = 0;  // wallet change over the level, cut coins and reward included
+  int64_t stars = 0;
   double seconds = 0;  // game time from the level's start to its result panel
 };
 
 // One line: "level 3  won   cuts 3  coins +412  stars +2  time 41.2 s".
 std::string format_report(const LevelReport& r);
 
+// Thrown out of a level when the game can no longer save: the bot must not play on as if
+// its progress were kept. what() names the file and the reason.
+class SaveFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class AutoplayBot {
  public:
   AutoplayBot(GameHost& host, float skill, uint64_t seed);
 
   // Goes from wherever the game is into the gameplay scene, plays one level to its result
-  // and leaves through the result panel. Nothing when no result came within the time limit.
+  // and leaves through the result panel. Nothing when no result came within the time limit;
+  // SaveFailed when saving fails on the way.
   std::optional<LevelReport> play_level(double max_game_seconds = 900);
 
  private:

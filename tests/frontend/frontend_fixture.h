@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "app/front/play_ads.h"
 #include "app/game_host.h"
-#include "app/play_ads.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/game_object.h"
 #include "engine/log.h"

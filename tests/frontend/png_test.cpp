@@ -23,6 +23,7 @@ std::vector<uint8_t> noise(int w, int h) {
 TEST(Png, ReadsBackWhatWasWrittenInBandsOfAnySize) {
   const fs::path dir = fs::temp_directory_path() / "manja-png-test" / "nested";
   fs::remove_all(dir.parent_path());
+  fs::create_directories(dir);
   for (auto [w, h, band] : {std::tuple{1, 1, 1}, {37, 23, 5}, {640, 3, 2}, {300, 200, 64}}) {
     const auto px = noise(w, h);
     const std::string path = (dir / ("p" + std::to_string(w) + ".png")).string();

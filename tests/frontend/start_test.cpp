@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/start_together.h"
+#include "app/front/start_together.h"
 #include "assets/paint_ahead.h"
 #include "assets/procedural.h"
 #include "engine/assets.h"

@@ -126,6 +126,7 @@ TEST(CorruptSave, IsMovedAsideAndTheGameStartsFresh) {
     engine::Prefs prefs(*r.store);
     EXPECT_FALSE(prefs.has_key("KEY_0"));
     prefs.set_int("M_LEVEL_NO", 3);
+    ASSERT_TRUE(prefs.commit()) << prefs.save_error();
     r.store.reset();
     EXPECT_EQ(engine::Prefs(*open_ok(dir.path())).get_int("M_LEVEL_NO"), 3);
     EXPECT_EQ(moved_files(dir.path()).size(), before.size()) << "the fresh save was moved";

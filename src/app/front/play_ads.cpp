@@ -1,4 +1,4 @@
-#include "app/play_ads.h"
+#include "app/front/play_ads.h"
 
 #include "ads/sim/sim_networks.h"
 
