@@ -77,6 +77,9 @@ TEST_F(Answers, MalformedLinesSayWhatWasWrongAndWhatWasExpected) {
        "error: ad: bad network 'sixth': expected primary, second, third, fourth or fifth\n"},
       {"screenshot shot.png", "error: screenshot: needs --render (drawing did not start)\n"},
       {"screenshot shot.jpg", "error: screenshot: the file must end in .png: shot.jpg\n"},
+      // The NUL used to cut the name short and write "shots/a".
+      {R"(screenshot "shots/a\u0000b.png")",
+       "error: screenshot: the file name holds a control character: \"shots/a\\u0000b.png\"\n"},
   });
 }
 

@@ -61,6 +61,19 @@ const std::vector<Corruption> kCorruptions = {
        run_sql(d / "prefs.db", "CREATE TABLE prefs (k TEXT PRIMARY KEY, v)");
        return std::vector<std::string>{"prefs.db"};
      }},
+    // Both used to pass the column check and fail later with "cannot prepare writes".
+    {"prefs is a view",
+     [](const fs::path& d) {
+       run_sql(d / "prefs.db",
+               "CREATE TABLE t (key TEXT, type TEXT, value);"
+               "CREATE VIEW prefs AS SELECT key, type, value FROM t");
+       return std::vector<std::string>{"prefs.db"};
+     }},
+    {"prefs table without its key",
+     [](const fs::path& d) {
+       run_sql(d / "prefs.db", "CREATE TABLE prefs (key TEXT, type TEXT, value)");
+       return std::vector<std::string>{"prefs.db"};
+     }},
     {"garbage with journal files",
      [](const fs::path& d) {
        write_bytes(d / "prefs.db", "not a database at all");
