@@ -178,8 +178,8 @@ Checked open_checked(const fs::path& file, const StoreFormat& format, bool read_
 // either does not exist or holds the schema: a start killed half-way leaves no empty file.
 bool create_fresh(const fs::path& file, const StoreFormat& format, std::string& error) {
   const std::string tmp = file.string() + ".new";
-  unlink(tmp.c_str());  // our own leftover from a start that died here; it holds no progress
-  unlink((tmp + "-journal").c_str());
+  // Our own leftovers from a start that died here; they hold no progress.
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) unlink((tmp + suffix).c_str());
   const int fd = ::open(tmp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
     error = "cannot create " + in_quotes(tmp) + ": " + std::strerror(errno);
@@ -187,21 +187,31 @@ bool create_fresh(const fs::path& file, const StoreFormat& format, std::string& 
   }
   const bool mode_ok = fchmod(fd, 0600) == 0;  // whatever the umask left
   close(fd);
+  // No one can see the file yet, so it is built without SQLite's syncs and synced once
+  // whole before it gets its name; it is in WAL mode from the start, so opening it later
+  // needs no switch (another transaction and its syncs).
   int rc = SQLITE_OK;
   sqlite3* db = mode_ok ? open_db(tmp, SQLITE_OPEN_READWRITE, rc) : nullptr;
   if (rc == SQLITE_OK && db)
-    rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL", nullptr, nullptr,
+                      nullptr);
   if (rc == SQLITE_OK && db) rc = sqlite3_exec(db, format.schema, nullptr, nullptr, nullptr);
-  if (!mode_ok || rc != SQLITE_OK) {
+  if (rc == SQLITE_OK && db && sqlite3_close(db) == SQLITE_OK) db = nullptr;
+  if (db && rc == SQLITE_OK) rc = SQLITE_ERROR;  // it would not close
+  const int synced = rc == SQLITE_OK ? ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  const bool durable = synced >= 0 && fsync(synced) == 0;
+  if (synced >= 0) close(synced);
+  if (!mode_ok || rc != SQLITE_OK || !durable) {
     error = "cannot create " + in_quotes(tmp) + ": " +
-            (!mode_ok ? std::strerror(errno)
-             : db     ? sqlite3_errmsg(db)
-                      : sqlite3_errstr(rc));
+            (!mode_ok || !durable ? std::strerror(errno)
+             : db                 ? sqlite3_errmsg(db)
+                                  : sqlite3_errstr(rc));
     sqlite3_close_v2(db);
     unlink(tmp.c_str());
+    unlink((tmp + "-wal").c_str());
+    unlink((tmp + "-shm").c_str());
     return false;
   }
-  sqlite3_close_v2(db);
   if (renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) != 0) {
     error = "cannot create " + in_quotes(file) + ": " + std::strerror(errno);
     unlink(tmp.c_str());
@@ -288,7 +298,7 @@ OpenedFile open_store_file(const fs::path& file, const StoreFormat& format) {
     sqlite3_close_v2(c.db);
     return r;
   }
-  sync_dir(file.parent_path());  // the WAL file now exists; keep its name across a crash
+  // No folder sync for the WAL: SQLite syncs the folder itself after a WAL's first sync.
   r.db = c.db;
   return r;
 }
