@@ -39,7 +39,15 @@ bool LocalSdk::commit() {
     store_->idle();
     return true;
   }
-  if (!store_->append(unsaved_)) {
+  return note_commit(write_unsaved());
+}
+
+bool LocalSdk::write_unsaved() {
+  return !store_ || unsaved_.empty() || store_->append(unsaved_);
+}
+
+bool LocalSdk::note_commit(bool written) {
+  if (!written) {
     std::string why = store_->error();
     if (why.empty()) why = "the analytics store refused the records";
     if (why != save_error_)
@@ -48,9 +56,9 @@ bool LocalSdk::commit() {
     save_error_ = std::move(why);
     return false;
   }
+  if (!unsaved_.empty()) ++commits_;
   unsaved_.clear();
   save_error_.clear();
-  ++commits_;
   return true;
 }
 

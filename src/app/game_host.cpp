@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include <future>
 #include <ostream>
 
 #include "app/printable.h"
@@ -78,9 +79,17 @@ bool GameHost::commit() {
   const bool failing = !save_error().empty();
   const auto now = std::chrono::steady_clock::now();
   if (failing && now < next_try_) return false;
-  // Both, even when the first refuses: the other's records need not wait for it.
-  const bool prefs_ok = prefs_->commit();
-  const bool records_ok = analytics_->commit();
+  // Both, even when the first refuses: the other's records need not wait for it. When both
+  // have something, the two syncs run side by side, so the frame waits for one, not two.
+  bool prefs_ok = true, records_ok = true;
+  if (prefs_->uncommitted() && analytics_->has_unsaved()) {
+    auto records = std::async(std::launch::async, [this] { return analytics_->write_unsaved(); });
+    prefs_ok = prefs_->commit();
+    records_ok = analytics_->note_commit(records.get());
+  } else {
+    prefs_ok = prefs_->commit();
+    records_ok = analytics_->commit();
+  }
   if (prefs_ok && records_ok) return true;
   next_try_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                         std::chrono::duration<double>(kRetrySeconds));
