@@ -79,6 +79,7 @@ bool Prefs::commit() {
   }
   if (!save_error_.empty()) debug_log("PREFS: saving works again");
   save_error_.clear();
+  values_committed_ += static_cast<long long>(pending_.size());
   pending_.clear();
   pending_index_.clear();
   ++commits_;

@@ -41,8 +41,10 @@ class Prefs {
   // Why the latest commit failed; empty while saving works.
   const std::string& save_error() const { return save_error_; }
   bool failed() const { return !save_error_.empty(); }
-  // Successful commits that wrote something, for the benchmarks and tests.
+  // Successful commits that wrote something, and the values they wrote, for the benchmarks
+  // and tests.
   long long commits() const { return commits_; }
+  long long values_committed() const { return values_committed_; }
 
  private:
   struct Hash {
@@ -57,7 +59,7 @@ class Prefs {
   std::vector<std::pair<std::string, platform::PrefValue>> pending_;
   std::unordered_map<std::string, size_t, Hash, std::equal_to<>> pending_index_;
   std::string save_error_;
-  long long commits_ = 0;
+  long long commits_ = 0, values_committed_ = 0;
 };
 
 Prefs& prefs();
