@@ -39,15 +39,7 @@ bool LocalSdk::commit() {
     store_->idle();
     return true;
   }
-  return note_commit(write_unsaved());
-}
-
-bool LocalSdk::write_unsaved() {
-  return !store_ || unsaved_.empty() || store_->append(unsaved_);
-}
-
-bool LocalSdk::note_commit(bool written) {
-  if (!written) {
+  if (!store_->append(unsaved_)) {
     std::string why = store_->error();
     if (why.empty()) why = "the analytics store refused the records";
     if (why != save_error_)
@@ -56,7 +48,7 @@ bool LocalSdk::note_commit(bool written) {
     save_error_ = std::move(why);
     return false;
   }
-  if (!unsaved_.empty()) ++commits_;
+  ++commits_;
   unsaved_.clear();
   save_error_.clear();
   return true;

@@ -25,11 +25,7 @@ class LocalSdk final : public AnalyticsSdk {
   // Stores every record added since the last successful commit, all or none. False when the
   // store refused; they then wait for the next try and save_error() says why.
   bool commit();
-  // commit() in two halves, so that the store's write may run on another thread while the
-  // caller waits for it: write_unsaved() touches only the queue and the store.
   bool has_unsaved() const { return store_ && !unsaved_.empty(); }
-  bool write_unsaved();
-  bool note_commit(bool written);
   const std::string& save_error() const { return save_error_; }
   long long commits() const { return commits_; }
 

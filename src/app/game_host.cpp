@@ -1,6 +1,5 @@
 #include "app/game_host.h"
 
-#include <future>
 #include <ostream>
 
 #include "app/printable.h"
@@ -33,7 +32,7 @@ GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed
 GameHost::~GameHost() {
   engine_.reset();
   commit();
-  analytics_.reset();
+  analytics_.reset();  // commits what the last frame left
   engine::set_current_prefs(nullptr);
 }
 
@@ -79,15 +78,17 @@ bool GameHost::commit() {
   const bool failing = !save_error().empty();
   const auto now = std::chrono::steady_clock::now();
   if (failing && now < next_try_) return false;
-  // Both, even when the first refuses: the other's records need not wait for it. When both
-  // have something, the two syncs run side by side, so the frame waits for one, not two.
-  bool prefs_ok = true, records_ok = true;
-  if (prefs_->uncommitted() && analytics_->has_unsaved()) {
-    auto records = std::async(std::launch::async, [this] { return analytics_->write_unsaved(); });
-    prefs_ok = prefs_->commit();
-    records_ok = analytics_->note_commit(records.get());
+  // Both, even when the first refuses: the other's records need not wait for it. A frame
+  // that saved progress leaves its analytics records to the next frame, so that it waits for
+  // one sync, not two (on one disk two syncs take twice as long, side by side or not); they
+  // wait one frame at most.
+  const bool saving_progress = prefs_->uncommitted();
+  const bool prefs_ok = prefs_->commit();
+  bool records_ok = true;
+  if (saving_progress && analytics_->has_unsaved() && !records_waited_) {
+    records_waited_ = true;
   } else {
-    prefs_ok = prefs_->commit();
+    records_waited_ = false;
     records_ok = analytics_->commit();
   }
   if (prefs_ok && records_ok) return true;

@@ -53,8 +53,9 @@ class GameHost {
   // One frame of `dt` seconds (the device clock runs on with it), then its commit. False
   // while saving fails (save_error() says why).
   bool step(float dt = kFrameTime);
-  // Commits what the game wrote since the last commit to both stores. While saving fails a
-  // new try waits a moment (kRetrySeconds), so a locked file does not stall every frame.
+  // Commits what the game wrote since the last commit to both stores (analytics records of a
+  // frame that also saved progress go with the next frame). While saving fails a new try
+  // waits a moment (kRetrySeconds), so a locked file does not stall every frame.
   bool commit();
   // Why saving fails now; empty while it works.
   std::string save_error() const;
@@ -77,6 +78,7 @@ class GameHost {
   std::unique_ptr<analytics::LocalSdk> analytics_;
   std::unique_ptr<engine::Engine> engine_;  // last: scripts may still write prefs as it ends
   std::chrono::steady_clock::time_point next_try_{};
+  bool records_waited_ = false;
 };
 
 }  // namespace manja::app
