@@ -18,6 +18,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "fight/play_area.h"
+#include "platform/pref_backend.h"
 
 namespace {
 
@@ -51,15 +52,16 @@ class FrameWatch final : public manja::engine::Renderer {
     if (started_) {
       const double frame = std::chrono::duration<double>(now - last_).count();
       slowest = std::max(slowest, frame);
-      // Of the frames after the result sequence began, the one that wrote the most values
-      // (coins, stars, level, counters) ends the level.
+      // Of the gameplay scene's frames after the result sequence began, the one that wrote
+      // the most values (coins, stars, level, counters) ends the level.
       const long long values = host_.prefs().values_committed() - last_values_;
-      if (manja::fight::PlayArea::IS_Comp_Fail && values > most_values)
+      if (last_in_level_ && manja::fight::PlayArea::IS_Comp_Fail && values > most_values)
         most_values = values, level_end = frame;
       most_prefs = std::max(most_prefs, prefs - last_prefs_);
       most_records = std::max(most_records, records - last_records_);
     }
     started_ = true;
+    last_in_level_ = host_.engine().scenes().active_scene() == "ZP_Kite_Fly";
     last_ = now, last_prefs_ = prefs, last_records_ = records;
     last_values_ = host_.prefs().values_committed();
   }
@@ -68,7 +70,7 @@ class FrameWatch final : public manja::engine::Renderer {
 
  private:
   manja::app::GameHost& host_;
-  bool started_ = false;
+  bool started_ = false, last_in_level_ = false;
   long long last_values_ = 0, most_values = 0;
   Clock::time_point last_;
   long long last_prefs_ = 0, last_records_ = 0;
@@ -127,6 +129,26 @@ void BM_LevelOnDisk(benchmark::State& state) {
   state.counters["level_end_per_single_write_median"] = ratio[ratio.size() / 2];
 }
 BENCHMARK(BM_LevelOnDisk)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The same level on in-memory stores: what the frames cost without any sync.
+void BM_LevelInMemory(benchmark::State& state) {
+  manja::engine::set_log_echo(false);
+  std::vector<double> level_end;
+  for (auto _ : state) {
+    manja::app::GameHost host(std::make_unique<manja::platform::MemoryPrefBackend>(), 1);
+    FrameWatch watch(host);
+    host.engine().set_renderer(&watch);
+    manja::app::AutoplayBot bot(host, 1, 1);
+    const auto t0 = Clock::now();
+    if (!bot.play_level()) return state.SkipWithError("no result");
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    level_end.push_back(watch.level_end);
+    host.engine().set_renderer(nullptr);
+  }
+  std::sort(level_end.begin(), level_end.end());
+  state.counters["level_end_frame_ms_median"] = level_end[level_end.size() / 2] * 1e3;
+}
+BENCHMARK(BM_LevelInMemory)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // One durable commit of one value: the unit the slowest frame is measured in.
 void BM_SingleDurableWrite(benchmark::State& state) {

@@ -11,6 +11,11 @@
 #include <regex>
 #include <sstream>
 
+#include "app/autoplay.h"
+#include "app/console/console.h"
+#include "app/game_host.h"
+#include "engine/log.h"
+#include "platform/pref_backend.h"
 #include "reliability_support.h"
 
 namespace manja::reliability {
@@ -96,6 +101,39 @@ TEST(SaveFaults, AFullDiskStopsAHeadlessRunAndKeepsWhatWasSaved) {
     if (pref_int(save, "M_LEVEL_NO") != level) return "the saved level changed on a full disk";
     return "";
   });
+}
+
+// A store that takes `good` commits and then refuses every one, as a disk that fills up.
+class FillingBackend : public platform::MemoryPrefBackend {
+ public:
+  explicit FillingBackend(int good) : good_(good) {}
+  bool write_batch(const std::vector<std::pair<std::string, platform::PrefValue>>& rows) override {
+    if (good_-- <= 0) return false;
+    return MemoryPrefBackend::write_batch(rows);
+  }
+  std::string error() const override { return "cannot write to \"prefs.db\" (the disk is full)"; }
+
+ private:
+  int good_;
+};
+
+// The disk filling up in the middle of play: the bot stops at that frame instead of playing
+// on (and reporting levels) as if they were kept; the console's command answers why.
+TEST(SaveFaults, ADiskThatFillsMidLevelStopsTheHeadlessRunAtThatFrame) {
+  engine::set_log_echo(false);
+  {
+    app::GameHost host(std::make_unique<FillingBackend>(4), 3);
+    app::AutoplayBot bot(host, 1, 3);
+    EXPECT_THROW(bot.play_level(300), app::SaveFailed);
+    EXPECT_NE(host.save_error().find("disk is full"), std::string::npos) << host.save_error();
+  }
+  app::GameHost host(std::make_unique<FillingBackend>(1), 3);
+  app::console::Console console(host);
+  std::ostringstream out;
+  console.execute("click BT_PlayClick", out);
+  console.execute("frames 600", out);
+  EXPECT_NE(out.str().find("error: frames: stopped after"), std::string::npos) << out.str();
+  EXPECT_NE(console.save_error().find("disk is full"), std::string::npos);
 }
 
 // Another program holding the save's write lock, as an open sqlite3 shell in a transaction.
