@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "app/front/start_together.h"
 #include "app/game_host.h"
-#include "app/start_together.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/log.h"
 #include "platform/pref_backend.h"

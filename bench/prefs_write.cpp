@@ -1,5 +1,6 @@
-// A preference write through our store beside a bare SQLite upsert of the same row with the
-// same durability settings, so the store's own cost is the difference; plus a cached read.
+// A preference write through our store, committed as a frame's end commits it, beside a bare
+// SQLite upsert of the same row with the same durability settings, so the store's own cost is
+// the difference; plus a cached read.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -36,8 +37,10 @@ void BM_PrefWrite(benchmark::State& state) {
   if (!opened.store) return state.SkipWithError(opened.error.c_str());
   manja::engine::Prefs prefs(*opened.store);
   int coins = 0;
-  for (auto _ : state) prefs.set_int("M_TOTAL_COINS", ++coins);
-  if (prefs.failed()) state.SkipWithError("a write failed");
+  for (auto _ : state) {
+    prefs.set_int("M_TOTAL_COINS", ++coins);
+    if (!prefs.commit()) return state.SkipWithError(prefs.save_error().c_str());
+  }
 }
 BENCHMARK(BM_PrefWrite)->UseRealTime();  // the cost is the fsync, not CPU
 

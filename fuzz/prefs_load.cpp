@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       prefs.get_string(key);
     }
     prefs.set_int("FUZZ_PROBE", 7);
-    wrote = !prefs.failed();
+    wrote = prefs.commit();
   }
   opened.store.reset();
 

@@ -49,4 +49,55 @@ std::string describe(const Record& r) {
   return line;
 }
 
+platform::StoredRecord to_stored(const Record& r) {
+  platform::StoredRecord row;
+  row.at = r.at;
+  row.name = r.name;
+  if (r.kind == Record::Kind::Ad) {
+    row.kind = "ad";
+    row.action = action_name(r.action);
+    row.ad_type = type_name(r.type);
+    row.placement = r.placement;
+  } else {
+    row.kind = "progression";
+    row.status = status_name(r.status);
+    row.score = r.score;
+  }
+  return row;
+}
+
+namespace {
+
+template <class E, size_t N>
+bool parse_enum(const std::optional<std::string>& text, const char* (*name)(E), E& out) {
+  if (!text) return false;
+  for (size_t i = 0; i < N; ++i)
+    if (*text == name(static_cast<E>(i))) {
+      out = static_cast<E>(i);
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Record> from_stored(const platform::StoredRecord& row) {
+  Record r;
+  r.at = row.at;
+  r.name = row.name;
+  if (row.kind == "ad") {
+    r.kind = Record::Kind::Ad;
+    r.placement = row.placement.value_or("");
+    if (!parse_enum<AdAction, 6>(row.action, action_name, r.action) ||
+        !parse_enum<AdType, 6>(row.ad_type, type_name, r.type))
+      return std::nullopt;
+    return r;
+  }
+  if (row.kind != "progression") return std::nullopt;
+  r.kind = Record::Kind::Progression;
+  r.score = row.score;
+  if (!parse_enum<ProgressionStatus, 3>(row.status, status_name, r.status)) return std::nullopt;
+  return r;
+}
+
 }  // namespace manja::analytics

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/analytics_sdk.h"
+#include "platform/record_backend.h"
 
 namespace manja::analytics {
 
@@ -24,5 +25,10 @@ struct Record {
 // "ad clicked banner NAME PLACEMENT", "progression start LEVEL_3",
 // "progression complete LEVEL_3 5".
 std::string describe(const Record& r);
+
+// The record as the offline queue stores it, and back; nullopt for a row no record of this
+// build could have made.
+platform::StoredRecord to_stored(const Record& r);
+std::optional<Record> from_stored(const platform::StoredRecord& row);
 
 }  // namespace manja::analytics

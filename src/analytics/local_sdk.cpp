@@ -25,18 +25,33 @@ LocalSdk::LocalSdk() : previous_(g_installed) {
 }
 
 LocalSdk::~LocalSdk() {
+  commit();
   if (g_installed == this) g_installed = previous_;
 }
 
-std::vector<std::string> LocalSdk::attach_store(const std::filesystem::path& dir,
-                                                std::string& error) {
-  auto opened = AnalyticsStore::open(dir);
-  error = opened.error;
-  if (opened.store) {
-    store_ = std::move(opened.store);
-    store_failed_ = false;
+void LocalSdk::attach_store(std::unique_ptr<platform::RecordBackend> store) {
+  store_ = std::move(store);
+}
+
+bool LocalSdk::commit() {
+  if (!store_) return true;
+  if (unsaved_.empty()) {
+    store_->idle();
+    return true;
   }
-  return opened.notices;
+  if (!store_->append(unsaved_)) {
+    std::string why = store_->error();
+    if (why.empty()) why = "the analytics store refused the records";
+    if (why != save_error_)
+      engine::debug_log_error("ANALYTICS: could not store " + std::to_string(unsaved_.size()) +
+                              " record(s): " + why + "; they are kept in memory and tried again");
+    save_error_ = std::move(why);
+    return false;
+  }
+  ++commits_;
+  unsaved_.clear();
+  save_error_.clear();
+  return true;
 }
 
 void LocalSdk::request_tracking_authorization(std::function<void(TrackingAuthorization)> listener) {
@@ -60,12 +75,7 @@ void LocalSdk::add_progression_event(ProgressionStatus status, const std::string
 
 void LocalSdk::add(Record r) {
   if (auto* e = engine::current_engine()) r.at = e->platform().clock().now().seconds_since_epoch;
-  if (store_ && !store_->append(r) && !store_failed_) {
-    // Said once: the records stay in memory for this run.
-    store_failed_ = true;
-    engine::debug_log_error("ANALYTICS: cannot store records in " + store_->file().string() + ": " +
-                            store_->error());
-  }
+  if (store_) unsaved_.push_back(to_stored(r));
   records_.push_back(std::move(r));
 }
 

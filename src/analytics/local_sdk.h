@@ -1,15 +1,15 @@
 #pragma once
-// The analytics SDK of this build: it keeps the run's records for the console and appends
-// each one to analytics.db (an offline queue a real uploader would drain). While it exists
-// it is the installed SDK.
-#include <filesystem>
+// The analytics SDK of this build: it keeps the run's records for the console and queues
+// them for its record store (analytics.db, an offline queue a real uploader would drain),
+// which gets each frame's records as one append at the end of the frame. While it exists it
+// is the installed SDK.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "analytics/analytics_record.h"
 #include "analytics/analytics_sdk.h"
-#include "analytics/analytics_store.h"
+#include "platform/record_backend.h"
 
 namespace manja::analytics {
 
@@ -20,9 +20,14 @@ class LocalSdk final : public AnalyticsSdk {
   LocalSdk(const LocalSdk&) = delete;
   LocalSdk& operator=(const LocalSdk&) = delete;
 
-  // From now on records are also stored in dir/analytics.db. Returns notices for the
-  // player; on failure the records stay in memory and `error` says why.
-  std::vector<std::string> attach_store(const std::filesystem::path& dir, std::string& error);
+  // From now on records also go to `store`, from the next commit() on.
+  void attach_store(std::unique_ptr<platform::RecordBackend> store);
+  // Stores every record added since the last successful commit, all or none. False when the
+  // store refused; they then wait for the next try and save_error() says why.
+  bool commit();
+  bool has_unsaved() const { return store_ && !unsaved_.empty(); }
+  const std::string& save_error() const { return save_error_; }
+  long long commits() const { return commits_; }
 
   void initialize() override { ++initialized_; }
   void request_tracking_authorization(std::function<void(TrackingAuthorization)> listener) override;
@@ -40,8 +45,10 @@ class LocalSdk final : public AnalyticsSdk {
   void add(Record r);
   std::vector<Record> records_;
   size_t taken_ = 0;
-  std::unique_ptr<AnalyticsStore> store_;
-  bool store_failed_ = false;
+  std::unique_ptr<platform::RecordBackend> store_;
+  std::vector<platform::StoredRecord> unsaved_;
+  std::string save_error_;
+  long long commits_ = 0;
   int initialized_ = 0;
   AnalyticsSdk* previous_ = nullptr;
 };

@@ -10,9 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "analytics/analytics_store.h"
+#include "analytics/analytics_record.h"
 #include "app/cli.h"
+#include "app/printable.h"
 #include "backends/sqlite/save_dir.h"
+#include "backends/sqlite/sqlite_record_store.h"
 
 namespace manja::app {
 
@@ -43,18 +45,29 @@ int run_report(std::optional<std::string> save_dir, std::ostream& out, std::ostr
   std::string error;
   auto dir = sqlite::resolve_save_dir(std::move(save_dir), error);
   if (dir.empty()) {
-    err << "manja: " << error << "\n";
+    err << "manja: " << printable(error) << "\n";
     return 1;
   }
-  auto opened = analytics::AnalyticsStore::open_for_reading(dir);
+  auto opened = sqlite::SqliteRecordStore::open_for_reading(dir);
   if (!opened.store) {
-    err << "manja: " << opened.error << "\n";
+    err << "manja: no analytics records: " << printable(opened.error) << "\n";
+    return 1;
+  }
+  std::vector<platform::StoredRecord> rows;
+  if (!opened.store->read_all(rows)) {
+    err << "manja: cannot read " << printable(opened.store->file().string()) << ": "
+        << printable(opened.store->error()) << "\n";
     return 1;
   }
   std::vector<analytics::Record> records;
-  bool complete = opened.store->read_all(records);
-  if (!opened.store->error().empty()) err << "manja: " << opened.store->error() << "\n";
-  if (!complete) return 1;
+  size_t skipped = 0;
+  for (const auto& row : rows) {
+    if (auto r = analytics::from_stored(row))
+      records.push_back(std::move(*r));
+    else
+      ++skipped;
+  }
+  if (skipped) err << "manja: " << skipped << " unreadable record(s) skipped\n";
 
   std::map<std::string, Funnel, LevelOrder> funnel;
   std::map<std::string, int> ads;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <ostream>
 
+#include "app/printable.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/transform.h"
@@ -98,7 +99,7 @@ double AutoplayBot::game_time() const {
 }
 
 void AutoplayBot::frame() {
-  host_.step();
+  if (!host_.step()) throw SaveFailed(host_.save_error());
   if (observer_) observer_();
 }
 
@@ -209,8 +210,8 @@ std::optional<LevelReport> AutoplayBot::play_level(double max_game_seconds) {
   auto& prefs = host_.prefs();
   LevelReport r;
   r.level = prefs.get_int(state::kMLevelNo);
-  const int coins = prefs.get_int(state::kMTotalCoins);
-  const int stars = prefs.get_int(state::kMTotalStar);
+  const int64_t coins = prefs.get_int(state::kMTotalCoins);
+  const int64_t stars = prefs.get_int(state::kMTotalStar);
   const double start = game_time();
   last_length_ = 0;
   next_tap_ = -1;
@@ -273,7 +274,15 @@ bool play_levels(GameHost& host, const AutoplayOptions& options, uint64_t seed, 
                  std::ostream& out, std::ostream& err) {
   AutoplayBot bot(host, options.skill, seed, options.style);
   for (int i = 0; i < options.levels; ++i) {
-    auto r = bot.play_level();
+    std::optional<LevelReport> r;
+    try {
+      r = bot.play_level();
+    } catch (const SaveFailed& e) {
+      // What had been saved stays saved; what came after it would be lost, so stop here.
+      err << "manja: autoplay: stopped: " << printable(e.what())
+          << "; progress saved before this is kept\n";
+      return false;
+    }
     if (!r) {
       err << "manja: autoplay: level " << host.prefs().get_int(state::kMLevelNo)
           << " gave no result within its time limit\n";

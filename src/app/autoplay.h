@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,8 @@ struct LevelReport {
   int level = 0;
   bool won = false;
   int cuts = 0;
-  int coins = 0;  // wallet change over the level, cut coins and reward included
-  int stars = 0;
+  int64_t coins = 0;  // wallet change over the level, cut coins and reward included
+  int64_t stars = 0;
   double seconds = 0;                      // game time from the level's start to its result panel
   std::optional<double> first_engagement;  // game time from the start to the first one
 };
@@ -55,10 +56,18 @@ struct LevelReport {
 // One line: "level 3  won   cuts 3  coins +412  stars +2  time 41.2 s  first fight 6.1 s".
 std::string format_report(const LevelReport& r);
 
+// Thrown out of a level when the game can no longer save: the bot must not play on as if
+// its progress were kept. what() names the file and the reason.
+class SaveFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Over many levels: the median time to the first engagement (levels without one count as
 // never, so more than half without one has no median) and the share of levels won.
 struct LevelTotals {
-  int won = 0, lost = 0, cuts = 0, coins = 0, stars = 0;
+  int won = 0, lost = 0;
+  int64_t cuts = 0, coins = 0, stars = 0;
   double seconds = 0;
   std::vector<double> first_engagements;  // +infinity for a level without one
   void add(const LevelReport& r);
@@ -72,7 +81,8 @@ class AutoplayBot {
               AutoplayStyle style = AutoplayStyle::Expert);
 
   // Goes from wherever the game is into the gameplay scene, plays one level to its result
-  // and leaves through the result panel. Nothing when no result came within the time limit.
+  // and leaves through the result panel. Nothing when no result came within the time limit;
+  // SaveFailed when saving fails on the way.
   std::optional<LevelReport> play_level(double max_game_seconds = 900);
   // Called after every frame the bot plays (tests watch the game through it).
   void set_frame_observer(std::function<void()> observer) { observer_ = std::move(observer); }

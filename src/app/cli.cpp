@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "app/commands.h"
+#include "app/front_end.h"
+#include "app/printable.h"
 #include "build_settings.h"
 
 namespace manja::app {
@@ -14,13 +16,14 @@ namespace {
 constexpr int kUsageStatus = 2;
 
 int usage_error(std::ostream& err, const std::string& reason, const std::string& usage) {
-  err << "manja: " << reason << "\n" << usage;
+  err << "manja: " << printable(reason) << "\n" << usage;
   return kUsageStatus;
 }
 
 }  // namespace
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  remember_arguments(argc, argv);
   CLI::App app{"Manja: a kite-fighting game.", "manja"};
   app.set_version_flag("--version", std::string("manja ") + build::kVersion);
   app.require_subcommand(0, 1);

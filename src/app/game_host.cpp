@@ -3,42 +3,22 @@
 #include <ostream>
 
 #include "app/ad_screen.h"
+#include "app/printable.h"
 #include "backends/sqlite/save_dir.h"
+#include "backends/sqlite/save_lock.h"
 #include "backends/sqlite/sqlite_pref_store.h"
+#include "backends/sqlite/sqlite_record_store.h"
 #include "scenes/scene_registry.h"
 
 namespace manja::app {
 
-// Remembers the outcome of the latest write; the preference cache only knows whether any
-// write ever failed.
-class GameHost::WriteCheck final : public platform::PrefBackend {
- public:
-  explicit WriteCheck(std::unique_ptr<platform::PrefBackend> inner) : inner_(std::move(inner)) {}
-  std::vector<std::pair<std::string, platform::PrefValue>> load_all() override {
-    return inner_->load_all();
-  }
-  bool write(const std::string& key, const platform::PrefValue& value) override {
-    last_ok_ = inner_->write(key, value);
-    return last_ok_;
-  }
-  bool write_batch(const std::vector<std::pair<std::string, platform::PrefValue>>& rows) override {
-    last_ok_ = inner_->write_batch(rows);
-    return last_ok_;
-  }
-  std::string error() const override { return inner_->error(); }
-  bool last_ok() const { return last_ok_; }
-
- private:
-  std::unique_ptr<platform::PrefBackend> inner_;
-  bool last_ok_ = true;
-};
-
 GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed,
-                   const SceneSetup& setup)
-    : backend_(std::make_unique<WriteCheck>(std::move(backend))),
+                   const SceneSetup& setup, std::unique_ptr<platform::RecordBackend> records)
+    : backend_(std::move(backend)),
       prefs_(std::make_unique<engine::Prefs>(*backend_)),
       ad_networks_(std::make_unique<ads::sim::SimNetworks>(seed)),
       analytics_(std::make_unique<analytics::LocalSdk>()) {
+  if (records) analytics_->attach_store(std::move(records));
   engine::set_current_prefs(prefs_.get());
   engine_ = std::make_unique<engine::Engine>(platform_, seed);
   engine_->set_renderer(&renderer_);
@@ -47,50 +27,84 @@ GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed
   else
     scenes::register_scenes(engine_->scenes());
   engine_->start(kFirstScene);
-  if (!setup) add_ad_screen(engine_->world());
+  add_ad_screen(engine_->world());
+  commit();  // what the first scene wrote while waking
 }
 
 GameHost::~GameHost() {
   engine_.reset();
+  commit();
+  analytics_.reset();  // commits what the last frame left
   engine::set_current_prefs(nullptr);
 }
 
 std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::ostream& err) {
+  auto say = [&err](const std::string& line) { err << "manja: " << printable(line) << "\n"; };
   std::string error;
   auto dir = sqlite::resolve_save_dir(options.save_dir, error);
   if (dir.empty()) {
-    err << "manja: " << error << "\n";
+    say(error);
     return nullptr;
   }
-  auto opened = sqlite::SqlitePrefStore::open(dir);
-  for (auto& notice : opened.notices) err << "manja: " << notice << "\n";
-  if (!opened.store) {
-    err << "manja: " << opened.error << "\n";
+  // Before any file is opened: a second copy must not even move a bad save aside.
+  auto lock = sqlite::SaveLock::acquire(dir, error);
+  if (!lock) {
+    say(error);
+    return nullptr;
+  }
+  auto prefs = sqlite::SqlitePrefStore::open(dir);
+  for (auto& notice : prefs.notices) say(notice);
+  if (!prefs.store) {
+    say(prefs.error);
+    return nullptr;
+  }
+  auto records = sqlite::SqliteRecordStore::open(dir);
+  for (auto& notice : records.notices) say(notice);
+  if (!records.store) {
+    say(records.error);
     return nullptr;
   }
   SceneSetup setup;
   if (options.ads_test_panel)
     setup = [](engine::SceneManager& s) { scenes::register_scenes(s, {.ads_test_panel = true}); };
-  auto host = std::make_unique<GameHost>(std::move(opened.store), options.seed, setup);
-  // Analytics records lie beside the save; without them the game still runs.
-  std::string analytics_error;
-  for (auto& notice : host->analytics().attach_store(dir, analytics_error))
-    err << "manja: " << notice << "\n";
-  if (!analytics_error.empty())
-    err << "manja: " << analytics_error << "; analytics records are kept in memory only\n";
+  auto host = std::make_unique<GameHost>(std::move(prefs.store), options.seed, setup,
+                                         std::move(records.store));
+  host->lock_ = std::move(lock);
   return host;
 }
 
-bool GameHost::last_write_failed() const {
-  return !backend_->last_ok();
-}
-std::string GameHost::write_error() const {
-  return backend_->error();
+bool GameHost::step(float dt) {
+  engine_->step(dt);
+  platform_.advance(dt);
+  return commit();
 }
 
-void GameHost::step() {
-  engine_->step(kFrameTime);
-  platform_.advance(kFrameTime);
+bool GameHost::commit() {
+  const bool failing = !save_error().empty();
+  const auto now = std::chrono::steady_clock::now();
+  if (failing && now < next_try_) return false;
+  // Both, even when the first refuses: the other's records need not wait for it. A frame
+  // that saved progress leaves its analytics records to the next frame, so that it waits for
+  // one sync, not two (on one disk two syncs take twice as long, side by side or not); they
+  // wait one frame at most.
+  const bool saving_progress = prefs_->uncommitted();
+  const bool prefs_ok = prefs_->commit();
+  bool records_ok = true;
+  if (saving_progress && analytics_->has_unsaved() && !records_waited_) {
+    records_waited_ = true;
+  } else {
+    records_waited_ = false;
+    records_ok = analytics_->commit();
+  }
+  if (prefs_ok && records_ok) return true;
+  next_try_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(kRetrySeconds));
+  return false;
+}
+
+std::string GameHost::save_error() const {
+  if (prefs_->failed()) return prefs_->save_error();
+  return analytics_ ? analytics_->save_error() : std::string();
 }
 
 }  // namespace manja::app

@@ -1,7 +1,9 @@
 #pragma once
-// One game run: the save store, the preference cache, the headless device, the simulated ad
-// networks, the analytics SDK, the engine with every scene registered and the first scene
-// built and awake (no frame has run yet).
+// One game run: the save folder's lock, the save store and its preference cache, the
+// analytics store, the headless device, the simulated ad networks, the analytics SDK, the
+// engine with every scene registered and the first scene built and awake (no frame has run
+// yet). Every frame ends with one commit of the frame's writes to each store.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -16,6 +18,11 @@
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "platform/pref_backend.h"
+#include "platform/record_backend.h"
+
+namespace manja::sqlite {
+class SaveLock;
+}
 
 namespace manja::app {
 
@@ -34,37 +41,45 @@ class GameHost {
   using SceneSetup = std::function<void(engine::SceneManager&)>;
 
   // Starts a run on `backend` (tests pass a MemoryPrefBackend) with the game's scenes, or
-  // with those `setup` registers.
+  // with those `setup` registers; analytics records go to `records` when given.
   GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed,
-           const SceneSetup& setup = {});
+           const SceneSetup& setup = {}, std::unique_ptr<platform::RecordBackend> records = {});
   ~GameHost();
   GameHost(const GameHost&) = delete;
 
-  // Opens the save folder's store, printing its notices to `err`; on failure prints why and
-  // returns null.
+  // Locks the save folder and opens its stores, printing their notices to `err`; on failure
+  // prints why and returns null.
   static std::unique_ptr<GameHost> open(const HostOptions& options, std::ostream& err);
 
-  // One frame of kFrameTime; the device clock runs on with it.
-  void step();
+  // One frame of `dt` seconds (the device clock runs on with it), then its commit. False
+  // while saving fails (save_error() says why).
+  bool step(float dt = kFrameTime);
+  // Commits what the game wrote since the last commit to both stores (analytics records of a
+  // frame that also saved progress go with the next frame). While saving fails a new try
+  // waits a moment (kRetrySeconds), so a locked file does not stall every frame.
+  bool commit();
+  // Why saving fails now; empty while it works.
+  std::string save_error() const;
 
   engine::Engine& engine() { return *engine_; }
   headless::HeadlessPlatform& platform() { return platform_; }
   ads::sim::SimNetworks& ad_networks() { return *ad_networks_; }
   analytics::LocalSdk& analytics() { return *analytics_; }
   engine::Prefs& prefs() { return *prefs_; }
-  // Whether the latest preference write failed to reach the store, and why.
-  bool last_write_failed() const;
-  std::string write_error() const;
+
+  static constexpr double kRetrySeconds = 2;
 
  private:
-  class WriteCheck;
-  std::unique_ptr<WriteCheck> backend_;
+  std::unique_ptr<sqlite::SaveLock> lock_;  // first in, last out
+  std::unique_ptr<platform::PrefBackend> backend_;
   std::unique_ptr<engine::Prefs> prefs_;
   headless::HeadlessPlatform platform_;
   headless::NullRenderer renderer_;
   std::unique_ptr<ads::sim::SimNetworks> ad_networks_;  // before the engine: scripts use them
   std::unique_ptr<analytics::LocalSdk> analytics_;
   std::unique_ptr<engine::Engine> engine_;  // last: scripts may still write prefs as it ends
+  std::chrono::steady_clock::time_point next_try_{};
+  bool records_waited_ = false;
 };
 
 }  // namespace manja::app

@@ -1,13 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
-#include <random>
 
 #include "app/cli.h"
-#include "app/play_demo.h"
-#include "app/play_window.h"
+#include "app/front_end.h"
+#include "app/printable.h"
 #include "app/window_size.h"
-#include "backends/sdl/window.h"
 
 namespace manja::app {
 CommandSpec play_command() {
@@ -35,34 +33,23 @@ CommandSpec play_command() {
         sub.add_flag("--ads-test-panel", o->ads_test_panel,
                      "Developer: the ads test panel over every scene");
         return [=]() -> int {
-          int w = 1280, h = 720;
-          if (size->count() && !parse_size(o->size, w, h)) {
-            std::cerr << "manja play: bad --size '" << o->size
+          PlayOptions play;
+          if (size->count() && !parse_size(o->size, play.width, play.height)) {
+            std::cerr << "manja play: bad --size '" << printable(o->size)
                       << "': expected WxH, each side 16..8192 (1280x720)\n";
             return 2;
           }
-          OffscreenPlayOptions off;
-          off.width = w, off.height = h;
-          if (dir->count()) off.save_dir = o->save_dir;
-          if (seed->count()) off.seed = o->seed;
-          off.ads_test_panel = o->ads_test_panel;
+          const FrontEnd* front = linked_front_end();
+          if (!front) return exec_front_end(std::cerr);
+          play.fullscreen = o->fullscreen;
+          if (dir->count()) play.save_dir = o->save_dir;
+          if (seed->count()) play.seed = o->seed;
+          play.ads_test_panel = o->ads_test_panel;
           if (shots->count()) {
-            off.shot_dir = o->shot_dir;
-            off.frames = frames->count() ? o->frames : 300;
-            return run_screenshot_frames(off, std::cout, std::cerr);
+            play.shot_dir = o->shot_dir;
+            if (frames->count()) play.frames = o->frames;
           }
-          if (!sdl::display_available()) {
-            std::cout << "manja play: no display here; running the headless demo, "
-                         "screenshots go to ./manja-shots/\n";
-            return run_headless_demo(off, std::cout, std::cerr);
-          }
-          WindowPlayOptions win;
-          win.fullscreen = o->fullscreen;
-          win.width = w, win.height = h;
-          win.save_dir = off.save_dir;
-          win.ads_test_panel = o->ads_test_panel;
-          win.seed = seed->count() ? o->seed : std::random_device{}();
-          return run_window(win, std::cout, std::cerr);
+          return front->play(play, std::cout, std::cerr);
         };
       }};
 }

@@ -10,6 +10,10 @@ Prefs::Prefs(platform::PrefBackend& backend) : backend_(backend) {
   for (auto& [key, value] : backend_.load_all()) cache_.insert_or_assign(key, std::move(value));
 }
 
+Prefs::~Prefs() {
+  if (!pending_.empty()) commit();
+}
+
 int Prefs::get_int(std::string_view key, int def) const {
   auto it = cache_.find(key);
   return it != cache_.end() && it->second.type == PrefType::Int ? it->second.i : def;
@@ -49,35 +53,37 @@ std::optional<PrefValue> Prefs::raw(std::string_view key) const {
 }
 
 void Prefs::write(std::string_view key, PrefValue v) {
-  std::string k(key);
-  if (batching_) {
-    pending_.emplace_back(k, v);
-    cache_.insert_or_assign(std::move(k), std::move(v));
-    return;
+  if (auto it = pending_index_.find(key); it != pending_index_.end()) {
+    pending_[it->second].second = v;
+  } else {
+    pending_index_.emplace(std::string(key), pending_.size());
+    pending_.emplace_back(std::string(key), v);
   }
-  // A write the disk refused still holds in memory for the rest of this run.
-  bool ok = backend_.write(k, v);
-  cache_.insert_or_assign(std::move(k), std::move(v));
-  if (!ok) report_failure("\"" + std::string(key) + "\"");
+  cache_.insert_or_assign(std::string(key), std::move(v));
 }
 
-void Prefs::report_failure(std::string_view what) {
-  failed_ = true;
-  std::string why = backend_.error();
-  debug_log_error("PREFS: could not save " + std::string(what) + (why.empty() ? "" : ": " + why) +
-                  "; kept in memory for this run only");
-}
-
-Prefs::Batch::Batch(Prefs& prefs) : prefs_(prefs) {
-  prefs_.batching_ = true;
-}
-
-Prefs::Batch::~Batch() {
-  prefs_.batching_ = false;
-  if (prefs_.pending_.empty()) return;
-  if (!prefs_.backend_.write_batch(prefs_.pending_))
-    prefs_.report_failure(std::to_string(prefs_.pending_.size()) + " grouped values");
-  prefs_.pending_.clear();
+bool Prefs::commit() {
+  if (pending_.empty()) {
+    backend_.idle();
+    return true;
+  }
+  if (!backend_.write_batch(pending_)) {
+    std::string why = backend_.error();
+    if (why.empty()) why = "the save store refused the write";
+    // Said once per reason: a failing disk is retried every frame.
+    if (why != save_error_)
+      debug_log_error("PREFS: could not save " + std::to_string(pending_.size()) +
+                      " value(s): " + why + "; they are kept in memory and tried again");
+    save_error_ = std::move(why);
+    return false;
+  }
+  if (!save_error_.empty()) debug_log("PREFS: saving works again");
+  save_error_.clear();
+  values_committed_ += static_cast<long long>(pending_.size());
+  pending_.clear();
+  pending_index_.clear();
+  ++commits_;
+  return true;
 }
 
 namespace {

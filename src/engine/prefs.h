@@ -1,13 +1,15 @@
 #pragma once
 // The preference store: 32-bit int, 32-bit float and text values under case-sensitive keys.
 // A key never written, or read as another type than it was written, reads as the default.
-// Reads come from an in-memory copy; every write goes to the backend and is durable before
-// the call returns. A failed write is logged ("PREFS: ...") and kept in memory so the game
-// goes on; failed() tells the front end to warn the player.
-#include <map>
+// Reads come from an in-memory copy and see every write at once. Writes wait in memory until
+// commit(), which the game host calls at the end of every frame (and the console before it
+// answers), so a frame's writes reach the disk as one durable transaction. A commit the
+// backend refuses keeps its writes waiting for the next one and says why in save_error();
+// the host decides what the player hears.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,10 @@ namespace manja::engine {
 class Prefs {
  public:
   explicit Prefs(platform::PrefBackend& backend);
+  // Commits what is still waiting.
+  ~Prefs();
+  Prefs(const Prefs&) = delete;
+  Prefs& operator=(const Prefs&) = delete;
 
   int get_int(std::string_view key, int def = 0) const;
   float get_float(std::string_view key, float def = 0) const;
@@ -27,29 +33,33 @@ class Prefs {
   void set_string(std::string_view key, std::string_view value);
   bool has_key(std::string_view key) const;
   std::optional<platform::PrefValue> raw(std::string_view key) const;
-  bool failed() const { return failed_; }
 
-  // Groups writes that must land together (a first-run set-up): reads see them at once, the
-  // backend gets them as one all-or-nothing write when the batch ends.
-  class Batch {
-   public:
-    explicit Batch(Prefs& prefs);
-    ~Batch();
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-
-   private:
-    Prefs& prefs_;
-  };
+  // Makes every write since the last successful commit durable, all or none. Nothing waiting
+  // costs nothing. False when the backend refused; the writes then wait for the next try.
+  bool commit();
+  bool uncommitted() const { return !pending_.empty(); }
+  // Why the latest commit failed; empty while saving works.
+  const std::string& save_error() const { return save_error_; }
+  bool failed() const { return !save_error_.empty(); }
+  // Successful commits that wrote something, and the values they wrote, for the benchmarks
+  // and tests.
+  long long commits() const { return commits_; }
+  long long values_committed() const { return values_committed_; }
 
  private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   void write(std::string_view key, platform::PrefValue v);
-  void report_failure(std::string_view what);
-  std::vector<std::pair<std::string, platform::PrefValue>> pending_;
-  bool batching_ = false;
+
   platform::PrefBackend& backend_;
-  std::map<std::string, platform::PrefValue, std::less<>> cache_;
-  bool failed_ = false;
+  std::unordered_map<std::string, platform::PrefValue, Hash, std::equal_to<>> cache_;
+  // In the order first written since the last commit; a key written again keeps its place.
+  std::vector<std::pair<std::string, platform::PrefValue>> pending_;
+  std::unordered_map<std::string, size_t, Hash, std::equal_to<>> pending_index_;
+  std::string save_error_;
+  long long commits_ = 0, values_committed_ = 0;
 };
 
 Prefs& prefs();

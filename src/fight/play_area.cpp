@@ -155,7 +155,8 @@ engine::Routine PlayArea::Hide_Tap_Info() {
 
 void PlayArea::_Increase_Money() {
   LVL_NO = prefs().get_int(keys::kMLevelNo);
-  const int amount = random().range(50, 60) + LVL_NO;
+  // A stored level below 1 pays as level 1 would: a cut never costs coins.
+  const int amount = state::saturating_add(random().range(50, 60), state::level_in_range(LVL_NO));
   if (auto* effect = coin_effect_Obj.get()) effect->play();
   if (auto* label = Money_Inc_Anim_TXT_Obj.get()) {
     if (auto* text = label->get_component<engine::Text>())

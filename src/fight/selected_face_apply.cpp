@@ -19,7 +19,9 @@ void Selected_Face_Apply::Start() {
       eyes->Current_Eye = face + 1;
     }
   } else {
-    face = engine::prefs().get_int(state::kSelectedReel) - 1;
+    // Widened: a stored INT_MIN minus one would overflow.
+    const int64_t reel = engine::prefs().get_int(state::kSelectedReel);
+    face = reel >= 1 && reel <= count ? static_cast<int>(reel - 1) : 0;
   }
   // Reel 0 (a save never set up) or one the table does not hold shows the first face.
   if (face < 0 || face >= count) face = 0;

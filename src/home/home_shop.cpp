@@ -156,7 +156,7 @@ void HomeScreen::Kite_Buy_Using_WatchVideo_ADS() {
 void HomeScreen::Check_Reward_Success_AT_VideoDONE_For_KiteBUY() {
   int n = Kite_INDEX;
   std::string key = state::kite_watch_video_key(n);
-  prefs().set_int(key, prefs().get_int(key) + 1);
+  state::add_to_pref(prefs(), key, 1);
   int count = prefs().get_int(key);
   if (count >= price_of(Kite_Price_Value, n)) Kite_Unlock_Success(n);
   if (auto* item = Kite_Selected_Script.get()) item->Check_Purchase_Or_Not();

@@ -1,6 +1,7 @@
 #pragma once
-// Durable storage behind the preference store. write() returns only once the value is
-// durable (or has failed); load_all() is called once at start to fill the read cache.
+// Durable storage behind the preference store. The store sends each frame's writes as one
+// write_batch(), which returns only once they are all durable (or none is); load_all() is
+// called once at start to fill the read cache.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -35,6 +36,9 @@ class PrefBackend {
     return true;
   }
   virtual std::string error() const = 0;
+  // A frame that wrote nothing: time for upkeep (a checkpoint) that would cost a frame that
+  // writes a second sync.
+  virtual void idle() {}
 };
 
 // Keeps values in memory only: for tests that need no file.

@@ -16,6 +16,12 @@ inline int32_t saturating_add(int32_t a, int64_t b) {
   return static_cast<int32_t>(sum);
 }
 
+// A level number read from the save, as a reward uses it: at least 1 (0 or a negative
+// level, possible only in an edited save, counts as the first).
+inline int32_t level_in_range(int32_t stored) {
+  return stored < 1 ? 1 : stored;
+}
+
 // Adds delta to the int stored under key.
 inline void add_to_pref(engine::Prefs& prefs, std::string_view key, int64_t delta) {
   prefs.set_int(key, saturating_add(prefs.get_int(key), delta));

@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "analytics/analytics_store.h"
 #include "analytics/game_analytics_init_script.h"
 #include "analytics/local_sdk.h"
+#include "backends/sqlite/sqlite_record_store.h"
 #include "engine/world.h"
 
 namespace manja::analytics {
 namespace {
 
 namespace fs = std::filesystem;
+using AnalyticsStore = sqlite::SqliteRecordStore;
 
 class TempDir {
  public:
@@ -84,12 +85,21 @@ TEST(Store, AppendsEveryRecordDurablyAndReadsThemBackInOrder) {
   {
     auto opened = AnalyticsStore::open(dir.path());
     ASSERT_TRUE(opened.store) << opened.error;
-    for (auto& r : written) ASSERT_TRUE(opened.store->append(r)) << opened.store->error();
+    // One frame's records as one append, then one on its own.
+    ASSERT_TRUE(opened.store->append({to_stored(written[0]), to_stored(written[1])}))
+        << opened.store->error();
+    ASSERT_TRUE(opened.store->append({to_stored(written[2])})) << opened.store->error();
   }
   auto reader = AnalyticsStore::open_for_reading(dir.path());
   ASSERT_TRUE(reader.store) << reader.error;
+  std::vector<platform::StoredRecord> rows;
+  ASSERT_TRUE(reader.store->read_all(rows));
   std::vector<Record> read;
-  ASSERT_TRUE(reader.store->read_all(read));
+  for (auto& row : rows) {
+    auto r = from_stored(row);
+    ASSERT_TRUE(r) << row.kind;
+    read.push_back(*r);
+  }
   EXPECT_EQ(lines(read), lines(written));
 }
 
@@ -100,7 +110,7 @@ TEST(Store, ABadFileIsMovedAsideAndAFreshOneStarted) {
   auto opened = AnalyticsStore::open(dir.path());
   ASSERT_TRUE(opened.store) << opened.error;
   ASSERT_EQ(opened.notices.size(), 1u);
-  EXPECT_NE(opened.notices[0].find("moved it to"), std::string::npos);
+  EXPECT_NE(opened.notices[0].find("moved"), std::string::npos) << opened.notices[0];
   int aside = 0;
   for (auto& e : fs::directory_iterator(dir.path()))
     if (e.path().filename().string().starts_with("analytics.db.corrupt-")) {
@@ -110,14 +120,15 @@ TEST(Store, ABadFileIsMovedAsideAndAFreshOneStarted) {
       EXPECT_EQ(kept, "not a database at all, but the player's bytes");
     }
   EXPECT_EQ(aside, 1);
-  EXPECT_TRUE(opened.store->append(Record::ad(AdAction::Clicked, AdType::Banner, "N", "P")));
+  EXPECT_TRUE(
+      opened.store->append({to_stored(Record::ad(AdAction::Clicked, AdType::Banner, "N", "P"))}));
 }
 
 TEST(Store, ReadingNeverCreatesOrMovesAnything) {
   TempDir dir;
   auto missing = AnalyticsStore::open_for_reading(dir.path());
   EXPECT_FALSE(missing.store);
-  EXPECT_NE(missing.error.find("analytics.db is missing"), std::string::npos);
+  EXPECT_NE(missing.error.find("analytics.db\" is missing"), std::string::npos) << missing.error;
   std::ofstream(dir.path() / AnalyticsStore::kFileName) << "garbage";
   auto bad = AnalyticsStore::open_for_reading(dir.path());
   EXPECT_FALSE(bad.store);

@@ -36,7 +36,7 @@ TEST_F(Answers, MalformedLinesSayWhatWasWrongAndWhatWasExpected) {
       {"frames", "error: frames: missing argument: expected frames N\n"},
       {"frames 1 2", "error: frames: unexpected '2': expected frames N\n"},
       {"frames ten", "error: frames: bad frame count 'ten': expected a whole number\n"},
-      {"frames -1", "error: frames: bad frame count '-1': expected 0 or more\n"},
+      {"frames -1", "error: frames: bad frame count '-1': expected 0 to 1000000\n"},
       {"wait -0.5", "error: wait: bad wait '-0.5': expected 0 or more seconds\n"},
       {"wait nan", "error: wait: bad wait 'nan': expected a finite number\n"},
       {"scene now", "error: scene: unexpected 'now': expected scene\n"},
@@ -77,6 +77,9 @@ TEST_F(Answers, MalformedLinesSayWhatWasWrongAndWhatWasExpected) {
        "error: ad: bad network 'sixth': expected primary, second, third, fourth or fifth\n"},
       {"screenshot shot.png", "error: screenshot: needs --render (drawing did not start)\n"},
       {"screenshot shot.jpg", "error: screenshot: the file must end in .png: shot.jpg\n"},
+      // The NUL used to cut the name short and write "shots/a".
+      {R"(screenshot "shots/a\u0000b.png")",
+       "error: screenshot: the file name holds a control character: \"shots/a\\u0000b.png\"\n"},
   });
 }
 
@@ -244,7 +247,7 @@ class RefusingStore : public ConsoleTest {
 };
 
 TEST_F(RefusingStore, SetprefReportsAWriteThatWasNotSaved) {
-  EXPECT_EQ(run("setpref K int 1"), "error: setpref: could not save 'K': disk full\n");
+  EXPECT_EQ(run("setpref K int 1"), "error: setpref: could not save: disk full\n");
 }
 
 }  // namespace

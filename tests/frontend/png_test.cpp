@@ -1,9 +1,12 @@
 // Screenshots are written a band of rows at a time; what is read back is what was drawn,
 // and a failed write leaves no file behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <tuple>
 
 #include "backends/sdl/png_file.h"
@@ -12,6 +15,15 @@ namespace manja::sdl {
 namespace {
 
 namespace fs = std::filesystem;
+
+void write_bytes_for_test(const fs::path& p, const std::string& text) {
+  std::ofstream(p) << text;
+}
+
+std::string read_bytes_for_test(const fs::path& p) {
+  std::ifstream in(p);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::vector<uint8_t> noise(int w, int h) {
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
@@ -23,6 +35,7 @@ std::vector<uint8_t> noise(int w, int h) {
 TEST(Png, ReadsBackWhatWasWrittenInBandsOfAnySize) {
   const fs::path dir = fs::temp_directory_path() / "manja-png-test" / "nested";
   fs::remove_all(dir.parent_path());
+  fs::create_directories(dir);
   for (auto [w, h, band] : {std::tuple{1, 1, 1}, {37, 23, 5}, {640, 3, 2}, {300, 200, 64}}) {
     const auto px = noise(w, h);
     const std::string path = (dir / ("p" + std::to_string(w) + ".png")).string();
@@ -41,6 +54,27 @@ TEST(Png, ReadsBackWhatWasWrittenInBandsOfAnySize) {
     EXPECT_TRUE(back == px) << w << "x" << h;
   }
   fs::remove_all(dir.parent_path());
+}
+
+// A screenshot goes where it is named and nowhere else: not through a link to another file,
+// not into a pipe that would hold it up, not into a folder it had to make.
+TEST(Png, WritesOnlyAPlainFileInAFolderThatExists) {
+  const fs::path dir = fs::temp_directory_path() / "manja-png-places";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  write_bytes_for_test(dir / "victim.txt", "keep me");
+  fs::create_symlink(dir / "victim.txt", dir / "link.png");
+  ASSERT_EQ(mkfifo((dir / "pipe.png").c_str(), 0600), 0);
+  for (const char* name : {"link.png", "pipe.png", "missing/shot.png"}) {
+    SCOPED_TRACE(name);
+    std::string why;
+    EXPECT_FALSE(PngWriter::open((dir / name).string(), 4, 4, &why));
+    EXPECT_NE(why.find("cannot write"), std::string::npos) << why;
+  }
+  EXPECT_EQ(read_bytes_for_test(dir / "victim.txt"), "keep me");
+  EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+  fs::remove_all(dir);
 }
 
 TEST(Png, FailuresSayWhyAndLeaveNoFile) {

@@ -2,6 +2,7 @@
 // painted away from the GL thread, the game built while the window opens, shader programs
 // kept between runs.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/start_together.h"
+#include "app/front/start_together.h"
 #include "assets/paint_ahead.h"
 #include "assets/procedural.h"
 #include "engine/assets.h"
@@ -162,6 +163,22 @@ TEST(ProgramCache, LoadsOnlyWhatWasStoredUnderTheSameKeyWhole) {
   EXPECT_FALSE(sdl::ProgramCache("").load("k"));
   EXPECT_FALSE(sdl::ProgramCache("").store("k", blob));
   EXPECT_FALSE(sdl::ProgramCache("/proc/no-such/dir").store("k", blob));
+}
+
+// A FIFO named like a cache file used to hang the start for good; a link is not followed.
+TEST(ProgramCache, OnlyAPlainFileIsRead) {
+  TempDir dir;
+  const sdl::ProgramCache cache(dir.path);
+  const sdl::ProgramBlob blob{7, {1, 2, 3}};
+  ASSERT_TRUE(cache.store("real", blob));
+  ASSERT_EQ(mkfifo(cache.file_for("fifo").c_str(), 0600), 0);
+  TempDir elsewhere;
+  const sdl::ProgramCache other(elsewhere.path);
+  ASSERT_TRUE(other.store("link", blob));
+  fs::create_symlink(other.file_for("link"), cache.file_for("link"));
+  EXPECT_FALSE(cache.load("fifo"));
+  EXPECT_FALSE(cache.load("link"));
+  EXPECT_TRUE(cache.load("real"));
 }
 
 }  // namespace

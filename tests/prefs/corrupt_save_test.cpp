@@ -61,6 +61,19 @@ const std::vector<Corruption> kCorruptions = {
        run_sql(d / "prefs.db", "CREATE TABLE prefs (k TEXT PRIMARY KEY, v)");
        return std::vector<std::string>{"prefs.db"};
      }},
+    // Both used to pass the column check and fail later with "cannot prepare writes".
+    {"prefs is a view",
+     [](const fs::path& d) {
+       run_sql(d / "prefs.db",
+               "CREATE TABLE t (key TEXT, type TEXT, value);"
+               "CREATE VIEW prefs AS SELECT key, type, value FROM t");
+       return std::vector<std::string>{"prefs.db"};
+     }},
+    {"prefs table without its key",
+     [](const fs::path& d) {
+       run_sql(d / "prefs.db", "CREATE TABLE prefs (key TEXT, type TEXT, value)");
+       return std::vector<std::string>{"prefs.db"};
+     }},
     {"garbage with journal files",
      [](const fs::path& d) {
        write_bytes(d / "prefs.db", "not a database at all");
@@ -126,6 +139,7 @@ TEST(CorruptSave, IsMovedAsideAndTheGameStartsFresh) {
     engine::Prefs prefs(*r.store);
     EXPECT_FALSE(prefs.has_key("KEY_0"));
     prefs.set_int("M_LEVEL_NO", 3);
+    ASSERT_TRUE(prefs.commit()) << prefs.save_error();
     r.store.reset();
     EXPECT_EQ(engine::Prefs(*open_ok(dir.path())).get_int("M_LEVEL_NO"), 3);
     EXPECT_EQ(moved_files(dir.path()).size(), before.size()) << "the fresh save was moved";

@@ -1,5 +1,5 @@
-// A process killed at any moment never loses a write that had returned, and never leaves a
-// save that has to be moved aside.
+// A process killed at any moment never loses a write whose commit had returned, and never
+// leaves a save that has to be moved aside.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 namespace manja::prefs_test {
 namespace {
 
-// Child side: writes "N_<round>_<i>" = i and then "LAST" = i, reporting each i once both
-// writes have returned. Runs until killed.
+// Child side: writes "N_<round>_<i>" = i and then "LAST" = i, commits them as a frame's end
+// does, and reports each i once its commit has returned. Runs until killed.
 [[noreturn]] void write_until_killed(const fs::path& dir, int round, int report_fd) {
   auto r = sqlite::SqlitePrefStore::open(dir);
   if (!r.store) _exit(2);
@@ -23,7 +23,7 @@ namespace {
   for (int32_t i = 0;; ++i) {
     prefs.set_int("N_" + std::to_string(round) + "_" + std::to_string(i), i);
     prefs.set_int("LAST", i);
-    if (prefs.failed() || ::write(report_fd, &i, sizeof i) != sizeof i) _exit(3);
+    if (!prefs.commit() || ::write(report_fd, &i, sizeof i) != sizeof i) _exit(3);
   }
 }
 

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "app/autoplay.h"
+#include "app/console/commands.h"
 #include "app/console/console.h"
+#include "app/console/runner.h"
 #include "app/game_host.h"
 #include "engine/log.h"
 #include "platform/pref_backend.h"
@@ -15,6 +17,8 @@
 
 namespace manja::reliability {
 namespace {
+
+using app::console::kMaxPrefTextBytes;
 
 TEST(BadInput, CommandLinesGetAClearErrorAndLeaveTheSaveAlone) {
   TempDir dir;
@@ -73,13 +77,18 @@ class PlayingConsole : public ::testing::Test {
 };
 
 TEST_F(PlayingConsole, ValuesOutOfRangeAreRefusedAndTheGameGoesOn) {
-  const char* lines[] = {
+  const std::string lines[] = {
       "frames -1",
       "frames 99999999999",
       "frames 1e3",
       "wait nan",
       "wait -1",
       "wait 1e300",
+      // Bounded: these used to be taken and hang the run for days.
+      "wait 3e38",
+      "frames 2147483647",
+      "until scene ZP_Home max 3e38",
+      "setpref K string " + std::string(kMaxPrefTextBytes + 1, 'x'),
       "until scene ZP_Home max -1",
       "until scene ZP_Home max inf",
       "setpref K int 2147483648",
@@ -103,11 +112,37 @@ TEST_F(PlayingConsole, ValuesOutOfRangeAreRefusedAndTheGameGoesOn) {
       "call Kite_Fly.",
       "expect count Opponent in 5..1",
   };
-  for (const char* line : lines) {
-    SCOPED_TRACE(line);
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line.substr(0, 60));
     EXPECT_EQ(ask(line).rfind("error: ", 0), 0u);
     EXPECT_EQ(ask("scene"), "= ZP_Kite_Fly\nok\n");
   }
+}
+
+// Bytes that would drive a terminal come back escaped, wherever they were echoed from.
+TEST(BadInput, ControlBytesInAnswersAndMessagesAreEscaped) {
+  const std::string esc = "\x1b[2J\x1b]0;owned\x07";
+  TempDir dir;
+  RunResult console = run_manja({"console", "--save-dir", (dir / "save").string()},
+                                "frames " + esc + "\nload " + esc + "\nquit\n");
+  RunResult cli = run_manja({"autoplay", "--levels", esc});
+  RunResult unknown = run_manja({esc});
+  for (const RunResult* r : {&console, &cli, &unknown}) {
+    EXPECT_EQ((r->out + r->err).find('\x1b'), std::string::npos) << r->out << r->err;
+    EXPECT_NE((r->out + r->err).find("\\x1b"), std::string::npos) << r->out << r->err;
+  }
+}
+
+// A line far longer than any script needs is refused whole, never held or run.
+TEST(BadInput, AnOverlongConsoleLineIsSkippedWithAnError) {
+  TempDir dir;
+  std::istringstream in("setpref K string " + std::string(64 << 20, 'x') +
+                        "\nsetpref K int 3\npref K\n");
+  std::ostringstream out, err;
+  app::console::ConsoleOptions o;
+  o.save_dir = (dir / "save").string();
+  EXPECT_EQ(app::console::run_console(o, in, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "error: line longer than 65536 bytes: skipped\nok\n= int 3\nok\n");
 }
 
 TEST_F(PlayingConsole, SlidersPushedPastTheirEndsStopAtThem) {

@@ -141,49 +141,6 @@ TEST(BadSaves, EachGivesAMessageAndAWorkingGameOrACleanExitLosingNothing) {
   RecordProperty("bad_saves_tried", tried);
 }
 
-// Runs `scenario` in a child with a private mount table, where it may mount a small disk;
-// the mounts vanish with the child. Skips where no mount namespace can be had.
-void in_private_mounts(const std::function<std::string()>& scenario) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(fds[0]);
-    const uid_t uid = geteuid();
-    const gid_t gid = getegid();
-    if (unshare(CLONE_NEWNS) != 0) {
-      if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(77);
-      write_bytes("/proc/self/setgroups", "deny");
-      write_bytes("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
-      write_bytes("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
-    }
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(77);
-    std::string why = scenario();
-    if (::write(fds[1], why.data(), why.size()) < 0) _exit(2);
-    _exit(why.empty() ? 0 : 1);
-  }
-  close(fds[1]);
-  std::string why;
-  char buf[512];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) why.append(buf, n);
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << why;
-}
-
-// Writes until the disk refuses, down to the last byte.
-void fill_disk(const fs::path& file) {
-  int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  const std::string block(65536, 'f');
-  for (size_t chunk : {block.size(), size_t{4096}, size_t{1}})
-    while (::write(fd, block.data(), chunk) == static_cast<ssize_t>(chunk)) {
-    }
-  close(fd);
-}
-
 TEST(BadSaves, AFullDiskKeepsTheProgressAndSaysWhatItCouldNotSave) {
   TempDir dir;
   in_private_mounts([&]() -> std::string {

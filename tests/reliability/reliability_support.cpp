@@ -1,15 +1,19 @@
 #include "reliability_support.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 
 extern char** environ;
@@ -56,8 +60,9 @@ int status_of(int raw) {
   return -1;
 }
 
-// Starts the program with the given descriptors as its standard streams.
-pid_t spawn(const std::vector<std::string>& args, int in, int out, int err) {
+// Starts the program with the given descriptors as its standard streams, as `uid` when set.
+pid_t spawn(const std::vector<std::string>& args, int in, int out, int err,
+            std::optional<std::pair<uid_t, gid_t>> as = std::nullopt) {
   std::vector<std::string> full{MANJA_BINARY};
   full.insert(full.end(), args.begin(), args.end());
   auto argv = argv_of(full);
@@ -67,21 +72,32 @@ pid_t spawn(const std::vector<std::string>& args, int in, int out, int err) {
   posix_spawn_file_actions_adddup2(&fa, out, 1);
   posix_spawn_file_actions_adddup2(&fa, err, 2);
   pid_t pid = -1;
+  if (as) {
+    posix_spawn_file_actions_destroy(&fa);
+    pid = fork();
+    if (pid == 0) {
+      dup2(in, 0), dup2(out, 1), dup2(err, 2);
+      if (setgroups(0, nullptr) != 0 || setgid(as->second) != 0 || setuid(as->first) != 0)
+        _exit(126);
+      execve(argv[0], argv.data(), environ);
+      _exit(127);
+    }
+    return pid;
+  }
   if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&fa);
   return pid;
 }
 
-}  // namespace
-
-RunResult run_manja(const std::vector<std::string>& args, const std::string& input) {
+RunResult run_with(const std::vector<std::string>& args, const std::string& input,
+                   std::optional<std::pair<uid_t, gid_t>> as) {
   RunResult r;
   TempDir io;
   write_bytes(io / "in", input);
   int in = open((io / "in").c_str(), O_RDONLY | O_CLOEXEC);
   int out = open((io / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   int err = open((io / "err").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  pid_t pid = spawn(args, in, out, err);
+  pid_t pid = spawn(args, in, out, err, as);
   close(in);
   close(out);
   close(err);
@@ -96,6 +112,60 @@ RunResult run_manja(const std::vector<std::string>& args, const std::string& inp
   r.out = read_bytes(io / "out");
   r.err = read_bytes(io / "err");
   return r;
+}
+
+}  // namespace
+
+RunResult run_manja(const std::vector<std::string>& args, const std::string& input) {
+  return run_with(args, input, std::nullopt);
+}
+
+RunResult run_manja_as(uid_t uid, gid_t gid, const std::vector<std::string>& args,
+                       const std::string& input) {
+  return run_with(args, input, std::pair{uid, gid});
+}
+
+// Runs `scenario` in a child with a private mount table, where it may mount a small disk;
+// the mounts vanish with the child. Skips where no mount namespace can be had.
+void in_private_mounts(const std::function<std::string()>& scenario) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(fds[0]);
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (unshare(CLONE_NEWNS) != 0) {
+      if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(77);
+      write_bytes("/proc/self/setgroups", "deny");
+      write_bytes("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+      write_bytes("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(77);
+    std::string why = scenario();
+    if (::write(fds[1], why.data(), why.size()) < 0) _exit(2);
+    _exit(why.empty() ? 0 : 1);
+  }
+  close(fds[1]);
+  std::string why;
+  char buf[512];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) why.append(buf, n);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << why;
+}
+
+// Writes until the disk refuses, down to the last byte.
+void fill_disk(const fs::path& file) {
+  int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  const std::string block(65536, 'f');
+  for (size_t chunk : {block.size(), size_t{4096}, size_t{1}})
+    while (::write(fd, block.data(), chunk) == static_cast<ssize_t>(chunk)) {
+    }
+  close(fd);
 }
 
 ConsoleProcess::ConsoleProcess(const std::vector<std::string>& args) {

@@ -2,8 +2,10 @@
 // Shared by the reliability tests: private folders, the built program run as a user runs it
 // (whole runs and an interactive console), and a record of every byte a folder held.
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +37,16 @@ struct RunResult {
 
 // Runs `manja ARGS...` to its end with `input` on standard input.
 RunResult run_manja(const std::vector<std::string>& args, const std::string& input = "");
+// The same as another user (the test must be root).
+RunResult run_manja_as(uid_t uid, gid_t gid, const std::vector<std::string>& args,
+                       const std::string& input = "");
+
+// Runs `scenario` in a child with a private mount table, where it may mount a small disk;
+// the mounts vanish with the child. A non-empty answer fails the test; skips where no mount
+// namespace can be had.
+void in_private_mounts(const std::function<std::string()>& scenario);
+// Writes into `file` until the disk refuses, down to the last byte.
+void fill_disk(const fs::path& file);
 
 // `manja console ARGS...` driven one line at a time, as a tester at a terminal would.
 class ConsoleProcess {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include "ads/ad_settings.h"
@@ -12,7 +13,9 @@
 #include "app/game_host.h"
 #include "backends/headless/desktop_url_opener.h"
 #include "backends/headless/headless_platform.h"
+#include "backends/sdl/text_painter.h"
 #include "engine/log.h"
+#include "engine/ui/theme.h"
 #include "reliability_support.h"
 
 namespace manja::reliability {
@@ -23,7 +26,8 @@ class FakeOpener {
  public:
   FakeOpener() : old_path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
     write_bytes(dir_ / "xdg-open",
-                "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\n"
+                "#!/bin/sh\nls -l /proc/$$/fd > \"$0.fds\"\n"
+                "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\n"
                 "mv \"$0.args.tmp\" \"$0.args\"\n");
     fs::permissions(dir_ / "xdg-open", fs::perms::owner_all);
     setenv("PATH", (dir_.path().string() + ":" + old_path_).c_str(), 1);
@@ -40,6 +44,8 @@ class FakeOpener {
     return got;
   }
   fs::path marker() const { return dir_ / "injected"; }
+  // What the latest start had open, as `ls -l /proc/PID/fd` shows it.
+  std::string descriptors() const { return read_bytes(dir_ / "xdg-open.fds"); }
 
  private:
   TempDir dir_;
@@ -77,6 +83,30 @@ TEST(Security, AddressesReachTheOpenerUntouchedAndNoShellRunsThem) {
     EXPECT_EQ(opener.args(std::chrono::milliseconds(200)), "");
   }
   EXPECT_FALSE(fs::exists(opener.marker())) << "an address was run as a command";
+}
+
+// Nothing the game holds open reaches a program it starts: not the save, its lock or the
+// analytics queue, not a script, not the fonts (SDL's own opening leaked those).
+TEST(Security, NoDescriptorOfTheGameReachesTheUrlOpener) {
+  FakeOpener opener;
+  TempDir dir;
+  engine::set_log_echo(false);
+  std::ostringstream err;
+  auto host = app::GameHost::open({3, (dir / "save").string()}, err);
+  ASSERT_TRUE(host) << err.str();
+  sdl::TextPainter painter;
+  ASSERT_FALSE(painter.paint("Kaipoche", sdl::TextStyle{{1, 1, 1, 1}, 24}, 200, 50).rgba.empty())
+      << "no font to hold open";
+  headless::RequestLog log;
+  headless::HeadlessDevice recorder(log);
+  headless::DesktopDevice device(recorder);
+  device.open_url("https://example.com/rate");
+  ASSERT_EQ(opener.args(std::chrono::seconds(5)), "https://example.com/rate\n");
+  const std::string fds = opener.descriptors();
+  ASSERT_NE(fds.find("->"), std::string::npos) << fds;
+  for (const std::string& held : {(dir / "save").string(), sdl::font_path(engine::theme().font),
+                                  sdl::font_path(engine::theme().bold_font)})
+    EXPECT_EQ(fds.find(held), std::string::npos) << held << " reached the opener:\n" << fds;
 }
 
 TEST(Security, SaveFilesAreTheUsersOnlyEvenWithAnOpenUmask) {

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "app/console/commands.h"
-#include "backends/sdl/offscreen.h"
+#include "app/console/text_format.h"
 
 namespace manja::app::console {
 
@@ -10,14 +10,14 @@ void cmd_screenshot(Session& s, const Line& line, Reply& reply) {
   const std::string& path = line.args[0].text;
   if (path.size() < 5 || path.substr(path.size() - 4) != ".png")
     throw ConsoleError("the file must end in .png: " + path);
-  auto* r = sdl::active_offscreen();
-  if (!r) throw ConsoleError("needs --render (drawing did not start)");
-  // Drawn at the size the interface is laid out for (`size`).
-  const auto& screen = s.host().engine().screen();
-  if (r->frame().width() != screen.width || r->frame().height() != screen.height)
-    r->resize(screen.width, screen.height);
+  // A NUL would cut the name short at the system call; the others only make trouble.
+  for (unsigned char c : path)
+    if (c < 0x20 || c == 0x7f)
+      throw ConsoleError("the file name holds a control character: " + json_quote(path));
+  auto* drawing = s.drawing();
+  if (!drawing) throw ConsoleError("needs --render (drawing did not start)");
   std::string why;
-  if (!r->screenshot(s.host().engine().world(), path, &why)) throw ConsoleError(why);
+  if (!drawing->screenshot(s.host().engine().world(), path, &why)) throw ConsoleError(why);
   reply.data.push_back(path);
 }
 

@@ -43,6 +43,8 @@ void cmd_setpref(Session& s, const Line& line, Reply&) {
   need_args(line, 3, 3);
   const std::string& key = line.args[0].text;
   if (key.empty()) throw ConsoleError("empty key: expected setpref KEY int|float|string VALUE");
+  if (key.size() > kMaxPrefKeyBytes)
+    throw ConsoleError(fmt::format("key of {} bytes: at most {}", key.size(), kMaxPrefKeyBytes));
   std::string type = parse_choice(line.args[1], "int|float|string", "type");
   const Token& value = line.args[2];
   auto& prefs = s.host().prefs();
@@ -50,10 +52,12 @@ void cmd_setpref(Session& s, const Line& line, Reply&) {
     prefs.set_int(key, parse_int(value.text, "int value"));
   else if (type == "float")
     prefs.set_float(key, parse_float(value.text, "float value"));
+  else if (value.text.size() > kMaxPrefTextBytes)
+    throw ConsoleError(
+        fmt::format("string value of {} bytes: at most {}", value.text.size(), kMaxPrefTextBytes));
   else
     prefs.set_string(key, value.text);
-  if (s.host().last_write_failed())
-    throw ConsoleError(fmt::format("could not save '{}': {}", key, s.host().write_error()));
+  // The console commits before it answers (see Console::execute).
 }
 
 void cmd_count(Session& s, const Line& line, Reply& reply) {

@@ -25,6 +25,9 @@ float non_negative_seconds(const Token& t, std::string_view what) {
   float s = parse_float(t.text, what);
   if (s < 0)
     throw ConsoleError(fmt::format("bad {} '{}': expected 0 or more seconds", what, t.text));
+  if (frames_for(s) > kMaxFramesPerCommand)
+    throw ConsoleError(
+        fmt::format("bad {} '{}': at most {} s", what, t.text, kMaxFramesPerCommand / kFrameRate));
   return s;
 }
 
@@ -37,7 +40,9 @@ std::string seconds_of(long long frames) {
 void cmd_frames(Session& s, const Line& line, Reply&) {
   need_args(line, 1, 1);
   int n = parse_int(line.args[0].text, "frame count");
-  if (n < 0) throw ConsoleError(fmt::format("bad frame count '{}': expected 0 or more", n));
+  if (n < 0 || n > kMaxFramesPerCommand)
+    throw ConsoleError(
+        fmt::format("bad frame count '{}': expected 0 to {}", n, kMaxFramesPerCommand));
   s.run_frames(n);
 }
 

@@ -17,6 +17,13 @@ struct Reply {
 
 using Handler = void (*)(Session&, const Line&, Reply&);
 
+// Bounds on what a script may ask for: far beyond any scenario, short of hanging the run or
+// filling the save. The game's own keys and texts are tens of bytes.
+inline constexpr size_t kMaxPrefKeyBytes = 256;
+inline constexpr size_t kMaxPrefTextBytes = 4096;
+// 1,000,000 frames is 4 h 37 min of game time at 1/60 s, for frames, wait and until.
+inline constexpr long long kMaxFramesPerCommand = 1'000'000;
+
 struct CommandInfo {
   const char* name;
   const char* usage;

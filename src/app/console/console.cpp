@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "app/console/commands.h"
+#include "app/console/line_reader.h"
+#include "app/printable.h"
 
 namespace manja::app::console {
 
@@ -17,6 +19,13 @@ std::string command_list() {
 }
 
 }  // namespace
+
+Outcome Console::refuse_long_line(std::ostream& out) {
+  last_error_ = fmt::format("line longer than {} bytes: skipped", LineReader::kMaxLineBytes);
+  out << "error: " << last_error_ << "\n";
+  out.flush();
+  return Outcome::Error;
+}
 
 Outcome Console::execute(std::string_view text, std::ostream& out) {
   Reply reply;
@@ -34,6 +43,9 @@ Outcome Console::execute(std::string_view text, std::ostream& out) {
       // The unavailable commands answer in one fixed phrase.
       error = info->run == cmd_unavailable ? e.what() : line->command + ": " + e.what();
     }
+    // Whatever the command wrote is on disk before it answers.
+    if (!session_.host().commit() && error.empty())
+      error = line->command + ": could not save: " + session_.host().save_error();
   } catch (const ConsoleError& e) {
     error = e.what();
   } catch (const std::exception& e) {
@@ -41,8 +53,8 @@ Outcome Console::execute(std::string_view text, std::ostream& out) {
   }
   for (auto& d : reply.data) out << "= " << d << "\n";
   if (!error.empty()) {
-    last_error_ = error;
-    out << "error: " << error << "\n";
+    last_error_ = printable(error);
+    out << "error: " << last_error_ << "\n";
     out.flush();
     return Outcome::Error;
   }

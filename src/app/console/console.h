@@ -16,8 +16,12 @@ class Console {
   explicit Console(GameHost& host) : session_(host) {}
 
   Outcome execute(std::string_view line, std::ostream& out);
+  // Answers a line the reader skipped for its length.
+  Outcome refuse_long_line(std::ostream& out);
   // The reason of the latest error.
   const std::string& last_error() const { return last_error_; }
+  // Why the game can no longer save, ending the run; empty while it can.
+  std::string save_error() const { return session_.host().save_error(); }
   Session& session() { return session_; }
 
  private:

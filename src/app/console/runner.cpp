@@ -1,66 +1,80 @@
 #include "app/console/runner.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <memory>
 #include <ostream>
 #include <random>
 
 #include "app/console/console.h"
-#include "app/start_together.h"
-#include "backends/sdl/offscreen.h"
+#include "app/console/line_reader.h"
+#include "app/front_end.h"
+#include "app/printable.h"
 #include "engine/log.h"
 
 namespace manja::app::console {
 
 int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& out,
                 std::ostream& err) {
-  std::ifstream file;
-  std::istream* source = &in;
+  const FrontEnd* front = linked_front_end();
+  // Before anything is opened: the front end opens it all again in its own program.
+  if (options.render && !front) return exec_front_end(err);
+
+  int script_fd = -1;
   if (options.script) {
-    file.open(*options.script);
-    if (!file) {
-      err << "manja console: cannot read script " << *options.script << "\n";
+    script_fd = ::open(options.script->c_str(), O_RDONLY | O_CLOEXEC);
+    if (script_fd < 0) {
+      err << "manja console: cannot read script " << printable(*options.script) << ": "
+          << std::strerror(errno) << "\n";
       return 1;
     }
-    source = &file;
   }
+  LineReader reader(in, script_fd);
   engine::set_log_echo(false);
   HostOptions host_options;
   host_options.seed = options.seed ? *options.seed : std::random_device{}();
   host_options.save_dir = options.save_dir;
   host_options.ads_test_panel = options.ads_test_panel;
-  auto build = [&] { return GameHost::open(host_options, err); };
-  std::unique_ptr<sdl::OffscreenRenderer> renderer;  // outlives the game
+  std::unique_ptr<ConsoleDrawing> drawing;  // outlives the game
   std::unique_ptr<GameHost> host;
   if (options.render) {
-    // A script sees the game from its frame 0: none runs before the window is open.
-    renderer = sdl::OffscreenRenderer::create(options.width, options.height);
-    std::string why;
-    Started started =
-        start_together(build, renderer->frame(), false, [&] { return renderer->start(&why); });
+    ConsoleStart started = front->start_console(host_options, err);
+    drawing = std::move(started.drawing);
     host = std::move(started.host);
-    if (!started.opened) {
-      renderer.reset();
-      err << "manja console: cannot draw offscreen (" << why << "); running without --render\n";
-    }
+    if (host && !drawing)
+      err << "manja console: cannot draw offscreen (" << printable(started.why)
+          << "); running without --render\n";
   } else {
-    host = build();
+    host = GameHost::open(host_options, err);
   }
   if (!host) return 1;
   host->engine().screen().width = options.width;
   host->engine().screen().height = options.height;
 
   Console console(*host);
+  console.session().set_drawing(drawing.get());
+  const std::string source = printable(options.script.value_or("stdin"));
   std::string line;
   int number = 0;
-  while (std::getline(*source, line)) {
+  while (true) {
+    const LineReader::Status got = reader.next(line);
+    if (got == LineReader::Status::End) break;
     ++number;
-    Outcome outcome = console.execute(line, out);
+    Outcome outcome = got == LineReader::Status::TooLong ? console.refuse_long_line(out)
+                                                         : console.execute(line, out);
+    if (!console.save_error().empty()) {
+      err << "manja console: " << source << ":" << number
+          << ": stopped: could not save: " << printable(console.save_error())
+          << "; what was saved before is kept\n";
+      return 1;
+    }
     if (outcome == Outcome::Quit) break;
     if (outcome == Outcome::Error && options.strict) {
-      err << "manja console: " << options.script.value_or("stdin") << ":" << number << ": "
-          << console.last_error() << "\n";
+      err << "manja console: " << source << ":" << number << ": " << console.last_error() << "\n";
       return 1;
     }
   }

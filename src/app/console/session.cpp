@@ -30,7 +30,10 @@ Session::~Session() {
 }
 
 void Session::run_frames(long long n) {
-  for (long long i = 0; i < n; ++i) host_.step();
+  for (long long i = 0; i < n; ++i)
+    if (!host_.step())
+      throw ConsoleError(fmt::format("stopped after {} frame{}: could not save: {}", i + 1,
+                                     i ? "s" : "", host_.save_error()));
 }
 
 void Session::write(engine::LogLevel, std::string_view line) {

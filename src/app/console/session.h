@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/console/parser.h"
+#include "app/front_end.h"
 #include "app/game_host.h"
 #include "engine/log.h"
 
@@ -20,6 +21,8 @@ class Session : private engine::LogSink {
   Session(const Session&) = delete;
 
   GameHost& host() { return host_; }
+  const GameHost& host() const { return host_; }
+  // Runs up to n frames; throws ConsoleError when saving fails on the way (the run ends).
   void run_frames(long long n);
 
   // Lines logged since the last call.
@@ -34,6 +37,10 @@ class Session : private engine::LogSink {
   // Parses and finds, or throws ConsoleError naming the object.
   engine::GameObject& require(std::string_view path_text) const;
 
+  // What --render draws with; null without it.
+  ConsoleDrawing* drawing() const { return drawing_; }
+  void set_drawing(ConsoleDrawing* d) { drawing_ = d; }
+
   bool quit_requested() const { return quit_; }
   void request_quit() { quit_ = true; }
 
@@ -46,6 +53,7 @@ class Session : private engine::LogSink {
   std::optional<std::string> watch_;
   bool watch_hit_ = false;
   bool quit_ = false;
+  ConsoleDrawing* drawing_ = nullptr;
 };
 
 }  // namespace manja::app::console

@@ -1,7 +1,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -21,16 +20,23 @@ bool starts_with_nocase(std::string_view text, std::string_view prefix) {
 
 // The value after "key<spaces>:" on the first line of a /proc file that starts with key.
 std::string proc_field(const char* file, std::string_view key) {
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
+  // "e": close-on-exec, like every descriptor the game opens.
+  FILE* in = std::fopen(file, "re");
+  if (!in) return {};
+  std::string found;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, in)) {
+    std::string_view line(buf);
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     if (!line.starts_with(key)) continue;
     const size_t colon = line.find(':');
-    if (colon == std::string::npos) continue;
+    if (colon == std::string_view::npos) continue;
     const size_t start = line.find_first_not_of(" \t", colon + 1);
-    return start == std::string::npos ? std::string() : line.substr(start);
+    found = start == std::string_view::npos ? std::string() : std::string(line.substr(start));
+    break;
   }
-  return {};
+  std::fclose(in);
+  return found;
 }
 
 }  // namespace

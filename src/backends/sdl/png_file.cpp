@@ -9,6 +9,9 @@
 #include <stb/stb_image.h>
 #pragma GCC diagnostic pop
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -49,18 +52,27 @@ std::unique_ptr<PngWriter> PngWriter::open(const std::string& path, int width, i
     if (why) *why = "nothing to write";
     return nullptr;
   }
-  std::error_code ec;
-  const auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   std::unique_ptr<PngWriter> w(new PngWriter());
-  w->path_ = path;
   w->width_ = width;
   w->height_ = height;
-  w->file_ = std::fopen(path.c_str(), "wb");
-  if (!w->file_) {
-    if (why) *why = "cannot write " + path + ": " + std::strerror(errno);
+  // Never through a link in the last step (it could point anywhere), never blocking on a
+  // pipe, never into a device: a plain file, made or replaced.
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (why)
+      *why = "cannot write " + path + ": " +
+             (errno == ELOOP ? std::string("it is a symbolic link") : std::strerror(errno));
     return nullptr;
   }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ftruncate(fd, 0) != 0 ||
+      !(w->file_ = fdopen(fd, "wb"))) {
+    if (why) *why = "cannot write " + path + ": it is not a plain file";
+    close(fd);
+    return nullptr;
+  }
+  w->path_ = path;
   w->deflate_ = std::make_unique<Deflate>();
   // Fast compression: a screenshot is taken mid-game and should not hold it up.
   if (deflateInit(&w->deflate_->z, 3) != Z_OK) {
@@ -159,6 +171,9 @@ bool write_png(const std::string& path, int width, int height, const std::vector
     if (why) *why = "nothing to write";
     return false;
   }
+  std::error_code ec;
+  const auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   auto w = PngWriter::open(path, width, height, why);
   if (!w) return false;
   if (!w->add_rows(rgba.data(), height)) {

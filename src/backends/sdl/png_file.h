@@ -11,7 +11,8 @@ namespace manja::sdl {
 // (nor a whole compressed one). Rows are RGBA, top first.
 class PngWriter {
  public:
-  // Null with the reason when the file cannot be made; its folder is made if missing.
+  // Null with the reason when the file cannot be made: its folder must exist, and a symbolic
+  // link or anything but a plain file in its place is refused.
   static std::unique_ptr<PngWriter> open(const std::string& path, int width, int height,
                                          std::string* why);
   ~PngWriter();  // an unfinished file is removed
@@ -36,7 +37,8 @@ class PngWriter {
   std::vector<uint8_t> prev_, line_, out_;
 };
 
-// Writes RGBA rows (top first) as a PNG; false with the reason when the file cannot be made.
+// Writes RGBA rows (top first) as a PNG, making its folder when missing; false with the reason
+// when the file cannot be made.
 bool write_png(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,
                std::string* why);
 // Reads a PNG as RGBA rows; false when it is missing or not a picture.

@@ -1,11 +1,12 @@
 #include "backends/sdl/program_cache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 namespace manja::sdl {
 namespace fs = std::filesystem;
@@ -48,21 +49,43 @@ fs::path ProgramCache::file_for(const std::string& key) const {
   return dir_ / ("program-" + hex(fnv1a(key.data(), key.size())) + ".bin");
 }
 
+namespace {
+
+// The whole of a cache file, or nothing: only a plain file is read, opened without following
+// a link or blocking (a FIFO of the same name would hang the start), and never past kMaxBlob.
+std::optional<std::string> read_cache_file(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::optional<std::string> out;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+      static_cast<uint64_t>(st.st_size) <= kMaxBlob + (1u << 20)) {
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
+    size_t got = 0;
+    for (ssize_t n; got < bytes.size(); got += static_cast<size_t>(n))
+      if ((n = ::read(fd, bytes.data() + got, bytes.size() - got)) <= 0) break;
+    if (got == bytes.size()) out = std::move(bytes);
+  }
+  close(fd);
+  return out;
+}
+
+}  // namespace
+
 std::optional<ProgramBlob> ProgramCache::load(const std::string& key) const {
   if (dir_.empty()) return std::nullopt;
-  std::ifstream in(file_for(key), std::ios::binary);
+  const auto bytes = read_cache_file(file_for(key));
   Header h{};
-  if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
+  if (!bytes || bytes->size() < sizeof h) return std::nullopt;
+  std::memcpy(&h, bytes->data(), sizeof h);
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.key_size != key.size() || h.size == 0 ||
-      h.size > kMaxBlob)
+      h.size > kMaxBlob || bytes->size() != sizeof h + h.key_size + h.size)
     return std::nullopt;
-  std::string stored(h.key_size, '\0');
-  if (!in.read(stored.data(), h.key_size) || stored != key) return std::nullopt;
+  if (bytes->compare(sizeof h, h.key_size, key) != 0) return std::nullopt;
   ProgramBlob blob;
   blob.format = h.format;
-  blob.bytes.resize(h.size);
-  if (!in.read(reinterpret_cast<char*>(blob.bytes.data()), h.size)) return std::nullopt;
-  if (in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+  const auto* body = reinterpret_cast<const uint8_t*>(bytes->data()) + sizeof h + h.key_size;
+  blob.bytes.assign(body, body + h.size);
   const uint64_t sum = fnv1a(blob.bytes.data(), blob.bytes.size(), fnv1a(key.data(), key.size()));
   if (sum != h.checksum) return std::nullopt;
   return blob;
@@ -74,7 +97,7 @@ bool ProgramCache::store(const std::string& key, const ProgramBlob& blob) const 
   fs::create_directories(dir_, ec);
   const fs::path target = file_for(key);
   std::string tmp = target.string() + ".XXXXXX";
-  const int fd = mkstemp(tmp.data());
+  const int fd = mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   Header h{};
   std::memcpy(h.magic, kMagic, sizeof kMagic);

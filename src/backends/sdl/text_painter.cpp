@@ -2,9 +2,12 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "backends/sdl/markup.h"
@@ -40,6 +43,24 @@ int row(engine::TextAlignment a) {
   return 1;
 }
 
+// SDL's own file opening leaves the descriptor open across exec, so every program the game
+// starts (the URL opener) would inherit the font; this one is close-on-exec.
+TTF_Font* open_font(const std::string& path, int pixels) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  FILE* file = fdopen(fd, "rb");
+  if (!file) {
+    close(fd);
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+  if (!rw) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return TTF_OpenFontRW(rw, 1, pixels);  // closes rw, and so the file, when done
+}
+
 }  // namespace
 
 std::string font_path(const std::string& family) {
@@ -68,7 +89,7 @@ TTF_Font* TextPainter::font(int pixels, bool bold, bool italic) {
   Face& face = faces_[bold ? 1 : 0];
   if (!face.font) {
     const auto& th = engine::theme();
-    face.font = TTF_OpenFont(font_path(bold ? th.bold_font : th.font).c_str(), pixels);
+    face.font = open_font(font_path(bold ? th.bold_font : th.font), pixels);
     face.pixels = pixels;
   }
   if (!face.font) return nullptr;

@@ -1,5 +1,6 @@
 #include "backends/sqlite/save_dir.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ bool make_dirs(const fs::path& dir, std::string& error) {
 // Permission bits say little (root, read-only mounts, full quota): try a real file.
 bool probe_writable(const fs::path& dir, std::string& error) {
   std::string name = (dir / ".manja-write-test-XXXXXX").string();
-  int fd = mkstemp(name.data());
+  int fd = mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) {
     error = "save folder " + in_quotes(dir) + " is not writable: " + std::strerror(errno);
     return false;

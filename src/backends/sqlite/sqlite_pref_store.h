@@ -1,14 +1,15 @@
 #pragma once
 // Preferences in SQLite: one table (key, type, value) in prefs.db, WAL journal, synchronous
-// FULL, every write its own committed transaction, so a killed process never loses a write
-// that returned. A save file that cannot be read back is moved aside, never deleted, and the
-// game starts fresh.
+// FULL. Each write_batch is one committed transaction (the game sends one per frame), durable
+// when it returns. The file is opened, checked, moved aside and written under the rules of
+// store_file.h.
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "backends/sqlite/store_file.h"
 #include "platform/pref_backend.h"
 
 struct sqlite3;
@@ -39,6 +40,7 @@ class SqlitePrefStore final : public platform::PrefBackend {
   std::vector<std::pair<std::string, platform::PrefValue>> load_all() override;
   bool write(const std::string& key, const platform::PrefValue& value) override;
   bool write_batch(const std::vector<std::pair<std::string, platform::PrefValue>>& rows) override;
+  void idle() override;
   std::string error() const override { return error_; }
 
   const std::filesystem::path& file() const { return file_; }
@@ -47,11 +49,13 @@ class SqlitePrefStore final : public platform::PrefBackend {
   SqlitePrefStore(sqlite3* db, sqlite3_stmt* upsert, std::filesystem::path file);
   std::vector<std::pair<std::string, platform::PrefValue>> read_rows(
       std::vector<std::string>* notices);
+  bool step_row(const std::string& key, const platform::PrefValue& value);
 
   sqlite3* db_;
   sqlite3_stmt* upsert_;
   std::filesystem::path file_;
   std::string error_;
+  WalWatch wal_;
 };
 
 }  // namespace manja::sqlite

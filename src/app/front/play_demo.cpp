@@ -1,4 +1,4 @@
-#include "app/play_demo.h"
+#include "app/front/play_demo.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,8 +6,8 @@
 #include <set>
 
 #include "app/autoplay.h"
+#include "app/front/start_together.h"
 #include "app/game_host.h"
-#include "app/start_together.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/game_object.h"
 #include "engine/log.h"

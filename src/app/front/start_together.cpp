@@ -1,4 +1,4 @@
-#include "app/start_together.h"
+#include "app/front/start_together.h"
 
 #include <exception>
 #include <thread>

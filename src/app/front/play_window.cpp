@@ -1,12 +1,12 @@
-#include "app/play_window.h"
+#include "app/front/play_window.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <ostream>
 
+#include "app/front/start_together.h"
 #include "app/game_host.h"
-#include "app/start_together.h"
 #include "backends/headless/desktop_url_opener.h"
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/gl_device.h"
@@ -21,6 +21,19 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / kFrameRate;
 constexpr double kNoticeSeconds = 2.5;
+
+// What the player reads while saving fails: that progress is not kept, and why, in words.
+std::string save_notice(const std::string& why) {
+  std::string cause = "the save file cannot be written";
+  if (why.find("disk is full") != std::string::npos)
+    cause = "the disk is full";
+  else if (why.find("holds a lock") != std::string::npos)
+    cause = "another program is using the save file";
+  else if (why.find("permission") != std::string::npos ||
+           why.find("read-only") != std::string::npos)
+    cause = "the save file is read-only";
+  return "Cannot save your progress: " + cause + ". Still trying.";
+}
 
 bool toggles_fullscreen(const SDL_KeyboardEvent& k) {
   return k.keysym.sym == SDLK_F11 ||
@@ -75,6 +88,7 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
 
   std::string notice;
   double notice_until = 0;
+  std::string said_save_problem;
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
@@ -119,14 +133,23 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::clamp((now - last) / freq, 0.0, 0.1);
     last = now;
-    engine.step(static_cast<float>(dt));
-    plat.advance(dt);
+    // The frame's writes are committed before it is shown.
+    host->step(static_cast<float>(dt));
     if (audio) audio->sync(engine.world());
     if (desktop.notice() != notice) {
       notice = desktop.notice();
       notice_until = engine.time().unscaled_time + kNoticeSeconds;
     }
-    frame.set_notice(engine.time().unscaled_time < notice_until ? notice : std::string());
+    const std::string save_problem = host->save_error();
+    if (save_problem != said_save_problem) {
+      if (!save_problem.empty()) err << "manja play: " << save_problem << "\n";
+      said_save_problem = save_problem;
+    }
+    // The game goes on and keeps trying; the player must know it is not being kept.
+    if (!save_problem.empty())
+      frame.set_notice(save_notice(save_problem));
+    else
+      frame.set_notice(engine.time().unscaled_time < notice_until ? notice : std::string());
     window->swap();
     // Vsync paces most displays; this caps faster ones (and vsync-less drivers) at 60.
     const double spent = (SDL_GetPerformanceCounter() - now) / freq;

@@ -1,0 +1,78 @@
+// The front end linked in: the window, the offscreen runs of `play` and the console's
+// offscreen drawing, on SDL2 and GL.
+#include <iostream>
+#include <random>
+
+#include "app/front/play_demo.h"
+#include "app/front/play_window.h"
+#include "app/front/start_together.h"
+#include "app/front_end.h"
+#include "backends/sdl/offscreen.h"
+#include "backends/sdl/window.h"
+
+namespace manja::app {
+
+namespace {
+
+int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
+  OffscreenPlayOptions off;
+  off.width = o.width, off.height = o.height;
+  off.save_dir = o.save_dir;
+  if (o.seed) off.seed = *o.seed;
+  off.ads_test_panel = o.ads_test_panel;
+  if (o.shot_dir) {
+    off.shot_dir = *o.shot_dir;
+    off.frames = o.frames;
+    return run_screenshot_frames(off, out, err);
+  }
+  if (!sdl::display_available()) {
+    out << "manja play: no display here; running the headless demo, "
+           "screenshots go to ./manja-shots/\n";
+    return run_headless_demo(off, out, err);
+  }
+  WindowPlayOptions win;
+  win.fullscreen = o.fullscreen;
+  win.width = o.width, win.height = o.height;
+  win.save_dir = o.save_dir;
+  win.ads_test_panel = o.ads_test_panel;
+  win.seed = o.seed ? *o.seed : std::random_device{}();
+  return run_window(win, out, err);
+}
+
+class OffscreenDrawing final : public ConsoleDrawing {
+ public:
+  explicit OffscreenDrawing(std::unique_ptr<sdl::OffscreenRenderer> r) : r_(std::move(r)) {}
+  bool screenshot(engine::World& world, const std::string& path, std::string* why) override {
+    // Drawn at the size the interface is laid out for (`size`).
+    const auto& screen = engine::screen();
+    if (r_->frame().width() != screen.width || r_->frame().height() != screen.height)
+      r_->resize(screen.width, screen.height);
+    return r_->screenshot(world, path, why);
+  }
+
+ private:
+  std::unique_ptr<sdl::OffscreenRenderer> r_;
+};
+
+ConsoleStart start_console(const HostOptions& options, std::ostream& err) {
+  ConsoleStart out;
+  // A script sees the game from its frame 0: none runs before the window is open.
+  auto renderer = sdl::OffscreenRenderer::create(1280, 720);
+  Started started = start_together([&] { return GameHost::open(options, err); }, renderer->frame(),
+                                   false, [&] { return renderer->start(&out.why); });
+  if (started.opened) {
+    out.drawing = std::make_unique<OffscreenDrawing>(std::move(renderer));
+  }
+  out.host = std::move(started.host);
+  return out;
+}
+
+constexpr FrontEnd kSdlFrontEnd{play, start_console};
+
+}  // namespace
+
+const FrontEnd* linked_front_end() {
+  return &kSdlFrontEnd;
+}
+
+}  // namespace manja::app
