@@ -1,12 +1,15 @@
-// One gameplay frame at 1280x720 drawn offscreen (software GL here): the engine's frame
-// and the drawing, waited on until the GPU side is done.
+// The home and gameplay frames at 1280x720 drawn offscreen (software GL here): the engine's
+// frame and the drawing, waited on until the GPU side is done. The software rasteriser gets
+// two threads, as on a two-core machine, unless LP_NUM_THREADS says otherwise.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/game_host.h"
 #include "backends/sdl/offscreen.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "platform/pref_backend.h"
 
@@ -20,11 +23,42 @@ manja::sdl::OffscreenRenderer* renderer(benchmark::State& state) {
   return r.get();
 }
 
+// The home screen of a returning player with nothing open: the wallet, the buttons, the
+// weather row over the backdrop.
+std::unique_ptr<manja::app::GameHost> at_home() {
+  manja::engine::set_log_echo(false);
+  auto host = std::make_unique<manja::app::GameHost>(
+      std::make_unique<manja::platform::MemoryPrefBackend>(), 5);
+  host->engine().screen().width = 1280;
+  host->engine().screen().height = 720;
+  for (int i = 0; i < 30; ++i) host->step();
+  // The bonus and the wheel the first start opens, closed as a player would.
+  for (const char* dialog : {"Spin_Canvas", "DailyReward_Canvas"})
+    for (auto* o : host->engine().world().find_all(dialog)) o->set_active(false);
+  for (int i = 0; i < 30; ++i) host->step();
+  return host;
+}
+
+void BM_HomeFrame720p(benchmark::State& state) {
+  auto* r = renderer(state);
+  if (!r) return;
+  auto host = at_home();
+  host->engine().set_renderer(&r->frame());
+  for (auto _ : state) {
+    host->step();
+    r->device().finish();
+  }
+  host->engine().set_renderer(nullptr);
+}
+BENCHMARK(BM_HomeFrame720p)->Unit(benchmark::kMillisecond)->MinTime(3);
+
 // A game that has flown 300 frames into a level.
 std::unique_ptr<manja::app::GameHost> mid_level() {
   manja::engine::set_log_echo(false);
   auto host = std::make_unique<manja::app::GameHost>(
       std::make_unique<manja::platform::MemoryPrefBackend>(), 5);
+  host->engine().screen().width = 1280;
+  host->engine().screen().height = 720;
   for (int i = 0; i < 30; ++i) host->step();
   host->engine().scenes().load_scene("ZP_Kite_Fly");
   for (int i = 0; i < 300; ++i) host->step();
@@ -58,4 +92,12 @@ BENCHMARK(BM_GameplayDrawOnly720p)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // Before the driver loads: it reads this once.
+  setenv("LP_NUM_THREADS", "2", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
