@@ -1,7 +1,11 @@
-#define GL_GLEXT_PROTOTYPES 1
 #include "backends/sdl/gl_device.h"
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
+#define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
+#endif
 
 #include <algorithm>
 #include <cstddef>
