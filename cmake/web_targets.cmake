@@ -26,3 +26,30 @@ foreach(scn ${e2e_scripts})
 endforeach()
 add_test(NAME node.e2e.clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/e2e-saves)
 set_tests_properties(node.e2e.clean PROPERTIES FIXTURES_SETUP node_e2e_clean)
+
+# The page: the game for the browser and what it loads. files.json lists what the page
+# downloads, with sizes, for its loading bar.
+add_executable(manja_page src/app/web/browser_main.cpp)
+target_link_libraries(manja_page PRIVATE manja_app manja_web)
+set_target_properties(manja_page PROPERTIES OUTPUT_NAME manja RUNTIME_OUTPUT_DIRECTORY
+                                            ${CMAKE_BINARY_DIR})
+target_link_options(manja_page PRIVATE ${manja_web_common_links} -sENVIRONMENT=web
+  -lidbfs.js -sFORCE_FILESYSTEM=1 -sEXPORTED_FUNCTIONS=@${CMAKE_BINARY_DIR}/web_exports.json
+  -sEXPORTED_RUNTIME_METHODS=@${CMAKE_BINARY_DIR}/web_runtime.json)
+file(WRITE ${CMAKE_BINARY_DIR}/web_exports.json [=[["_main","_manja_query","_malloc","_free"]]=])
+file(WRITE ${CMAKE_BINARY_DIR}/web_runtime.json [=[["ccall","cwrap","FS","UTF8ToString"]]=])
+set(manja_page_src ${CMAKE_SOURCE_DIR}/src/backends/web/page)
+set(manja_fonts ${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf ${CMAKE_BINARY_DIR}/fonts/DejaVuSans-Bold.ttf)
+add_custom_command(OUTPUT ${manja_fonts}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy ${MANJA_WEB_FONT_DIR}/DejaVuSans.ttf
+          ${MANJA_WEB_FONT_DIR}/DejaVuSans-Bold.ttf ${CMAKE_BINARY_DIR}/fonts/
+  DEPENDS ${MANJA_WEB_FONT_DIR}/DejaVuSans.ttf ${MANJA_WEB_FONT_DIR}/DejaVuSans-Bold.ttf)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${manja_page_src}/index.html ${CMAKE_BINARY_DIR}/index.html
+  DEPENDS ${manja_page_src}/index.html)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/files.json
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
+  DEPENDS manja_page ${manja_fonts} ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake)
+add_custom_target(manja_page_files ALL
+  DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/files.json ${manja_fonts})

@@ -37,6 +37,7 @@ constexpr auto kCommands = std::to_array<CommandInfo>({
     {"ad", "ad NETWORK FORMAT [KEY=VALUE...] | ad screen | ad close", cmd_ad, true},
     {"events", "events", cmd_events, true},
     {"screenshot", "screenshot FILE.png", cmd_screenshot},
+    {"ui", "ui", cmd_ui},
     {"quit", "quit", cmd_quit},
 });
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include "assets/procedural.h"
 #include "engine/assets.h"
@@ -36,10 +37,14 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string* why) {
   Mix_AllocateChannels(kChannels);
   std::unique_ptr<MixerAudio> a(new MixerAudio());
   // The music loops take a moment to make: start on them while the home screen comes up.
-  a->warm_ = std::thread([] {
-    for (const char* name : {"BG_Sound", "Gameplay_BG_1", "Playarea_BG"})
-      if (auto clip = engine::assets().clip(name)) assets::loop_samples(*clip);
-  });
+  try {
+    a->warm_ = std::thread([] {
+      for (const char* name : {"BG_Sound", "Gameplay_BG_1", "Playarea_BG"})
+        if (auto clip = engine::assets().clip(name)) assets::loop_samples(*clip);
+    });
+  } catch (const std::system_error&) {
+    // No threads here (a browser without them): each loop is made when it first plays.
+  }
   return a;
 }
 
