@@ -53,3 +53,8 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/files.json
   DEPENDS manja_page ${manja_fonts} ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake)
 add_custom_target(manja_page_files ALL
   DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/files.json ${manja_fonts})
+
+# The page in headless Chromium (tests/web, puppeteer-core from build/web-node).
+add_test(NAME browser.page COMMAND ${MANJA_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/page.test.mjs)
+set_tests_properties(browser.page PROPERTIES TIMEOUT 300 ENVIRONMENT
+  "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")

@@ -1,6 +1,7 @@
 // `ui`: the controls a player can reach in the frame on screen, in draw order, each as
 //   = PATH kind=button|slider|joystick rect=X,Y,W,H hit=0|1
-// PATH is the object's names from its root; the rectangle is in window pixels from the top
+// PATH is the object's names from its root (Ad_Close for a test ad's close or skip control,
+// which belongs to no object); the rectangle is in window pixels from the top
 // left; hit=1 when a press at its centre reaches it (nothing drawn over it takes the press).
 #include <fmt/format.h>
 
@@ -31,6 +32,8 @@ const char* kind_name(sdl::HitKind k) {
       return "slider";
     case sdl::HitKind::Joystick:
       return "joystick";
+    case sdl::HitKind::AdClose:
+      return "button";
     default:
       return nullptr;
   }
@@ -64,12 +67,13 @@ void cmd_ui(Session& s, const Line& line, Reply& reply) {
   for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
     const char* kind = kind_name(it->kind);
     auto* o = dynamic_cast<engine::GameObject*>(engine::handles::resolve(it->object));
-    if (!kind || !o) continue;
+    if (!kind || (!o && it->kind != sdl::HitKind::AdClose)) continue;
     const engine::Rect& r = it->screen;
     const auto px = [](float v) { return static_cast<long>(std::lround(v)); };
-    reply.data.push_back(fmt::format("{} kind={} rect={},{},{},{} hit={}", path_of(*o), kind,
-                                     px(r.min.x), px(height - r.max.y), px(r.size().x),
-                                     px(r.size().y), reached_at(hits, r.center()) == &*it ? 1 : 0));
+    reply.data.push_back(fmt::format("{} kind={} rect={},{},{},{} hit={}",
+                                     o ? path_of(*o) : "Ad_Close", kind, px(r.min.x),
+                                     px(height - r.max.y), px(r.size().x), px(r.size().y),
+                                     reached_at(hits, r.center()) == &*it ? 1 : 0));
   }
 }
 
