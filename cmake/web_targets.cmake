@@ -58,3 +58,10 @@ add_custom_target(manja_page_files ALL
 add_test(NAME browser.page COMMAND ${MANJA_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/page.test.mjs)
 set_tests_properties(browser.page PROPERTIES TIMEOUT 300 ENVIRONMENT
   "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")
+
+# The browser build's own C++ library gaps, under Node: the same table the desktop runs.
+add_executable(web_compat_tests ${CMAKE_SOURCE_DIR}/tests/web/charconv_test.cpp)
+target_link_libraries(web_compat_tests PRIVATE GTest::gtest_main GTest::gtest)
+target_link_options(web_compat_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+set_target_properties(web_compat_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
+add_test(NAME node.compat COMMAND ${manja_node} $<TARGET_FILE:web_compat_tests>)

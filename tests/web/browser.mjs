@@ -164,3 +164,39 @@ export class GamePage {
     }, Buffer.from(png).toString('base64'));
   }
 }
+
+// From a fresh home screen to the gameplay scene, as a player would: the first start opens
+// the fortune wheel over the home screen, so spin it and close it (and any test ad) until
+// Play can be reached, then tap Play.
+export async function playFromHome(game) {
+  let spun = false;
+  const play = await waitFor('the Play button to be reachable', async () => {
+    const shown = await game.controls();
+    const find = (n) => shown.find((c) => c.name === n && c.hit);
+    if (find('BT_PlayClick')) return find('BT_PlayClick');
+    const next = find('Ad_Close') || find('Back_Enable') || find('DailyReward_Close') ||
+        (!spun && find('TurnButton'));
+    if (next) {
+      if (next.name === 'TurnButton') spun = true;
+      await game.tap(next);
+    }
+    return null;
+  }, 60000);
+  await game.tap(play);
+  await waitFor('the gameplay scene', async () => (await game.scene()) === 'ZP_Kite_Fly', 60000);
+}
+
+// Display frames the page gets over `ms` (requestAnimationFrame runs once per frame the
+// main thread has time for, so a slow game frame shows as fewer of them).
+export async function framesPerSecond(page, ms = 5000) {
+  return page.evaluate((span) => new Promise((resolve) => {
+    let n = 0;
+    const start = performance.now();
+    const tick = (t) => {
+      n++;
+      if (t - start < span) requestAnimationFrame(tick);
+      else resolve((n - 1) * 1000 / (t - start));
+    };
+    requestAnimationFrame(tick);
+  }), ms);
+}

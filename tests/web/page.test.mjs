@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { GamePage, launch, phone, serve, sleep, waitFor, webDir } from './browser.mjs';
+import { GamePage, launch, phone, playFromHome, serve, sleep, waitFor, webDir } from './browser.mjs';
 
 const shots = path.join(webDir, 'shots');
 let server, browser, game;
@@ -48,23 +48,7 @@ test('the home screen is drawn on a phone in portrait', async () => {
 });
 
 test('a tap on Play reaches the gameplay scene', async () => {
-  // The first start opens the fortune wheel over the home screen: spin it, and close it
-  // (and any test ad) the way a player would, until Play can be reached.
-  let spun = false;
-  const play = await waitFor('the Play button to be reachable', async () => {
-    const shown = await game.controls();
-    const find = (n) => shown.find((c) => c.name === n && c.hit);
-    if (find('BT_PlayClick')) return find('BT_PlayClick');
-    const next = find('Ad_Close') || find('Back_Enable') || find('DailyReward_Close') ||
-        (!spun && find('TurnButton'));
-    if (next) {
-      if (next.name === 'TurnButton') spun = true;
-      await game.tap(next);
-    }
-    return null;
-  }, 60000);
-  await game.tap(play);
-  await waitFor('the gameplay scene', async () => (await game.scene()) === 'ZP_Kite_Fly', 60000);
+  await playFromHome(game);
 });
 
 test('one finger steers while another holds a hold button, and the string length changes', async () => {
