@@ -86,9 +86,9 @@ export class GamePage {
   // Resolves once the first frame is drawn; throws with the page's own message if it failed.
   async started() {
     const state = await waitFor('the first frame', () => this.page.evaluate(
-        () => window.manja && (window.manja.firstFrameMs || window.manja.failure) ?
-          { frame: window.manja.firstFrameMs, failure: window.manja.failure } : null));
-    if (state.failure) throw new Error(`the page failed: ${state.failure}`);
+        () => window.manja && (window.manja.firstFrameMs || window.manja.message) ?
+          { frame: window.manja.firstFrameMs, message: window.manja.message } : null));
+    if (!state.frame) throw new Error(`the page did not start: ${state.message}`);
     return state.frame;
   }
 
@@ -137,6 +137,23 @@ export class GamePage {
     await sleep(80);
     await this.fingers('touchEnd', []);
     await sleep(80);
+  }
+
+  // Mean brightness (0..255) of a control's rectangle as drawn now.
+  async brightness(control) {
+    const png = await this.page.screenshot({
+      clip: { x: control.x + control.w * 0.2, y: control.y + control.h * 0.2, width: control.w * 0.6, height: control.h * 0.6 },
+    });
+    return this.page.evaluate(async (b64) => {
+      const bmp = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
+      const c = new OffscreenCanvas(bmp.width, bmp.height);
+      const ctx = c.getContext('2d');
+      ctx.drawImage(bmp, 0, 0);
+      const px = ctx.getImageData(0, 0, bmp.width, bmp.height).data;
+      let sum = 0;
+      for (let i = 0; i < px.length; i += 4) sum += 0.3 * px[i] + 0.59 * px[i + 1] + 0.11 * px[i + 2];
+      return sum / (px.length / 4);
+    }, Buffer.from(png).toString('base64'));
   }
 
   // The page as it looks now, with how much it shows: the spread of brightness and how

@@ -51,26 +51,47 @@ test('a tap on Play reaches the gameplay scene', async () => {
   await playFromHome(game);
 });
 
-test('one finger steers while another holds a hold button, and the string length changes', async () => {
+test('one finger steers while another holds a hold button; a finger on the slider changes the length', async () => {
   const stick = await game.reachable('Joystick', 30000);
   const dhil = await game.reachable('BT_Dhil', 30000);
-  const length = async () => (await game.query('prop Distance_TXT text'))[0];
-  const roll = async () => (await game.query('prop Player_Kite rot'))[0];
+  const slider = await game.reachable('KiteFly_Slider', 30000);
+  const prop = async (q) => (await game.query(`prop ${q}`))[0];
   await sleep(500);
-  const before = { length: await length(), roll: await roll() };
+  const before = { knob: await prop('Joystick_Handle pos'), roll: await prop('Player_Kite rot'),
+    look: await game.brightness(dhil) };
+  // Finger 1 holds Dhil; finger 2 comes down on the joystick and pushes it right.
   const hold = { x: dhil.cx, y: dhil.cy, id: 1 };
-  await game.fingers('touchStart', [hold]);
   const steer = { x: stick.cx, y: stick.cy, id: 2 };
+  await game.fingers('touchStart', [hold]);
   await game.fingers('touchStart', [hold, steer]);
   for (let i = 1; i <= 20; i++) {
     await game.fingers('touchMove', [hold, { ...steer, x: stick.cx + stick.w * 0.4 * Math.min(1, i / 5) }]);
-    await sleep(60);
+    await sleep(50);
   }
-  const during = { length: await length(), roll: await roll() };
-  await game.fingers('touchEnd', []);
+  const during = { knob: await prop('Joystick_Handle pos'), roll: await prop('Player_Kite rot'),
+    look: await game.brightness(dhil) };
   await game.screenshot(path.join(shots, 'gameplay_portrait.png'));
-  assert.notEqual(during.length, before.length, 'holding the hold button left the length as it was');
+  // Finger 1 lets go of Dhil and slides the string length to its far end while finger 2
+  // still steers.
+  const far = slider.h > slider.w ? { x: slider.cx, y: slider.y + 2 } : { x: slider.x + slider.w - 2, y: slider.cy };
+  const wanted = await prop('KiteFly_Slider value');
+  const length = await prop('Distance_TXT text');
+  const moved = { ...steer, x: stick.cx + stick.w * 0.4 };
+  await game.fingers('touchMove', [moved]);
+  await game.fingers('touchStart', [moved, { x: slider.cx, y: slider.cy, id: 3 }]);
+  for (let i = 1; i <= 10; i++) {
+    const k = i / 10;
+    await game.fingers('touchMove', [moved, { x: slider.cx + (far.x - slider.cx) * k, y: slider.cy + (far.y - slider.cy) * k, id: 3 }]);
+    await sleep(50);
+  }
+  await waitFor('the string length to change', async () => (await prop('Distance_TXT text')) !== length, 5000);
+  const after = { wanted: await prop('KiteFly_Slider value'), knob: await prop('Joystick_Handle pos') };
+  await game.fingers('touchEnd', []);
+  assert.ok(during.look < before.look * 0.9, `Dhil did not show pressed (${before.look} then ${during.look})`);
+  assert.notEqual(during.knob, before.knob, 'the joystick knob did not follow the second finger');
   assert.notEqual(during.roll, before.roll, 'the joystick did not steer the kite');
+  assert.notEqual(after.wanted, wanted, 'the slider did not follow its finger');
+  assert.notEqual(after.knob, before.knob, 'the steering finger was dropped while the slider moved');
 });
 
 test('the page turns to landscape', async () => {
@@ -93,6 +114,64 @@ test('coins are kept across a reload', async () => {
   await game.page.reload();
   await game.started();
   assert.equal(await coins(game), had);
+});
+
+// What the page does when the browser says it is hidden or shown again (a real hidden tab
+// gets no frames at all, so this is told to the page as the browser would tell it).
+async function setVisible(page, visible) {
+  await page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (v ? 'visible' : 'hidden') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, visible);
+}
+const soundState = (page) => page.evaluate(() => Module.SDL2.audioContext.state);
+
+test('a hidden page pauses the game and falls silent, and comes back when shown', async () => {
+  await game.query('log');  // forget what came before
+  await setVisible(game.page, false);
+  await waitFor('the sound to stop', async () => (await soundState(game.page)) === 'suspended', 5000);
+  assert.ok((await game.query('log')).some((l) => l.includes('CHECK PAUSE')), 'the game was not told');
+  await setVisible(game.page, true);
+  await waitFor('the sound to resume', async () => (await soundState(game.page)) === 'running', 5000);
+  await waitFor('the game to hear of it', async () => (await game.query('log')).some((l) => l.includes('OPEN ADS')), 5000);
+});
+
+test('Esc and the phone\'s back gesture are the back key; quitting ends the page kindly', async () => {
+  const quitShown = async () => (await game.query('prop Quit_Dialog active'))[0] === '1';
+  // Closes test ads until the named control can be reached, then taps it.
+  const tapPast = async (name) => {
+    const target = await waitFor(name, async () => {
+      const shown = await game.controls();
+      const want = shown.find((c) => c.name === name && c.hit);
+      if (want) return want;
+      const ad = shown.find((c) => c.name === 'Ad_Close' && c.hit);
+      if (ad) await game.tap(ad);
+      return null;
+    });
+    await game.tap(target);
+  };
+  assert.equal(await game.scene(), 'ZP_Home');
+  // The back key only asks to quit from a clear home screen: close the daily reward first.
+  await waitFor('a clear home screen', async () => {
+    const shown = await game.controls();
+    const dialog = shown.find((c) => (c.name === 'DailyReward_Close' || c.name === 'Ad_Close') && c.hit);
+    if (dialog) await game.tap(dialog);
+    return !dialog && shown.some((c) => c.name === 'BT_PlayClick' && c.hit);
+  });
+  await sleep(600);
+  await game.page.keyboard.press('Escape');
+  await waitFor('the quit dialog after Esc', quitShown, 5000);
+  await tapPast('Quit_No');
+  await waitFor('the quit dialog to close', async () => !(await quitShown()), 5000);
+  await game.page.evaluate(() => history.back());
+  await waitFor('the quit dialog after the back gesture', quitShown, 5000);
+  assert.equal(new URL(game.page.url()).pathname, '/', 'the back gesture left the page');
+  await tapPast('BT_Quit');
+  const text = await waitFor('the page to say the game ended', () => game.page.evaluate(() => {
+    const m = document.getElementById('message');
+    return m && !m.hidden ? m.innerText : null;
+  }), 5000);
+  assert.match(text, /Thanks for playing/);
 });
 
 test('a damaged save is set aside and the game starts fresh', async () => {

@@ -57,6 +57,7 @@ void set_hidden(BrowserGame& g, bool hidden) {
   engine.set_focus(!hidden);
   engine.set_paused(hidden);
   SDL_PauseAudio(hidden ? 1 : 0);
+  web::set_sound_suspended(hidden);
   // A hidden page may be closed without another word: what is not kept now is lost.
   if (hidden) web::IdbSaves::persist();
 }
@@ -97,6 +98,15 @@ void run_frame(BrowserGame& g, double dt) {
                                                                     : std::string());
   g.window->swap();
   if (web::IdbSaves::dirty()) web::IdbSaves::persist();
+  // A page cannot close itself: the game ends here, its progress kept, and says so.
+  if (plat.quit_requested()) {
+    web::IdbSaves::persist();
+    web::set_sound_suspended(true);
+    web::stop_frames();
+    web::show_message("Thanks for playing",
+                      "Your progress is kept in this browser. Reload the page to play again.");
+    return;
+  }
   if (!g.drawn) {
     g.drawn = true;
     web::first_frame_drawn();
@@ -116,13 +126,13 @@ void start(const std::string& load_error) {
   assets::register_assets();
   g.host = GameHost::open(options, err);
   if (!err.str().empty()) engine::debug_log_warning(err.str());
-  if (!g.host) return web::show_failure("The game cannot start: " + err.str());
+  if (!g.host) return web::show_message("The game could not start", err.str());
   std::string why;
   sdl::WindowOptions wo;
   g.window = sdl::Window::open(wo, &why);
   g.device.set_program_cache({});  // WebGL keeps no program binaries
   if (!g.window || !g.device.init(&why))
-    return web::show_failure("The game cannot draw on this page: " + why);
+    return web::show_message("The game cannot draw on this page", why);
   auto& engine = g.host->engine();
   auto& plat = g.host->platform();
   g.input = std::make_unique<sdl::InputMapper>(engine, g.frame.ui());

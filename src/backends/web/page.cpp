@@ -57,9 +57,18 @@ EM_JS(void, js_first_frame_drawn, (), {
   if (Module["onFirstFrame"]) Module["onFirstFrame"]();
 });
 
-EM_JS(void, js_show_failure, (const char* text), {
-  var t = UTF8ToString(text);
-  if (Module["onFailure"]) Module["onFailure"](t); else console.error(t);
+EM_JS(void, js_show_message, (const char* title, const char* text), {
+  var a = UTF8ToString(title), b = UTF8ToString(text);
+  if (Module["onMessage"]) Module["onMessage"](a, b); else console.error(a + ": " + b);
+});
+
+// The sound goes through one audio context of the page (SDL opens it); a suspended one makes
+// no sound and costs nothing.
+EM_JS(void, js_set_sound_suspended, (int suspended), {
+  var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
+  if (!ctx) return;
+  var p = suspended ? ctx.suspend() : ctx.resume();
+  if (p && p.catch) p.catch(function() {});
 });
 // clang-format on
 
@@ -91,8 +100,17 @@ void first_frame_drawn() {
   js_first_frame_drawn();
 }
 
-void show_failure(const std::string& text) {
-  js_show_failure(text.c_str());
+void show_message(const std::string& title, const std::string& text) {
+  js_show_message(title.c_str(), text.c_str());
+}
+
+void stop_frames() {
+  emscripten_cancel_main_loop();
+  g_frame = nullptr;
+}
+
+void set_sound_suspended(bool suspended) {
+  js_set_sound_suspended(suspended ? 1 : 0);
 }
 
 }  // namespace manja::web

@@ -22,7 +22,11 @@ void fullscreen_on_first_tap();
 // Tells the loading page that the game drew its first frame (it hides the loading bar and
 // notes the time for the measurements).
 void first_frame_drawn();
-// Shows a page-sized message instead of the game (it cannot start here).
-void show_failure(const std::string& text);
+// Shows a page-sized message instead of the game (it cannot start here, or it has ended).
+void show_message(const std::string& title, const std::string& text);
+// Stops the frame loop for good.
+void stop_frames();
+// Pauses or resumes the page's sound output itself (no sound is made while it is paused).
+void set_sound_suspended(bool suspended);
 
 }  // namespace manja::web
