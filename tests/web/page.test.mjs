@@ -186,6 +186,41 @@ test('a damaged save is set aside and the game starts fresh', async () => {
   assert.ok(names.some((n) => n.startsWith('prefs.db.corrupt-')), `nothing set aside: ${names}`);
 });
 
+test('links open in a new tab, and sharing uses the share sheet or else the clipboard', async () => {
+  // The page's own window.open, share sheet and clipboard, recorded instead of acting: no
+  // address outside this machine is ever visited.
+  await game.page.evaluateOnNewDocument(() => {
+    window.calls = [];
+    window.open = (...args) => { window.calls.push(['open', ...args]); return null; };
+    const share = (data) => { window.calls.push(['share', data.title, data.text]); return Promise.resolve(); };
+    Object.defineProperty(navigator, 'share', { configurable: true, value: share });
+    const clipboard = { writeText: (t) => { window.calls.push(['clipboard', t]); return Promise.resolve(); } };
+    Object.defineProperty(navigator, 'clipboard', { configurable: true, value: clipboard });
+  });
+  await game.page.reload();
+  await game.started();
+  const calls = () => game.page.evaluate(() => window.calls.splice(0));
+  await game.query('call ShareApp_Rate_MoreGame.BT_RateUS');
+  const [open] = await calls();
+  assert.equal(open[0], 'open');
+  assert.match(open[1], /^https:\/\//);
+  assert.equal(open[2], '_blank');
+  assert.match(open[3], /noopener/);
+  assert.deepEqual((await game.query('requests')).filter((r) => r.startsWith('open')), [`open ${open[1]}`]);
+
+  await game.query('call ShareApp_Rate_MoreGame.BT_shareText_URL');
+  const [shared] = await calls();
+  assert.equal(shared[0], 'share');
+  assert.ok(shared[2].includes('https://'), `the shared text has no address: ${shared[2]}`);
+
+  // Without a share sheet the text goes to the clipboard.
+  await game.page.evaluate(() => { delete navigator.share; });
+  await game.query('call ShareApp_Rate_MoreGame.BT_shareText_URL');
+  const [copied] = await calls();
+  assert.deepEqual(copied, ['clipboard', shared[2]]);
+  assert.ok((await game.query('log')).some((l) => l.includes('copied to the clipboard')));
+});
+
 test('a browser without WebGL 2 gets a page that says so', async () => {
   const page = await browser.newPage();
   await page.setViewport(phone);
