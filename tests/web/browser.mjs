@@ -21,6 +21,8 @@ export function serve() {
   return new Promise((resolve, reject) => {
     const child = spawn(process.execPath, [path.join(root, 'scripts', 'web-serve'), '--port', '0',
       '--dir', webDir], { stdio: ['ignore', 'pipe', 'inherit'] });
+    // Never outlives this process, even when a test fails before stopping it.
+    process.on('exit', () => child.kill());
     let text = '';
     child.stdout.on('data', (d) => {
       text += d;
