@@ -47,8 +47,11 @@ test('the home screen is drawn on a phone in portrait', async () => {
   assert.ok((await game.controls()).some((c) => c.name === 'BT_PlayClick'), 'no Play button listed');
 });
 
-test('a tap on Play reaches the gameplay scene', async () => {
+test('a tap on Play reaches the gameplay scene; the first tap made the page full screen', async () => {
+  const fullscreen = () => game.page.evaluate(() => !!document.fullscreenElement);
+  assert.equal(await fullscreen(), false);
   await playFromHome(game);
+  assert.equal(await fullscreen(), true);
 });
 
 test('one finger steers while another holds a hold button; a finger on the slider changes the length', async () => {
