@@ -9,7 +9,6 @@ namespace {
 
 std::function<void(std::string)> g_loaded;
 std::string g_error;
-int g_persisted = 0;
 
 // clang-format off
 EM_JS(void, js_mount, (const char* dir_text), {
@@ -88,10 +87,6 @@ std::string IdbSaves::last_error() {
   return g_error;
 }
 
-int IdbSaves::persisted_count() {
-  return g_persisted;
-}
-
 }  // namespace manja::web
 
 extern "C" {
@@ -103,7 +98,6 @@ EMSCRIPTEN_KEEPALIVE void manja_web_saves_loaded(char* why) {
 }
 
 EMSCRIPTEN_KEEPALIVE void manja_web_saves_persisted(char* error) {
-  ++manja::web::g_persisted;
   if (!error) return;
   manja::web::g_error = std::string("cannot keep progress in this browser: ") + error;
   free(error);

@@ -22,8 +22,6 @@ class IdbSaves {
   static void persist();
   // Whether any write-back failed, and why (the latest failure; empty when none has).
   static std::string last_error();
-  // Write-backs finished, for tests.
-  static int persisted_count();
 };
 
 }  // namespace manja::web
