@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <system_error>
 
 #include "assets/procedural.h"
 #include "engine/render_settings.h"
@@ -41,10 +42,15 @@ PaintAhead::PaintAhead(std::vector<engine::TexturePtr> pictures, unsigned thread
     : pictures_(std::move(pictures)) {
   if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
   threads = static_cast<unsigned>(std::min<size_t>(threads, pictures_.size()));
-  for (unsigned i = 0; i < threads; ++i)
-    workers_.emplace_back([this] {
-      for (size_t k; (k = next_.fetch_add(1)) < pictures_.size();) texture_pixels(*pictures_[k]);
-    });
+  auto work = [this] {
+    for (size_t k; (k = next_.fetch_add(1)) < pictures_.size();) texture_pixels(*pictures_[k]);
+  };
+  try {
+    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No threads to be had (a browser without them): what no worker takes is painted here.
+    if (workers_.empty()) work();
+  }
 }
 
 PaintAhead::~PaintAhead() {

@@ -18,7 +18,7 @@ using engine::Color;
 engine::Placement placement_of(const Place& p) {
   engine::Placement out;
   out.anchor_min = out.anchor_max = p.anchor;
-  out.pivot = p.anchor;
+  out.pivot = p.pivot.value_or(p.anchor);
   out.anchored_position = p.pos;
   out.size_delta = p.size;
   return out;

@@ -33,11 +33,13 @@ inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 
 // A box of `size` whose point `anchor` (of itself) lies `pos` from the same point of the
 // parent: {kTopRight, {-40, -40}} keeps the box's top-right corner 40 units in from the
-// parent's.
+// parent's. A `pivot` of its own, when given, is the box's point that `pos` places instead
+// (and that a scale grows it about).
 struct Place {
   Vec2 anchor = kCentre;
   Vec2 pos{0, 0};
   Vec2 size{160, 160};
+  std::optional<Vec2> pivot = std::nullopt;
 };
 
 // A landscape place and, where the layout differs, a portrait one.

@@ -141,23 +141,23 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
   const auto side = [](float y_land, float y_port, engine::Vec2 size) {
     return at({kRight, {-90, y_land}, size}, {kBottom, {0, y_port}, size});
   };
-  wheel->CurrentCoinsText = kit.label("CurrentCoinsText", canvas, side(250, 760, {600, 100}), "",
+  wheel->CurrentCoinsText = kit.label("CurrentCoinsText", canvas, side(225, 760, {600, 100}), "",
                                       Style::Number, 56, Icon::Coin);
-  auto* delta = kit.label("CoinsDeltaText", canvas, side(130, 660, {600, 100}), "", Style::Number,
+  auto* delta = kit.label("CoinsDeltaText", canvas, side(120, 660, {600, 100}), "", Style::Number,
                           60, Icon::Coin);
   delta->game_object()->set_active(false);
   wheel->CoinsDeltaText = delta;
   wheel->Total_SPIN_Text = kit.label("Total_SPIN_Text", canvas, side(20, 570, {600, 80}), "",
                                      Style::Body, 46, Icon::Spin);
-  auto* turn = kit.button("TurnButton", canvas, side(-120, 380, {600, 170}), texts::kSpin,
+  auto* turn = kit.button("TurnButton", canvas, side(-100, 380, {600, 170}), texts::kSpin,
                           Style::Primary, Icon::Spin);
   turn->on_click.add(wheel, "TurnWheel");
   wheel->TurnButton = turn;
-  auto* video = kit.button("WatchVideo_BT", canvas, side(-320, 190, {600, 170}), texts::kFreeSpin,
+  auto* video = kit.button("WatchVideo_BT", canvas, side(-275, 190, {600, 170}), texts::kFreeSpin,
                            Style::Secondary, Icon::Video);
   video->on_click.add(wheel, "WatchVideo_FreeSpin");
   wheel->WatchVideo_BT = video;
-  auto* paid = kit.label("Bonus_Paid_TXT", canvas, side(-440, 70, {600, 80}), "", Style::Body, 40,
+  auto* paid = kit.label("Bonus_Paid_TXT", canvas, side(-395, 70, {600, 80}), "", Style::Body, 40,
                          Icon::Gift);
   auto* paid_view = canvas->add_component<home::Daily_Bonus_View>();
   paid_view->Paid_TXT = paid;
@@ -180,8 +180,8 @@ void build_bonus_and_wheel(Home& home) {
   engine::Button* back = nullptr;
   auto* wheel_canvas =
       kit.dialog("Spin_Canvas", home.canvas,
-                 at({kCentre, {0, 0}, {1640, 1000}}, {kCentre, {0, 0}, {1000, 1800}}),
-                 texts::kWheel, "Back_Enable", &back);
+                 at({kCentre, {0, 0}, {1640, 880}}, {kCentre, {0, 0}, {1000, 1700}}), texts::kWheel,
+                 "Back_Enable", &back);
   home.screen->Spin_Canvas = wheel_canvas;
   build_wheel(home, wheel_canvas);
   hides_on_click(back, wheel_canvas);

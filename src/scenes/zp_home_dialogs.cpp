@@ -38,7 +38,7 @@ engine::GameObject* question(Home& home, const std::string& name, const char* ti
 void build_tutorial(Home& home) {
   auto& kit = home.kit;
   auto* tutorial = kit.dialog("Tutorial_Dialog", home.canvas,
-                              at({kCentre, {0, 0}, {1500, 920}}, {kCentre, {0, 0}, {1000, 1640}}),
+                              at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1640}}),
                               texts::kTutorial);
   static constexpr Icon kPictures[] = {Icon::Kite, Icon::Pull, Icon::CutKite, Icon::Tap};
   for (int i = 0; i < 4; ++i) {
@@ -70,7 +70,7 @@ void build_info(Home& home) {
   auto& kit = home.kit;
   engine::Button* close = nullptr;
   auto* info = kit.dialog("Info_Dialog", home.canvas,
-                          at({kCentre, {0, 0}, {1500, 900}}, {kCentre, {0, 0}, {1000, 1500}}),
+                          at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1500}}),
                           texts::kHowToPlay, "Info_Close", &close);
   home.screen->Info_Dialog = info;
   hides_on_click(close, info);

@@ -30,16 +30,16 @@ void build_counters(Home& home, engine::GameObject* p) {
                 at({kTopLeft, {360, -30}, {300, 110}}, {kTopLeft, {30, -150}, {260, 110}}), "0",
                 Style::Number, 56, Icon::CutKite, TextAlignment::MiddleLeft);
   s->Current_Level_TXT = kit.label("Current_Level_TXT", p,
-                                   at({kTop, {0, -30}, {520, 110}}, {kTop, {0, -270}, {520, 110}}),
+                                   at({kTop, {0, -30}, {520, 110}}, {kTop, {0, -30}, {300, 110}}),
                                    "", Style::Title, 64);
   s->TotalCoin_TXT =
       kit.label("TotalCoin_TXT", p,
-                at({kTopRight, {-40, -30}, {380, 110}}, {kTopRight, {-30, -30}, {380, 110}}), "",
+                at({kTopRight, {-40, -30}, {380, 110}}, {kTopRight, {-30, -30}, {340, 110}}), "",
                 Style::Number, 56, Icon::Coin, TextAlignment::MiddleRight);
   // The coins a reward just paid, under the wallet for a moment.
   auto* money =
       kit.label("Money_GET_Animation_TXT", p,
-                at({kTopRight, {-40, -140}, {380, 90}}, {kTopRight, {-30, -140}, {380, 90}}), "",
+                at({kTopRight, {-40, -140}, {380, 90}}, {kTopRight, {-30, -140}, {340, 90}}), "",
                 Style::Number, 52, Icon::Coin, TextAlignment::MiddleRight);
   money->game_object()->add_component<home::Dialog_Auto_Close>();
   money->game_object()->set_active(false);
@@ -49,13 +49,14 @@ void build_counters(Home& home, engine::GameObject* p) {
 void build_weather(Home& home, engine::GameObject* p) {
   auto& kit = home.kit;
   auto* s = home.screen;
-  kit.label("Weather_TXT", p, at({kCentre, {0, -300}, {600, 70}}, {kCentre, {0, -545}, {600, 70}}),
+  kit.label("Weather_TXT", p, at({kBottom, {-720, 80}, {200, 60}}, {kBottom, {0, 380}, {600, 60}}),
             texts::kWeather, Style::Body, 44);
   for (int w = 1; w <= catalogue::kWeatherCount; ++w) {
     const float i = static_cast<float>(w - 1);
-    // Centred pivots: the script grows the chosen one about its middle.
-    const Place land{kCentre, {-510.0f + 340.0f * i, -420}, {300, 160}};
-    const Place port{kCentre, {w % 2 ? -240.0f : 240.0f, w <= 2 ? -660.0f : -840.0f}, {440, 160}};
+    // Along the bottom edge, pivots in the middle: the script grows the chosen one about it.
+    const Place land{kBottom, {-465.0f + 310.0f * i, 110}, {280, 150}, kCentre};
+    const Place port{
+        kBottom, {w % 2 ? -240.0f : 240.0f, w <= 2 ? 290.0f : 115.0f}, {440, 150}, kCentre};
     auto* b = kit.button("Select_Weather_" + std::to_string(w), p, at(land, port),
                          texts::kWeathers[w - 1], Style::Secondary);
     b->on_click.add(s, "Select_Weather", std::to_string(w));
@@ -90,20 +91,19 @@ void build_main(Home& home) {
   s->HomeScree_Pannel = p;
   build_counters(home, p);
 
-  const Layout preview = at({kCentre, {-400, 60}, {440, 440}}, {kCentre, {0, 330}, {480, 480}});
+  const Layout preview = at({kBottom, {-420, 250}, {440, 440}}, {kBottom, {0, 1010}, {460, 460}});
   s->SM_Kite = kit.picture("SM_Kite", p, preview);
-  const Layout face = at({kCentre, {-400, 60}, {210, 210}}, {kCentre, {0, 330}, {230, 230}});
+  const Layout face = at({kBottom, {-420, 365}, {210, 210}}, {kBottom, {0, 1125}, {220, 220}});
   s->SM_Reel = kit.picture("SM_Reel", p, face);
 
   kit.button("BT_PlayClick", p,
-             at({kCentre, {360, 175}, {600, 200}}, {kCentre, {0, -40}, {720, 200}}), texts::kPlay,
+             at({kBottom, {360, 550}, {600, 190}}, {kBottom, {0, 800}, {720, 190}}), texts::kPlay,
              Style::Primary, Icon::Play)
       ->on_click.add(s, "BT_PlayClick");
-  kit.button("Mode1", p,
-             at({kCentre, {205, -180}, {290, 150}}, {kCentre, {-185, -405}, {350, 150}}),
+  kit.button("Mode1", p, at({kBottom, {205, 210}, {290, 150}}, {kBottom, {-185, 460}, {350, 150}}),
              texts::kMode1, Style::Secondary)
       ->on_click.add(s, "Mode1");
-  kit.button("Mode2", p, at({kCentre, {515, -180}, {290, 150}}, {kCentre, {185, -405}, {350, 150}}),
+  kit.button("Mode2", p, at({kBottom, {515, 210}, {290, 150}}, {kBottom, {185, 460}, {350, 150}}),
              texts::kMode2, Style::Secondary)
       ->on_click.add(s, "Mode2");
   build_weather(home, p);

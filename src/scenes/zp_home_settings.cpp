@@ -31,7 +31,7 @@ void build_settings(Home& home) {
   auto* s = home.screen;
   engine::Button* close = nullptr;
   auto* dialog = kit.dialog("Setting_Dialog", home.canvas,
-                            at({kCentre, {0, 0}, {1240, 880}}, {kCentre, {0, 0}, {980, 1460}}),
+                            at({kCentre, {0, 0}, {1240, 860}}, {kCentre, {0, 0}, {980, 1460}}),
                             texts::kSettings, "Setting_Close", &close);
   s->Setting_Dialog = dialog;
   hides_on_click(close, dialog);

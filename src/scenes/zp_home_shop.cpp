@@ -69,7 +69,7 @@ engine::GameObject* build_item_template(Home& home) {
 engine::GameObject* scroll_list(Home& home, const std::string& name, const std::string& content,
                                 bool shown, engine::Ref<engine::GameObject>& content_field) {
   auto* list = home.kit.node(name, home.shop,
-                             at({kBottom, {0, 30}, {1860, 280}}, {kBottom, {0, 40}, {1040, 300}}));
+                             at({kBottom, {0, 20}, {1860, 270}}, {kBottom, {0, 40}, {1040, 300}}));
   auto* row = home.kit.fill(content, list);
   row->add_component<engine::ScrollList>();
   content_field = row;
@@ -97,7 +97,7 @@ void build_shop(Home& home) {
   shop->set_active(false);
   home.shop = shop;
   auto* open = kit.button("Shop_Open", home.panel,
-                          at({kCentre, {360, 0}, {600, 150}}, {kCentre, {0, -235}, {720, 150}}),
+                          at({kBottom, {360, 380}, {600, 150}}, {kBottom, {0, 630}, {720, 150}}),
                           texts::kShop, Style::Secondary, Icon::Shop);
   shows_on_click(open, shop);
   hides_on_click(open, home.panel);
@@ -119,39 +119,39 @@ void build_shop(Home& home) {
   for (int i = 0; i < 2; ++i)
     s->SLT_BTN.push_back(stand_in_texture(i == 0 ? "Tab_Normal" : "Tab_Selected"));
   s->_Kite_BTN =
-      tab(home, "_Kite_BTN", at({kTop, {-180, -175}, {320, 150}}, {kTop, {-180, -180}, {340, 150}}),
+      tab(home, "_Kite_BTN", at({kTop, {-180, -155}, {320, 150}}, {kTop, {-180, -180}, {340, 150}}),
           "1", texts::kKites);
   s->_Face_BTN =
-      tab(home, "_Face_BTN", at({kTop, {180, -175}, {320, 150}}, {kTop, {180, -180}, {340, 150}}),
+      tab(home, "_Face_BTN", at({kTop, {180, -155}, {320, 150}}, {kTop, {180, -180}, {340, 150}}),
           "2", texts::kFaces);
 
   s->Kite = kit.picture("Kite", shop,
-                        at({kCentre, {-330, 0}, {420, 420}}, {kTop, {0, -370}, {500, 500}}));
+                        at({kBottom, {-330, 300}, {320, 320}}, {kTop, {0, -370}, {500, 500}}));
   s->Face = kit.picture("Face", shop,
-                        at({kCentre, {-330, 0}, {240, 240}}, {kTop, {0, -500}, {260, 260}}));
+                        at({kBottom, {-330, 360}, {200, 200}}, {kTop, {0, -500}, {260, 260}}));
   auto* prev = kit.icon_button(
-      "K_PREV", shop, at({kCentre, {-640, 0}, {150, 150}}, {kTop, {-430, -545}, {150, 150}}),
+      "K_PREV", shop, at({kBottom, {-580, 385}, {150, 150}}, {kTop, {-430, -545}, {150, 150}}),
       Icon::Prev);
   prev->on_click.add(s, "Kite_Prev");
   s->K_PREV = prev;
-  auto* next = kit.icon_button("K_NXT", shop,
-                               at({kCentre, {-20, 0}, {150, 150}}, {kTop, {430, -545}, {150, 150}}),
-                               Icon::Next);
+  auto* next = kit.icon_button(
+      "K_NXT", shop, at({kBottom, {-80, 385}, {150, 150}}, {kTop, {430, -545}, {150, 150}}),
+      Icon::Next);
   next->on_click.add(s, "Kite_Next");
   s->K_NXT = next;
 
   auto* buy_group = kit.node("Kite_Buy_Obj", shop,
-                             at({kCentre, {470, 90}, {540, 170}}, {kTop, {0, -930}, {720, 170}}));
+                             at({kBottom, {470, 465}, {540, 150}}, {kTop, {0, -930}, {720, 170}}));
   s->Kite_Buy_Obj = buy_group;
   auto* buy = kit.button("Kite_Buy_Button", buy_group,
-                         at({kCentre, {0, 0}, {540, 170}}, {kCentre, {0, 0}, {720, 170}}), {},
+                         at({kCentre, {0, 0}, {540, 150}}, {kCentre, {0, 0}, {720, 170}}), {},
                          Style::Primary);
   buy->on_click.add(s, "Kite_Buy_Button");
   s->Kite_Buy_Price_TXT =
       kit.label("Kite_Buy_Price_TXT", buy->game_object(), at({kCentre, {0, 0}, {460, 110}}), "",
                 Style::Number, 60, Icon::Coin);
   auto* proceed = kit.button("Main_NEXT_BT", shop,
-                             at({kCentre, {470, -120}, {540, 170}}, {kTop, {0, -1120}, {720, 170}}),
+                             at({kBottom, {470, 300}, {540, 150}}, {kTop, {0, -1120}, {720, 170}}),
                              texts::kPlay, Style::Primary, Icon::Play);
   proceed->on_click.add(s, "BT_PlayClick");
   s->Main_NEXT_BT = proceed;

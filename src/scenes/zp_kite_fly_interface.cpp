@@ -87,7 +87,7 @@ void build_top_bar(Kit& kit, engine::GameObject* canvas, Scene& s) {
 
 void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* slider = kit.slider("KiteFly_Slider", canvas,
-                            at({kRight, {-40, 80}, {150, 560}}, {kRight, {-30, 140}, {150, 700}}),
+                            at({kRight, {-40, 60}, {150, 500}}, {kRight, {-30, 140}, {150, 700}}),
                             fight::Kite_Fly::kMinLength, fight::Kite_Fly::kMaxLength, kStartLength);
   auto* step = slider->game_object()->add_component<Binding>();
   step->action = Binding::Action::Step;
@@ -147,27 +147,24 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
 
 void build_hints(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
-  level->T_Info_Obj1 =
-      kit.label("T_Info_Obj1", canvas,
-                at({kBottom, {0, 640}, {1200, 90}}, {kBottom, {0, 1090}, {1000, 150}}),
-                texts::kHintSteer, Style::Body, 48)
-          ->game_object();
-  level->T_Info_Obj2 =
-      kit.label("T_Info_Obj2", canvas,
-                at({kBottom, {0, 550}, {1200, 90}}, {kBottom, {0, 930}, {1000, 150}}),
-                texts::kHintHold, Style::Body, 48)
-          ->game_object();
-  // Above the tap button, clear of the kites in the sky.
-  level->T_Info_Obj3 =
-      kit.label("T_Info_Obj3", canvas,
-                at({kBottom, {0, 410}, {900, 110}}, {kBottom, {0, 800}, {900, 110}}),
-                texts::kHintTap, Style::Title, 72)
-          ->game_object();
+  level->T_Info_Obj1 = kit.label("T_Info_Obj1", canvas,
+                                 at({kTop, {0, -350}, {1200, 90}}, {kTop, {0, -560}, {1000, 150}}),
+                                 texts::kHintSteer, Style::Body, 48)
+                           ->game_object();
+  level->T_Info_Obj2 = kit.label("T_Info_Obj2", canvas,
+                                 at({kTop, {0, -440}, {1200, 90}}, {kTop, {0, -720}, {1000, 150}}),
+                                 texts::kHintHold, Style::Body, 48)
+                           ->game_object();
+  // Under the level's goal, clear of the kites in the middle of the sky.
+  level->T_Info_Obj3 = kit.label("T_Info_Obj3", canvas,
+                                 at({kTop, {0, -350}, {900, 110}}, {kTop, {0, -560}, {900, 110}}),
+                                 texts::kHintTap, Style::Title, 72)
+                           ->game_object();
   for (auto* hint : {level->T_Info_Obj1.get(), level->T_Info_Obj2.get(), level->T_Info_Obj3.get()})
     hint->set_active(false);
 }
 
-const Layout kPanel = at({kCentre, {0, 0}, {1240, 900}}, {kCentre, {0, 0}, {1000, 1500}});
+const Layout kPanel = at({kCentre, {0, 0}, {1240, 860}}, {kCentre, {0, 0}, {1000, 1500}});
 // Three buttons along the bottom of a panel, or stacked when upright.
 Layout bottom_button(int i) {
   return at({kBottom, {-400.0f + 400.0f * static_cast<float>(i), 40}, {360, 160}},
@@ -197,18 +194,18 @@ void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
             Icon::Home);
 
   kit.label("Volume_TXT", pause,
-            at({kCentre, {-330, 30}, {460, 90}}, {kCentre, {0, 300}, {800, 90}}), texts::kVolume,
+            at({kCentre, {-330, 10}, {460, 90}}, {kCentre, {0, 300}, {800, 90}}), texts::kVolume,
             Style::Body, 48, Icon::Sound, TextAlignment::MiddleLeft);
   auto* volume =
       kit.slider("Volume_Slider", pause,
-                 at({kCentre, {230, 30}, {620, 150}}, {kCentre, {0, 180}, {800, 150}}), 0, 1, 1);
+                 at({kCentre, {230, 10}, {620, 150}}, {kCentre, {0, 180}, {800, 150}}), 0, 1, 1);
   volume->on_value_changed.add(level, "Sound_Volume");
   level->Volume_Slider = volume;
 
   kit.label("Vibration_TXT", pause,
-            at({kCentre, {-330, -130}, {460, 90}}, {kCentre, {0, 30}, {800, 90}}),
+            at({kCentre, {-330, -150}, {460, 90}}, {kCentre, {0, 30}, {800, 90}}),
             texts::kVibration, Style::Body, 48, Icon::None, TextAlignment::MiddleLeft);
-  const Layout toggle = at({kCentre, {130, -130}, {380, 150}}, {kCentre, {0, -90}, {380, 150}});
+  const Layout toggle = at({kCentre, {130, -150}, {380, 150}}, {kCentre, {0, -90}, {380, 150}});
   auto face = [&](const char* name, bool on) {
     auto* b = kit.button(name, pause, toggle, on ? texts::kOn : texts::kOff, Style::Secondary,
                          Icon::None);

@@ -36,10 +36,11 @@ constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {2340, 1080},
                            {640, 360},  {720, 1280},  {1080, 2340}};
 
 // A returning player on a Monday whose bonus is claimed: the home screen with nothing open.
+// Long enough for the screen's banner to show: its band is taken off the layout.
 const std::vector<std::string> kHomeClear = {"clock 2026-03-02T10:00:00",
                                              "setpref ACCEPT_DAY string Monday", "frames 2",
-                                             "click DailyReward_Close", "wait 0.5"};
-const std::vector<std::string> kInLevel = {"frames 2", "load ZP_Kite_Fly", "wait 1.2"};
+                                             "click DailyReward_Close", "wait 2"};
+const std::vector<std::string> kInLevel = {"frames 2", "load ZP_Kite_Fly", "wait 3"};
 
 std::vector<std::string> after(std::vector<std::string> first,
                                std::initializer_list<std::string> then) {

@@ -1,7 +1,11 @@
-#define GL_GLEXT_PROTOTYPES 1
 #include "backends/sdl/gl_device.h"
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
+#define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
+#endif
 
 #include <algorithm>
 #include <cstddef>
@@ -14,7 +18,12 @@
 namespace manja::sdl {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+// One source for OpenGL 3.3 core and OpenGL ES 3.0 / WebGL 2: the version line (and the
+// precision ES asks for) is put in front of each at start, by the context's kind.
+constexpr const char* kDesktopPrelude = "#version 330 core\n";
+constexpr const char* kEsPrelude = "#version 300 es\nprecision highp float;\n";
+
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_colour;
@@ -27,7 +36,7 @@ void main() {
   v_colour = a_colour;
 })";
 
-constexpr const char* kOpaqueFragmentShader = R"(#version 330 core
+constexpr const char* kOpaqueFragmentShader = R"(
 in vec2 v_uv;
 in vec4 v_colour;
 uniform sampler2D u_texture;
@@ -38,7 +47,7 @@ void main() {
 
 // Blended draws never write depth, so a clear texel needs no discard: blending leaves the
 // pixel as it was, and without discard the rasteriser may test depth early.
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kFragmentShader = R"(
 in vec2 v_uv;
 in vec4 v_colour;
 uniform sampler2D u_texture;
@@ -46,6 +55,12 @@ out vec4 o_colour;
 void main() {
   o_colour = texture(u_texture, v_uv) * v_colour;
 })";
+
+// Whether the current context is OpenGL ES (WebGL 2 reports itself as one).
+bool context_is_es() {
+  const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return v && std::string_view(v).starts_with("OpenGL ES");
+}
 
 GLuint compile(GLenum kind, const char* src, std::string* why) {
   GLuint s = glCreateShader(kind);
@@ -174,8 +189,12 @@ bool GlDevice::init(std::string* why) {
         reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
     if (e && std::string_view(e) == "GL_ARB_texture_storage") texture_storage_ = true;
   }
-  program_ = cached_program(programs_, kVertexShader, kFragmentShader, why);
-  opaque_program_ = cached_program(programs_, kVertexShader, kOpaqueFragmentShader, why);
+  es_ = context_is_es();
+  const std::string prelude = es_ ? kEsPrelude : kDesktopPrelude;
+  const std::string vertex = prelude + kVertexShader;
+  program_ = cached_program(programs_, vertex.c_str(), (prelude + kFragmentShader).c_str(), why);
+  opaque_program_ =
+      cached_program(programs_, vertex.c_str(), (prelude + kOpaqueFragmentShader).c_str(), why);
   if (!program_ || !opaque_program_) return false;
   opaque_transform_loc_ = glGetUniformLocation(opaque_program_, "u_transform");
   transform_loc_ = glGetUniformLocation(program_, "u_transform");

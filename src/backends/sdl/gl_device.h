@@ -1,7 +1,8 @@
 #pragma once
-// The one place that talks to OpenGL (3.3 core). Everything else hands it triangles in a
-// single vertex format and a texture, and reads pixels back for screenshots. Needs a
-// current GL context from the window module before init().
+// The one place that talks to OpenGL (3.3 core, or ES 3.0 / WebGL 2 from the same shaders).
+// Everything else hands it triangles in a single vertex format and a texture, and reads
+// pixels back for screenshots. Needs a current GL context from the window module before
+// init().
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <map>
@@ -70,6 +71,8 @@ class GlDevice {
   void read_rows(int width, int height, int top, int count, uint8_t* out);
   // GL_RENDERER, for logs and the benchmark notes.
   std::string renderer_name() const;
+  // Whether init() found an OpenGL ES (or WebGL 2) context rather than desktop GL.
+  bool is_es() const { return es_; }
 
  private:
   uint32_t program_ = 0, opaque_program_ = 0, vao_ = 0, vbo_ = 0, white_ = 0;
@@ -80,6 +83,7 @@ class GlDevice {
   std::map<const engine::Texture*, std::pair<engine::TexturePtr, GpuTexture>> cache_;
   ProgramCache programs_{ProgramCache::default_dir()};
   bool texture_storage_ = false;  // GL_ARB_texture_storage
+  bool es_ = false;
 };
 
 }  // namespace manja::sdl

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include "assets/procedural.h"
 #include "engine/audio_source.h"
@@ -35,7 +36,11 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string* why) {
   Mix_AllocateChannels(kChannels);
   std::unique_ptr<MixerAudio> a(new MixerAudio());
   // The music loops take a moment to make: start on them while the home screen comes up.
-  a->warm_ = std::thread([] { assets::warm_music(); });
+  try {
+    a->warm_ = std::thread([] { assets::warm_music(); });
+  } catch (const std::system_error&) {
+    // No threads here (a browser without them): each loop is made when it first plays.
+  }
   return a;
 }
 

@@ -129,6 +129,16 @@ struct OpDrawer {
     }
   }
 
+  // A piece of a turned label keeps its place in the label: its centre turns with the
+  // label's about the label's centre.
+  static Rect turned(Rect r, const DrawOp& op) {
+    if (op.angle == 0) return r;
+    const Vec2 pivot = op.rect.center();
+    const Vec2 c = pivot + rotate(r.center() - pivot, op.angle);
+    const Vec2 h = r.size() * 0.5f;
+    return {c - h, c + h};
+  }
+
   void text(const DrawOp& op) {
     if (op.text.empty()) return;
     const float icon = op.icon ? op.icon_size : 0;
@@ -163,10 +173,11 @@ struct OpDrawer {
         at.min.x += shift, at.max.x += shift;
       }
       const float cy = op.rect.center().y;
-      quad(texture(op.icon), {{icon_left, cy - icon / 2}, {icon_left + icon, cy + icon / 2}},
-           op.angle, op.icon_colour);
+      quad(texture(op.icon),
+           turned({{icon_left, cy - icon / 2}, {icon_left + icon, cy + icon / 2}}, op), op.angle,
+           op.icon_colour);
     }
-    quad(cached->texture, at, op.angle, engine::kWhite);
+    quad(cached->texture, turned(at, op), op.angle, engine::kWhite);
   }
 
   void draw(const DrawOp& op) {

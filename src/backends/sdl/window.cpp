@@ -17,6 +17,15 @@ bool display_available() {
   return true;
 }
 
+bool wants_gles() {
+#ifdef __EMSCRIPTEN__
+  return true;  // WebGL 2
+#else
+  const char* e = std::getenv("MANJA_GLES");
+  return e && std::string(e) == "1";
+#endif
+}
+
 std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string* why) {
   auto fail = [why](const std::string& what) {
     if (why) *why = what + ": " + SDL_GetError();
@@ -26,9 +35,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string* why) {
   // process keeps whichever started first.
   if (o.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("RENDER: video does not start");
+  const bool es = wants_gles();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL;
@@ -52,7 +63,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string* why) {
     return fail("RENDER: no window");
   }
   w->context_ = SDL_GL_CreateContext(w->window_);
-  if (!w->context_) return fail("RENDER: no OpenGL 3.3 context");
+  if (!w->context_)
+    return fail(es ? "RENDER: no OpenGL ES 3.0 context" : "RENDER: no OpenGL 3.3 context");
   SDL_GL_MakeCurrent(w->window_, w->context_);
   if (!o.offscreen) SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
   return w;

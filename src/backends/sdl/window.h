@@ -1,6 +1,6 @@
 #pragma once
-// The SDL window with its OpenGL 3.3 core context: a real resizable window with vsync, or
-// an invisible one on SDL's offscreen driver (EGL) for screenshots without a display.
+// The SDL window with its OpenGL 3.3 core (or ES 3.0) context: a real resizable window with vsync,
+// or an invisible one on SDL's offscreen driver (EGL) for screenshots without a display.
 #include <memory>
 #include <string>
 
@@ -19,6 +19,9 @@ struct WindowOptions {
 
 // Whether a real window can be opened here (a display server answers).
 bool display_available();
+// Whether windows get an OpenGL ES 3.0 context instead of OpenGL 3.3 core: always in the
+// browser (WebGL 2), and on the desktop with MANJA_GLES=1 (to check the ES path there).
+bool wants_gles();
 
 class Window {
  public:

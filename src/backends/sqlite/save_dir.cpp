@@ -30,6 +30,10 @@ bool make_dirs(const fs::path& dir, std::string& error) {
   fs::path built;
   for (const fs::path& part : dir) {
     built /= part;
+    // Existing levels are not made again: mkdir on one may fail with another error than
+    // EEXIST (a read-only mount; the browser's file system for "/").
+    struct stat st {};
+    if (stat(built.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
     if (mkdir(built.c_str(), 0700) == 0 || errno == EEXIST) continue;
     error = "cannot create save folder " + in_quotes(built) + ": " + std::strerror(errno);
     return false;

@@ -352,7 +352,14 @@ class Walker {
     } else {
       op(DrawOp::Kind::Quad, raw.texture, r, c, angle, n);
     }
-    if (!btn) element(o, "image", r, n);
+    // A backdrop is what it covers: the window.
+    if (!btn)
+      element(o, "image",
+              raw.fit == Fit::Screen ? Rect{{0, 0},
+                                            {static_cast<float>(f_.screen.width),
+                                             static_cast<float>(f_.screen.height)}}
+                                     : r,
+              n);
   }
 
   void slider(const GameObject& o, const Slider& s, Rect r, const Node& n) {

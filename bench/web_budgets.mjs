@@ -1,0 +1,86 @@
+#!/usr/bin/env node
+// Measures the browser build against its budgets, on the real page served by
+// scripts/web-serve in Debian's headless Chromium (software WebGL 2):
+//   manja.wasm <= 1.5 MB gzipped          the whole download <= 3 MB gzipped
+//   first frame <= 1 s after the page starts loading (median of the loads)
+//   60 fps on a 412x915 phone viewport     the wasm heap <= 64 MB
+// Usage (after the web build, e.g. by ./manja test): node bench/web_budgets.mjs [--loads N]
+// Prints one line per figure with its budget, and exits 1 when one is missed.
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+import { GamePage, framesPerSecond, launch, phone, playFromHome, serve, sleep, webDir } from
+  '../tests/web/browser.mjs';
+
+const loadsArg = process.argv.indexOf('--loads');
+const loads = loadsArg > 0 ? Number(process.argv[loadsArg + 1]) : 5;
+const MB = 1e6;
+const results = [];
+function report(name, value, unit, budget, better = 'lower') {
+  const ok = better === 'lower' ? value <= budget : value >= budget;
+  results.push(ok);
+  console.log(`${ok ? 'ok  ' : 'MISS'} ${name}: ${value.toFixed(unit === 'MB' ? 2 : 1)} ${unit}` +
+              ` (budget ${better === 'lower' ? '<=' : '>='} ${budget} ${unit})`);
+}
+
+// Sizes as the server sends them (gzip level 9).
+const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(webDir, f)), { level: 9 }).length;
+const listed = JSON.parse(fs.readFileSync(path.join(webDir, 'files.json'), 'utf8')).map((f) => f.name);
+const download = ['index.html', 'files.json', 'manja.js', ...listed];
+for (const f of download)
+  console.log(`     ${f}: ${(fs.statSync(path.join(webDir, f)).size / MB).toFixed(2)} MB, ` +
+              `${(gz(f) / MB).toFixed(2)} MB gzipped`);
+report('manja.wasm gzipped', gz('manja.wasm') / MB, 'MB', 1.5);
+report('whole download gzipped', download.reduce((n, f) => n + gz(f), 0) / MB, 'MB', 3);
+
+const server = await serve();
+const browser = await launch();
+try {
+  // Each load a first start: the origin's storage (the saves) is cleared before it.
+  const firsts = [];
+  const origin = new URL(server.url).origin;
+  for (let i = 0; i < loads; i++) {
+    const page = await browser.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'all' });
+    await page.setViewport(phone);
+    const g = new GamePage(page);
+    await page.goto(server.url);
+    firsts.push(await g.started());
+    await page.close();
+  }
+  firsts.sort((a, b) => a - b);
+  console.log(`     first frames (ms): ${firsts.map((v) => v.toFixed(0)).join(', ')}`);
+  report('first frame after the page starts (median)', firsts[Math.floor(firsts.length / 2)], 'ms', 1000);
+
+  const game = await GamePage.open(browser, server.url);
+  const cdp = await game.page.createCDPSession();
+  await cdp.send('Performance.enable');
+  // The main thread's busy time per display frame while `fps` is measured.
+  const measure = async (name) => {
+    const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
+        .find((m) => m.name === 'TaskDuration').value;
+    const t0 = await busy();
+    const fps = await framesPerSecond(game.page);
+    const perFrame = (await busy() - t0) * 1000 / (fps * 5);
+    console.log(`     ${name}: main thread busy ${perFrame.toFixed(1)} ms a frame`);
+    return fps;
+  };
+  await sleep(1000);
+  report('home screen at 412x915', await measure('home screen'), 'fps', 58, 'higher');
+  await playFromHome(game);
+  await sleep(2000);
+  report('gameplay at 412x915', await measure('gameplay'), 'fps', 58, 'higher');
+  // For comparison, not a budget: the same screen at a phone's pixel ratio (2.625).
+  await game.page.setViewport({ ...phone, deviceScaleFactor: 2.625 });
+  await sleep(1000);
+  console.log(`     gameplay at 412x915 and pixel ratio 2.625 (1082x2402 pixels): ` +
+              `${(await measure('gameplay, pixel ratio 2.625')).toFixed(1)} fps`);
+  const heap = await game.page.evaluate(() => Module.HEAP8.length);
+  report('wasm heap after reaching gameplay', heap / MB, 'MB', 64);
+} finally {
+  await browser.close();
+  server.stop();
+}
+process.exit(results.every(Boolean) ? 0 : 1);

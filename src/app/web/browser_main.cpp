@@ -1,0 +1,179 @@
+// The game in a web page: the saves come out of IndexedDB, then the game starts on a WebGL 2
+// canvas with sound, touch, mouse and keyboard, and runs one frame per display refresh. The
+// page (src/backends/web/page/index.html) loads this and may ask the running game questions
+// through manja_query, which answers one console command.
+#include <SDL2/SDL.h>
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "app/console/console.h"
+#include "app/game_host.h"
+#include "assets/procedural.h"
+#include "backends/sdl/frame_renderer.h"
+#include "backends/sdl/gl_device.h"
+#include "backends/sdl/input_mapper.h"
+#include "backends/sdl/mixer_audio.h"
+#include "backends/sdl/window.h"
+#include "backends/web/browser_device.h"
+#include "backends/web/idb_saves.h"
+#include "backends/web/page.h"
+#include "engine/log.h"
+
+namespace manja::app {
+namespace {
+
+constexpr const char* kSaveDir = "/save";
+constexpr double kNoticeSeconds = 2.5;
+
+// Everything one page's game is made of, in the order it is torn down in reverse.
+struct BrowserGame {
+  std::unique_ptr<sdl::Window> window;
+  sdl::GlDevice device;
+  sdl::FrameRenderer frame{device};
+  std::unique_ptr<GameHost> host;
+  std::unique_ptr<sdl::InputMapper> input;
+  std::unique_ptr<sdl::MixerAudio> audio;
+  std::unique_ptr<web::BrowserDevice> browser_device;
+  std::unique_ptr<web::BrowserHaptics> haptics;
+  std::unique_ptr<console::Console> console;  // for the page's questions, made on the first
+  std::string notice;
+  double notice_until = 0;
+  bool drawn = false;
+  bool hidden = false;
+};
+
+BrowserGame* g_game = nullptr;
+
+void set_hidden(BrowserGame& g, bool hidden) {
+  if (g.hidden == hidden) return;
+  g.hidden = hidden;
+  auto& engine = g.host->engine();
+  engine.set_focus(!hidden);
+  engine.set_paused(hidden);
+  SDL_PauseAudio(hidden ? 1 : 0);
+  web::set_sound_suspended(hidden);
+  // A hidden page may be closed without another word: what is not kept now is lost.
+  if (hidden) web::IdbSaves::persist();
+}
+
+void run_frame(BrowserGame& g, double dt) {
+  auto& engine = g.host->engine();
+  auto& plat = g.host->platform();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_KEYDOWN &&
+        (e.key.keysym.sym == SDLK_F11 ||
+         (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+      g.window->toggle_fullscreen();
+      continue;
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+      engine.set_focus(true);
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+      engine.set_focus(false);
+    g.input->handle(e);
+  }
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(g.window->handle(), &ww, &wh);
+  g.frame.set_size(g.window->width(), g.window->height());
+  engine.screen().width = g.window->width();
+  engine.screen().height = g.window->height();
+  g.input->set_view(g.window->width(), g.window->height(), ww, wh);
+  g.input->update();
+
+  // Steps, and commits what the frame wrote; a refused write is said below and tried again.
+  g.host->step(static_cast<float>(std::clamp(dt, 0.0, 0.1)));
+  if (g.audio) g.audio->sync(engine.world());
+  if (g.browser_device->notice() != g.notice) {
+    g.notice = g.browser_device->notice();
+    g.notice_until = engine.time().unscaled_time + kNoticeSeconds;
+  }
+  std::string failure = g.host->save_error();
+  if (!failure.empty()) failure = "Cannot save your progress: " + failure + ". Still trying.";
+  if (failure.empty()) failure = web::IdbSaves::last_error();
+  g.frame.set_notice(!failure.empty()                               ? failure
+                     : engine.time().unscaled_time < g.notice_until ? g.notice
+                                                                    : std::string());
+  g.window->swap();
+  if (web::IdbSaves::dirty()) web::IdbSaves::persist();
+  // A page cannot close itself: the game ends here, its progress kept, and says so.
+  if (plat.quit_requested()) {
+    web::IdbSaves::persist();
+    web::set_sound_suspended(true);
+    web::stop_frames();
+    web::show_message("Thanks for playing",
+                      "Your progress is kept in this browser. Reload the page to play again.");
+    return;
+  }
+  if (!g.drawn) {
+    g.drawn = true;
+    web::first_frame_drawn();
+  }
+}
+
+void start(const std::string& load_error) {
+  auto& g = *g_game;
+  if (!load_error.empty()) engine::debug_log_warning("PREFS: " + load_error);
+  // Touches reach the game as touches, not as a second, synthetic mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  std::ostringstream err;
+  HostOptions options;
+  options.seed = std::random_device{}();
+  options.save_dir = kSaveDir;
+  assets::register_assets();
+  g.host = GameHost::open(options, err);
+  if (!err.str().empty()) engine::debug_log_warning(err.str());
+  if (!g.host) return web::show_message("The game could not start", err.str());
+  std::string why;
+  sdl::WindowOptions wo;
+  g.window = sdl::Window::open(wo, &why);
+  g.device.set_program_cache({});  // WebGL keeps no program binaries
+  if (!g.window || !g.device.init(&why))
+    return web::show_message("The game cannot draw on this page", why);
+  auto& engine = g.host->engine();
+  auto& plat = g.host->platform();
+  g.input = std::make_unique<sdl::InputMapper>(engine);
+  g.browser_device = std::make_unique<web::BrowserDevice>(plat.recording_device());
+  g.haptics = std::make_unique<web::BrowserHaptics>(plat.recording_haptics());
+  plat.set_device_override(g.browser_device.get());
+  plat.set_haptics_override(g.haptics.get());
+  g.audio = sdl::MixerAudio::open(&why);
+  if (!g.audio) engine::debug_log_warning(why + "; playing without sound");
+  engine.set_renderer(&g.frame);
+
+  web::on_visibility([](bool visible) { set_hidden(*g_game, !visible); });
+  web::on_back([] { g_game->host->engine().input().press_back(); });
+  web::fullscreen_on_first_tap();
+  web::run_every_frame([](double dt) { run_frame(*g_game, dt); });
+}
+
+}  // namespace
+}  // namespace manja::app
+
+extern "C" {
+
+// Runs one console command on the running game and returns its answer: "= " data lines and
+// then "ok" or "error: ..." (see the console). Until the game runs: "error: not started".
+EMSCRIPTEN_KEEPALIVE const char* manja_query(const char* line) {
+  static std::string answer;
+  auto* g = manja::app::g_game;
+  if (!g || !g->host) return (answer = "error: not started\n").c_str();
+  if (!g->console) g->console = std::make_unique<manja::app::console::Console>(*g->host);
+  std::ostringstream out;
+  g->console->execute(line ? line : "", out);
+  answer = out.str();
+  return answer.c_str();
+}
+}
+
+int main() {
+  manja::engine::set_log_echo(true);
+  manja::app::g_game = new manja::app::BrowserGame();  // lives as long as the page
+  manja::web::IdbSaves::mount(manja::app::kSaveDir, manja::app::start);
+  return 0;
+}

@@ -1,0 +1,95 @@
+#include "backends/web/browser_device.h"
+
+#include <emscripten.h>
+
+#include "backends/headless/headless_platform.h"
+#include "engine/log.h"
+
+namespace manja::web {
+namespace {
+
+std::string g_notice;
+
+// clang-format off
+EM_JS(void, js_vibrate, (const char* pattern), {
+  if (!navigator.vibrate) return;
+  try { navigator.vibrate(JSON.parse(UTF8ToString(pattern))); } catch (e) {}
+});
+
+EM_JS(int, js_open_tab, (const char* url), {
+  window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+  // With noopener the browser hands back no window even when it opened one.
+  return 1;
+});
+
+// 1: the share sheet took it; 2: copied to the clipboard; 0: neither is possible here.
+EM_JS(int, js_share, (const char* subject, const char* text), {
+  var s = UTF8ToString(subject), t = UTF8ToString(text);
+  if (navigator.share) {
+    navigator.share({title: s, text: t}).catch(function(e) {
+      // A cancelled sheet is a choice, not a failure.
+      if (e && e.name !== "AbortError") console.warn("share: " + e);
+    });
+    return 1;
+  }
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(t).catch(function(e) { console.warn("clipboard: " + e); });
+    return 2;
+  }
+  return 0;
+});
+// clang-format on
+
+}  // namespace
+
+const std::string& BrowserDevice::notice() const {
+  return g_notice;
+}
+
+void BrowserDevice::vibrate() {
+  recorder_.vibrate();
+  js_vibrate("400");
+}
+
+void BrowserDevice::open_url(std::string_view url) {
+  if (!headless::is_openable_url(url)) {
+    engine::debug_log_warning("DEVICE: refused to open " + headless::json_quote(url) +
+                              ": only http and https addresses are opened");
+    return;
+  }
+  recorder_.open_url(url);
+  js_open_tab(std::string(url).c_str());
+}
+
+void BrowserDevice::share(std::string_view subject, std::string_view text) {
+  recorder_.share(subject, text);
+  switch (js_share(std::string(subject).c_str(), std::string(text).c_str())) {
+    case 1:
+      g_notice.clear();
+      return;
+    case 2:
+      g_notice = "Link copied to the clipboard";
+      break;
+    default:
+      g_notice = "Sharing is not available here";
+      break;
+  }
+  engine::debug_log("DEVICE: " + g_notice);
+}
+
+void BrowserHaptics::success() {
+  recorder_.success();
+  js_vibrate("[30,60,30]");
+}
+
+void BrowserHaptics::failure() {
+  recorder_.failure();
+  js_vibrate("[120,80,200]");
+}
+
+void BrowserHaptics::medium() {
+  recorder_.medium();
+  js_vibrate("40");
+}
+
+}  // namespace manja::web

@@ -1,0 +1,46 @@
+#pragma once
+// The device in a browser. Every request also goes to the recording device and haptics, so
+// the console (and the page's query hook) still sees it.
+//   vibrate, haptics   navigator.vibrate, with a pattern per kind (where the phone has it)
+//   open_url           a new tab, for http and https addresses only, never told who opened it
+//   share              the share sheet where there is one, else the text to the clipboard
+//                      with a short notice; a share the player cancels is no failure
+//   quit               a page cannot close itself: the request is recorded, nothing more
+#include <string>
+#include <string_view>
+
+#include "platform/services.h"
+
+namespace manja::web {
+
+class BrowserDevice : public platform::Device {
+ public:
+  explicit BrowserDevice(platform::Device& recorder) : recorder_(recorder) {}
+
+  // The last share notice, for the front end to show briefly.
+  const std::string& notice() const;
+
+  void vibrate() override;
+  void open_url(std::string_view url) override;
+  void share(std::string_view subject, std::string_view text) override;
+  void quit() override { recorder_.quit(); }
+  void set_sleep_timeout(int seconds) override { recorder_.set_sleep_timeout(seconds); }
+  platform::AppIdentity identity() override { return recorder_.identity(); }
+  platform::SystemInfo system_info() override { return recorder_.system_info(); }
+
+ private:
+  platform::Device& recorder_;
+};
+
+class BrowserHaptics : public platform::Haptics {
+ public:
+  explicit BrowserHaptics(platform::Haptics& recorder) : recorder_(recorder) {}
+  void success() override;
+  void failure() override;
+  void medium() override;
+
+ private:
+  platform::Haptics& recorder_;
+};
+
+}  // namespace manja::web

@@ -1,0 +1,27 @@
+#pragma once
+// The save folder of the browser build, kept in the page's IndexedDB. The game's stores work
+// on ordinary files in the folder (the same SQLite store as on the desktop); this loads the
+// folder from IndexedDB before the game starts and writes the files that changed back after
+// every frame that wrote to them (so after every commit) and when the page is hidden. One
+// write-back runs at a time; changes made meanwhile go out when it ends.
+#include <functional>
+#include <string>
+
+namespace manja::web {
+
+class IdbSaves {
+ public:
+  // Mounts IndexedDB at `dir` (made if missing) and loads it; `loaded(why)` runs once that
+  // is done, with an empty `why` on success. Returns at once.
+  static void mount(const std::string& dir, std::function<void(std::string why)> loaded);
+
+  // Whether a file in the folder was written, moved or removed since the last write-back
+  // started.
+  static bool dirty();
+  // Starts a write-back of what changed (or queues one behind the write-back in flight).
+  static void persist();
+  // Whether any write-back failed, and why (the latest failure; empty when none has).
+  static std::string last_error();
+};
+
+}  // namespace manja::web
