@@ -4,7 +4,8 @@
 #include "engine/game_object.h"
 #include "engine/line_renderer.h"
 #include "engine/transform.h"
-#include "engine/ui/image.h"
+#include "engine/ui/theme.h"
+#include "engine/ui/ui_frame.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
 
@@ -18,7 +19,7 @@ bool same_colour(engine::Color a, engine::Color b) {
 
 }  // namespace
 
-Sight look(const engine::World& world, engine::Color own_colour) {
+Sight look(engine::World& world, engine::Color own_colour) {
   Sight s;
   const auto* cam = engine::Camera::main(world);
   if (!cam) return s;
@@ -52,9 +53,12 @@ Sight look(const engine::World& world, engine::Color own_colour) {
     if (obj->name() == "Opponent_Marker")
       if (const auto* rect = obj->get_component<engine::RectTransform>())
         s.markers.push_back({rect->anchor_min.x * s.aspect, rect->anchor_min.y});
-    if (obj->name() == "Patch_Button")
-      if (const auto* img = obj->get_component<engine::Image>()) s.tap_live = img->color.a > 0.9f;
   }
+  // The tap button as drawn: greyed while nothing is to be tapped, in its colour during a fight.
+  const auto frame = engine::lay_out(world, engine::screen());
+  for (const auto& e : frame.elements)
+    if (e.path.ends_with("/Patch_Button") && e.bg)
+      s.tap_live = !same_colour(*e.bg, engine::theme().disabled.fill);
   return s;
 }
 

@@ -32,6 +32,6 @@ struct Sight {
   bool on_screen(engine::Vec2 p) const { return p.x >= 0 && p.x <= aspect && p.y >= 0 && p.y <= 1; }
 };
 
-Sight look(const engine::World& world, engine::Color own_colour);
+Sight look(engine::World& world, engine::Color own_colour);
 
 }  // namespace manja::app
