@@ -155,11 +155,13 @@ void build_hints(Kit& kit, engine::GameObject* canvas, Scene& s) {
                                  at({kTop, {0, -440}, {1200, 90}}, {kTop, {0, -720}, {1000, 150}}),
                                  texts::kHintHold, Style::Body, 48)
                            ->game_object();
-  // Under the level's goal, clear of the kites in the middle of the sky.
-  level->T_Info_Obj3 = kit.label("T_Info_Obj3", canvas,
-                                 at({kTop, {0, -350}, {900, 110}}, {kTop, {0, -560}, {900, 110}}),
-                                 texts::kHintTap, Style::Title, 72)
-                           ->game_object();
+  // Just over the tap button, where the eyes go in a fight; the camera keeps the kites in
+  // the middle of the sky, above it.
+  level->T_Info_Obj3 =
+      kit.label("T_Info_Obj3", canvas,
+                at({kBottom, {0, 410}, {900, 110}}, {kBottom, {0, 800}, {900, 110}}),
+                texts::kHintTap, Style::Title, 72)
+          ->game_object();
   for (auto* hint : {level->T_Info_Obj1.get(), level->T_Info_Obj2.get(), level->T_Info_Obj3.get()})
     hint->set_active(false);
 }
@@ -179,6 +181,15 @@ engine::Button* op_button(Kit& kit, const std::string& op, engine::Script* targe
   return b;
 }
 
+// The choices along a panel's bottom: one size of words for all of them.
+engine::Button* bottom_choice(Kit& kit, const std::string& op, engine::Script* target,
+                              engine::GameObject* parent, int i, const char* caption, Style style,
+                              Icon icon) {
+  auto* b = op_button(kit, op, target, parent, bottom_button(i), caption, style, icon);
+  b->game_object()->get_component<engine::Look>()->caption_size = 48;
+  return b;
+}
+
 void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
   auto* pause = kit.dialog("Pause_Can", canvas, kPanel, texts::kPaused);
@@ -188,10 +199,9 @@ void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
                            texts::kResume, Style::Primary, Icon::Play);
   bind(resume, Binding::Action::Click, {Key::P}, {PadButton::Start});
   pause->get_component<engine::Panel>()->close = resume;
-  op_button(kit, "BT_Restart", level, pause, bottom_button(0), texts::kRestart, Style::Secondary,
-            Icon::Restart);
-  op_button(kit, "BT_HOME", level, pause, bottom_button(2), texts::kHome, Style::Secondary,
-            Icon::Home);
+  bottom_choice(kit, "BT_Restart", level, pause, 0, texts::kRestart, Style::Secondary,
+                Icon::Restart);
+  bottom_choice(kit, "BT_HOME", level, pause, 2, texts::kHome, Style::Secondary, Icon::Home);
 
   kit.label("Volume_TXT", pause,
             at({kCentre, {-330, 10}, {460, 90}}, {kCentre, {0, 300}, {800, 90}}), texts::kVolume,
@@ -241,10 +251,8 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   op_button(kit, "BT_WatchVideo_TO_SKIP_LVL", level, lost,
             at({kCentre, {220, 20}, {420, 160}}, {kCentre, {0, 30}, {760, 160}}), texts::kSkipLevel,
             Style::Secondary, Icon::Video);
-  op_button(kit, "BT_Restart", level, lost, bottom_button(0), texts::kRestart, Style::Primary,
-            Icon::Restart);
-  op_button(kit, "BT_HOME", level, lost, bottom_button(2), texts::kHome, Style::Secondary,
-            Icon::Home);
+  bottom_choice(kit, "BT_Restart", level, lost, 0, texts::kRestart, Style::Primary, Icon::Restart);
+  bottom_choice(kit, "BT_HOME", level, lost, 2, texts::kHome, Style::Secondary, Icon::Home);
 
   auto* won = kit.dialog("LevelUP_Can", canvas, kPanel, texts::kLevelComplete);
   level->LevelUP_Can = won;
@@ -264,10 +272,8 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   op_button(kit, "BT_Next", level, won,
             at({kCentre, {0, -70}, {560, 170}}, {kCentre, {0, 60}, {760, 170}}), texts::kNext,
             Style::Primary, Icon::Next);
-  op_button(kit, "BT_Restart", level, won, bottom_button(0), texts::kRestart, Style::Secondary,
-            Icon::Restart);
-  op_button(kit, "BT_HOME", level, won, bottom_button(2), texts::kHome, Style::Secondary,
-            Icon::Home);
+  bottom_choice(kit, "BT_Restart", level, won, 0, texts::kRestart, Style::Secondary, Icon::Restart);
+  bottom_choice(kit, "BT_HOME", level, won, 2, texts::kHome, Style::Secondary, Icon::Home);
 
   auto* rate = kit.dialog("Rate_Dialog", canvas,
                           at({kCentre, {0, 0}, {1160, 720}}, {kCentre, {0, 0}, {980, 1000}}),
