@@ -23,15 +23,21 @@ manja::sdl::OffscreenRenderer* renderer(benchmark::State& state) {
   return r.get();
 }
 
-// The home screen of a returning player with nothing open: the wallet, the buttons, the
-// weather row over the backdrop.
-std::unique_ptr<manja::app::GameHost> at_home() {
+// A fresh game at 1280x720, its home screen started.
+std::unique_ptr<manja::app::GameHost> started() {
   manja::engine::set_log_echo(false);
   auto host = std::make_unique<manja::app::GameHost>(
       std::make_unique<manja::platform::MemoryPrefBackend>(), 5);
   host->engine().screen().width = 1280;
   host->engine().screen().height = 720;
   for (int i = 0; i < 30; ++i) host->step();
+  return host;
+}
+
+// The home screen of a returning player with nothing open: the wallet, the buttons, the
+// weather row over the backdrop.
+std::unique_ptr<manja::app::GameHost> at_home() {
+  auto host = started();
   // The bonus and the wheel the first start opens, closed as a player would.
   for (const char* dialog : {"Spin_Canvas", "DailyReward_Canvas"})
     for (auto* o : host->engine().world().find_all(dialog)) o->set_active(false);
@@ -39,42 +45,34 @@ std::unique_ptr<manja::app::GameHost> at_home() {
   return host;
 }
 
-void BM_HomeFrame720p(benchmark::State& state) {
-  auto* r = renderer(state);
-  if (!r) return;
-  auto host = at_home();
-  host->engine().set_renderer(&r->frame());
-  for (auto _ : state) {
-    host->step();
-    r->device().finish();
-  }
-  host->engine().set_renderer(nullptr);
-}
-BENCHMARK(BM_HomeFrame720p)->Unit(benchmark::kMillisecond)->MinTime(3);
-
 // A game that has flown 300 frames into a level.
 std::unique_ptr<manja::app::GameHost> mid_level() {
-  manja::engine::set_log_echo(false);
-  auto host = std::make_unique<manja::app::GameHost>(
-      std::make_unique<manja::platform::MemoryPrefBackend>(), 5);
-  host->engine().screen().width = 1280;
-  host->engine().screen().height = 720;
-  for (int i = 0; i < 30; ++i) host->step();
+  auto host = started();
   host->engine().scenes().load_scene("ZP_Kite_Fly");
   for (int i = 0; i < 300; ++i) host->step();
   return host;
 }
 
-void BM_GameplayFrame720p(benchmark::State& state) {
+// Whole frames of the game on the screen: the step, the drawing, the GPU side finished.
+void whole_frames(benchmark::State& state, std::unique_ptr<manja::app::GameHost> (*reach)()) {
   auto* r = renderer(state);
   if (!r) return;
-  auto host = mid_level();
+  auto host = reach();
   host->engine().set_renderer(&r->frame());
   for (auto _ : state) {
     host->step();
     r->device().finish();
   }
   host->engine().set_renderer(nullptr);
+}
+
+void BM_HomeFrame720p(benchmark::State& state) {
+  whole_frames(state, at_home);
+}
+BENCHMARK(BM_HomeFrame720p)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_GameplayFrame720p(benchmark::State& state) {
+  whole_frames(state, mid_level);
 }
 BENCHMARK(BM_GameplayFrame720p)->Unit(benchmark::kMillisecond)->MinTime(3);
 

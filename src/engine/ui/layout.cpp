@@ -29,18 +29,6 @@ constexpr float kDegToRad = 0.01745329f;
 constexpr Vec2 kLandscape{1920, 1080};
 constexpr double kFadeSeconds = 0.3;
 
-// p -> p * scale + offset: nested scaled rectangles (a pulsing button scales its children).
-struct Affine {
-  Vec2 scale{1, 1};
-  Vec2 offset{0, 0};
-  Vec2 apply(Vec2 p) const { return p * scale + offset; }
-  Affine then(const Affine& inner) const { return {scale * inner.scale, apply(inner.offset)}; }
-};
-
-Affine scale_about(Vec2 point, Vec2 s) {
-  return {s, point - point * s};
-}
-
 Vec2 rotate(Vec2 v, float deg) {
   const float c = std::cos(deg * kDegToRad), s = std::sin(deg * kDegToRad);
   return {v.x * c - v.y * s, v.x * s + v.y * c};

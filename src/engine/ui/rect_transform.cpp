@@ -6,21 +6,6 @@
 #include "engine/ui/canvas.h"
 
 namespace manja::engine {
-namespace {
-
-// p -> p * scale + offset: enough for nested scaled rectangles (rotation is not laid out).
-struct Affine {
-  Vec2 scale{1, 1};
-  Vec2 offset{0, 0};
-  Vec2 apply(Vec2 p) const { return p * scale + offset; }
-  Affine then(const Affine& inner) const { return {scale * inner.scale, apply(inner.offset)}; }
-};
-
-Affine scale_about(Vec2 point, Vec2 s) {
-  return {s, point - point * s};
-}
-
-}  // namespace
 
 void RectTransform::set_offset_min(Vec2 v) {
   const Vec2 shift = v - offset_min();

@@ -32,6 +32,19 @@ struct Placement {
   Vec2 size_delta{100, 100};
 };
 
+// p -> p * scale + offset: how nested scaled rectangles map into their canvas (a pulsing
+// button scales its children; rotation is not laid out).
+struct Affine {
+  Vec2 scale{1, 1};
+  Vec2 offset{0, 0};
+  Vec2 apply(Vec2 p) const { return p * scale + offset; }
+  Affine then(const Affine& inner) const { return {scale * inner.scale, apply(inner.offset)}; }
+};
+
+inline Affine scale_about(Vec2 point, Vec2 s) {
+  return {s, point - point * s};
+}
+
 class RectTransform final : public Component {
   MANJA_COMPONENT(RectTransform)
  public:
