@@ -136,7 +136,7 @@ bool has_icon_beside(const engine::UiElement& e, const std::vector<engine::UiEle
   return false;
 }
 
-void check_frame(const engine::UiFrame& f, engine::World& world) {
+void check_frame(const engine::UiFrame& f) {
   const float dp = f.screen.dp();
   const engine::Rect window{
       {0, 0}, {static_cast<float>(f.screen.width), static_cast<float>(f.screen.height)}};
@@ -180,7 +180,6 @@ void check_frame(const engine::UiFrame& f, engine::World& world) {
     for (size_t j = i + 1; j < hits.size(); ++j)
       EXPECT_FALSE(overlap(hits[i]->rect, hits[j]->rect))
           << hits[i]->path << " overlaps " << hits[j]->path;
-  (void)world;
 }
 
 struct Case {
@@ -208,7 +207,7 @@ TEST_P(Layout, EveryStateKeepsTheRules) {
   if (HasFatalFailure()) return;
   const auto frame = engine::lay_out(host.engine().world(), host.engine().screen());
   ASSERT_FALSE(frame.elements.empty());
-  check_frame(frame, host.engine().world());
+  check_frame(frame);
 
   // The picture of the state, for a person to look at.
   if (auto* r = renderer) {

@@ -1,3 +1,4 @@
+// Lays the interface out: every shown canvas in order, each object as the theme draws it.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -531,13 +532,6 @@ class Walker {
   float scale_;
 };
 
-std::vector<Canvas*> canvases_in_order(World& world) {
-  std::vector<Canvas*> canvases = world.find_objects_of_type<Canvas>();
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](auto* a, auto* b) { return a->sort_order < b->sort_order; });
-  return canvases;
-}
-
 // Marks each control element with whether a click at its centre reaches it.
 void mark_hits(UiFrame& f) {
   for (auto& e : f.elements) {
@@ -558,44 +552,6 @@ void mark_hits(UiFrame& f) {
 }
 
 }  // namespace
-
-const HitRegion* UiFrame::top_at(Vec2 px) const {
-  for (const auto& h : hits)
-    if (h.kind != HitKind::Scroll && h.contains(px)) return &h;
-  return nullptr;
-}
-
-const HitRegion* UiFrame::list_at(Vec2 px) const {
-  for (const auto& h : hits) {
-    if (h.kind == HitKind::Scroll && h.contains(px)) return &h;
-    // A modal's blocker hides the lists behind it too.
-    if (h.kind == HitKind::Blocker && !h.object && h.contains(px)) return nullptr;
-  }
-  return nullptr;
-}
-
-const HitRegion* UiFrame::region_of(Handle object) const {
-  for (const auto& h : hits)
-    if (h.object == object && h.kind != HitKind::Scroll) return &h;
-  return nullptr;
-}
-
-bool UiFrame::reachable(Handle control) const {
-  const HitRegion* own = region_of(control);
-  if (!own) return false;
-  // Behind a modal: a blocker of a dialog drawn over it lies before it in the list.
-  for (const auto& h : hits) {
-    if (&h == own) return true;
-    if (h.kind == HitKind::Blocker && !h.object) return false;
-  }
-  return false;
-}
-
-const UiElement* UiFrame::element(Handle object) const {
-  for (const auto& e : elements)
-    if (e.object == object) return &e;
-  return nullptr;
-}
 
 UiFrame lay_out(World& world, const Screen& screen, double scene_age) {
   UiFrame f;
@@ -636,29 +592,6 @@ UiFrame lay_out(World& world, const Screen& screen, double scene_age) {
     fade.colour = {0, 0, 0, k * k * 0.85f};
   }
   return f;
-}
-
-Panel* topmost_modal(World& world) {
-  Panel* top = nullptr;
-  std::function<void(const Transform&)> visit = [&](const Transform& t) {
-    const GameObject& o = *t.game_object();
-    if (!o.active_in_hierarchy() || o.is_destroying()) return;
-    if (auto* p = o.get_component<Panel>(); p && p->enabled() && p->modal) top = p;
-    for (auto* c : t.children()) visit(*c);
-  };
-  for (auto* canvas : canvases_in_order(world))
-    if (canvas->is_active_and_enabled()) visit(*canvas->transform());
-  return top;
-}
-
-bool dispatch_back(World& world) {
-  if (!input().back_key_down()) return false;
-  Panel* top = topmost_modal(world);
-  Button* close = top ? top->close.get() : nullptr;
-  if (!close || !close->usable()) return false;
-  input().consume_back();
-  close->click();
-  return true;
 }
 
 }  // namespace manja::engine

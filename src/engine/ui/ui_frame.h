@@ -23,6 +23,7 @@
 namespace manja::engine {
 
 class World;
+class Canvas;
 class Panel;
 
 struct DrawOp {
@@ -102,6 +103,9 @@ struct UiFrame {
 // and orientation, so scripts reading canvas units agree with what is drawn). `scene_age`,
 // real seconds since the scene started, draws its short fade-in over everything.
 UiFrame lay_out(World& world, const Screen& screen, double scene_age = 1e9);
+
+// Canvases by sort order (the drawing order; equal orders keep creation order).
+std::vector<Canvas*> canvases_in_order(World& world);
 
 // The modal panel shown on top, or null.
 Panel* topmost_modal(World& world);
