@@ -58,15 +58,15 @@ std::string network_title(ads::sim::Network n) {
 
 // Mirrors what the simulated networks have on screen into interface objects, so test ads
 // are drawn, listed and hit like the rest, and reserves the bands their views take.
-class Ad_Screen final : public engine::Script {
-  MANJA_SCRIPT(Ad_Screen)
+class AdScreenMirror final : public engine::Script {
+  MANJA_SCRIPT(AdScreenMirror)
  public:
-  engine::Ref<engine::GameObject> Full;
-  engine::Ref<engine::Image> Backdrop;
-  engine::Ref<engine::Text> Network_TXT, Kind_TXT, Time_TXT;
-  engine::Ref<engine::GameObject> Close, Skip;
-  std::vector<engine::Ref<engine::GameObject>> Views;
-  std::vector<engine::Ref<engine::Text>> View_TXT;
+  engine::Ref<engine::GameObject> full;
+  engine::Ref<engine::Image> backdrop;
+  engine::Ref<engine::Text> network_label, kind_label, time_label;
+  engine::Ref<engine::GameObject> close, skip;
+  std::vector<engine::Ref<engine::GameObject>> views;
+  std::vector<engine::Ref<engine::Text>> view_labels;
 
   void Update() override {
     auto* networks = ads::sim::SimNetworks::current();
@@ -74,34 +74,34 @@ class Ad_Screen final : public engine::Script {
     if (!networks) return;
     const auto& core = networks->core();
     if (const auto& fs = core.full_screen()) {
-      show(Full, true);
+      show(full, true);
       const bool rewarded =
           fs->format == Format::Rewarded || fs->format == Format::RewardedInterstitial;
-      show(Close, !rewarded);
-      show(Skip, rewarded);
-      if (auto* b = Backdrop.get()) {
+      show(close, !rewarded);
+      show(skip, rewarded);
+      if (auto* b = backdrop.get()) {
         const engine::Color c = network_colour(fs->network);
         b->color = {c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, 1};
       }
-      set(Network_TXT, network_title(fs->network));
-      set(Kind_TXT, kind_of(fs->format));
+      set(network_label, network_title(fs->network));
+      set(kind_label, kind_of(fs->format));
       const int left = static_cast<int>(std::ceil(std::max(0.0, fs->ends_at - core.now())));
-      set(Time_TXT, (rewarded ? "Reward in " : "Closes in ") + std::to_string(left) + " s");
+      set(time_label, (rewarded ? "Reward in " : "Closes in ") + std::to_string(left) + " s");
     } else {
-      show(Full, false);
+      show(full, false);
     }
     const float dp = screen.dp();
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     engine::Insets reserved;
-    const auto views = core.views();
-    for (size_t i = 0; i < Views.size(); ++i) {
-      auto* obj = Views[i].get();
+    const auto shown_views = core.views();
+    for (size_t i = 0; i < views.size(); ++i) {
+      auto* obj = views[i].get();
       if (!obj) continue;
-      if (i >= views.size()) {
-        show(Views[i], false);
+      if (i >= shown_views.size()) {
+        show(views[i], false);
         continue;
       }
-      const auto& v = views[i];
+      const auto& v = shown_views[i];
       const bool mrec = v.format == Format::MRec;
       const Vec2 size = (mrec ? kMRecDp : kBannerDp) * 3.0f;  // canvas units
       const Vec2 anchor{v.where.ends_with("left")    ? 0.0f
@@ -111,9 +111,9 @@ class Ad_Screen final : public engine::Script {
                         : v.where == "center"      ? 0.5f
                                                    : 0.0f};
       place(obj, at({anchor, {0, 0}, size}));
-      show(Views[i], true);
-      set(View_TXT[i], std::string(scenes::texts::kTestAd) + " · " +
-                           ads::sim::network_name(v.network) + (mrec ? " · MRec" : " · banner"));
+      show(views[i], true);
+      set(view_labels[i], std::string(scenes::texts::kTestAd) + " · " +
+                              ads::sim::network_name(v.network) + (mrec ? " · MRec" : " · banner"));
       // The band that leaves the most room: across the top or bottom, or down a side.
       const Vec2 px = (mrec ? kMRecDp : kBannerDp) * dp;
       const float across = w * (h - px.y), down = (w - px.x) * h;
@@ -141,51 +141,51 @@ class Ad_Screen final : public engine::Script {
 
 void add_ad_screen(engine::World& world) {
   Kit kit(world);
-  auto* root = world.create("Ad_Screen");
+  auto* root = world.create("AdScreenMirror");
   root->set_dont_destroy_on_load(true);
   auto* canvas = root->add_component<engine::Canvas>();
   canvas->sort_order = kOrder;
   canvas->full_screen = true;
   root->add_component<engine::RectTransform>();
-  auto* layer = root->add_component<Ad_Screen>();
+  auto* layer = root->add_component<AdScreenMirror>();
 
   for (int i = 0; i < kViews; ++i) {
     auto* view = kit.node("Test_Banner", root, at({kBottom, {0, 0}, {960, 150}}));
     auto* face = view->add_component<engine::Image>();
     face->color = {0.13f, 0.33f, 0.72f, 1};
-    layer->Views.push_back(view);
-    layer->View_TXT.push_back(kit.label("Test_Banner_TXT", view, at({kCentre, {0, 0}, {900, 110}}),
-                                        "", engine::Style::Number, 40));
+    layer->views.push_back(view);
+    layer->view_labels.push_back(kit.label(
+        "Test_Banner_TXT", view, at({kCentre, {0, 0}, {900, 110}}), "", engine::Style::Number, 40));
     view->set_active(false);
   }
 
   auto* full = kit.fill("Test_Ad", root);
   full->add_component<engine::Panel>()->card = false;
   auto* backdrop = kit.fill("Test_Ad_Backdrop", full)->add_component<engine::Image>();
-  layer->Full = full;
-  layer->Backdrop = backdrop;
+  layer->full = full;
+  layer->backdrop = backdrop;
   auto* card = kit.node("Test_Ad_Card", full,
                         at({kCentre, {0, 0}, {1300, 700}}, {kCentre, {0, 0}, {980, 900}}));
   card->add_component<engine::Panel>()->modal = false;
   kit.label("Test_Ad_Title", card, at({kTop, {0, -40}, {900, 140}}), scenes::texts::kTestAd,
             engine::Style::Title, 96);
-  layer->Network_TXT = kit.label("Test_Ad_Network", card, at({kCentre, {0, 40}, {900, 100}}), "",
-                                 engine::Style::Number, 60);
-  layer->Kind_TXT = kit.label("Test_Ad_Kind", card, at({kCentre, {0, -80}, {900, 90}}), "",
-                              engine::Style::Body, 52);
-  layer->Time_TXT = kit.label("Test_Ad_Time", card, at({kBottom, {0, 50}, {900, 90}}), "",
-                              engine::Style::Body, 48);
+  layer->network_label = kit.label("Test_Ad_Network", card, at({kCentre, {0, 40}, {900, 100}}), "",
+                                   engine::Style::Number, 60);
+  layer->kind_label = kit.label("Test_Ad_Kind", card, at({kCentre, {0, -80}, {900, 90}}), "",
+                                engine::Style::Body, 52);
+  layer->time_label = kit.label("Test_Ad_Time", card, at({kBottom, {0, 50}, {900, 90}}), "",
+                                engine::Style::Body, 48);
   auto close_ad = [] {
     if (auto* networks = ads::sim::SimNetworks::current()) networks->core().close_full_screen();
   };
   auto* x = kit.icon_button("Test_Ad_Close", full, at({kTopRight, {-40, -40}, {160, 160}}),
                             engine::Icon::Close);
   x->on_click.add(close_ad);
-  layer->Close = x->game_object();
+  layer->close = x->game_object();
   auto* skip = kit.button("Test_Ad_Skip", full, at({kBottomRight, {-40, 40}, {380, 160}}),
                           scenes::texts::kSkip, engine::Style::Secondary, engine::Icon::Next);
   skip->on_click.add(close_ad);
-  layer->Skip = skip->game_object();
+  layer->skip = skip->game_object();
   full->set_active(false);
 }
 

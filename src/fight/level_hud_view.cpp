@@ -22,28 +22,27 @@ int target_now() {
 
 }  // namespace
 
-void Level_Hud_View::Start() {
+void LevelHudView::Start() {
   started_ = engine::time().time;
-  if (auto* goal = Goal_TXT.get()) {
-    std::string line = Goal_Format;
+  if (auto* goal = goal_label.get()) {
+    std::string line = goal_format;
     if (auto at = line.find("{}"); at != std::string::npos)
       line.replace(at, 2, std::to_string(target_now()));
     goal->set_text(line);
   }
-  if (auto* g = Goal_Obj.get()) g->set_active(true);
+  if (auto* g = goal.get()) g->set_active(true);
 }
 
-void Level_Hud_View::Update() {
-  if (auto* count = Count_TXT.get()) {
+void LevelHudView::Update() {
+  if (auto* count = count_label.get()) {
     const float cuts = std::isfinite(PlayArea::Cut_Kites) ? PlayArea::Cut_Kites : 0;
     const std::string line =
         std::to_string(static_cast<int>(cuts)) + "/" + std::to_string(target_now());
     if (count->text() != line) count->set_text(line);
   }
-  if (auto* g = Goal_Obj.get();
-      g && g->active_self() && engine::time().time - started_ > Goal_Seconds)
+  if (auto* g = goal.get(); g && g->active_self() && engine::time().time - started_ > goal_seconds)
     g->set_active(false);
-  if (auto* d = Distance_Obj.get(); d && Kite_Fly::Cut_PlayerKite != 0 && d->active_self())
+  if (auto* d = distance.get(); d && Kite_Fly::Cut_PlayerKite != 0 && d->active_self())
     d->set_active(false);
 }
 

@@ -11,15 +11,15 @@
 
 namespace manja::fight {
 
-class Level_Hud_View final : public engine::Script {
-  MANJA_SCRIPT(Level_Hud_View)
+class LevelHudView final : public engine::Script {
+  MANJA_SCRIPT(LevelHudView)
  public:
-  engine::Ref<engine::Text> Count_TXT;  // "2/3"
-  engine::Ref<engine::GameObject> Goal_Obj;
-  engine::Ref<engine::Text> Goal_TXT;
-  std::string Goal_Format;  // "{}" stands for the target
-  float Goal_Seconds = 3.5f;
-  engine::Ref<engine::GameObject> Distance_Obj;
+  engine::Ref<engine::Text> count_label;  // "2/3"
+  engine::Ref<engine::GameObject> goal;
+  engine::Ref<engine::Text> goal_label;
+  std::string goal_format;  // "{}" stands for the target
+  float goal_seconds = 3.5f;
+  engine::Ref<engine::GameObject> distance;
 
   void Start() override;
   void Update() override;

@@ -14,21 +14,21 @@ void show(const engine::Ref<engine::GameObject>& obj, bool on) {
 
 }  // namespace
 
-void Daily_Bonus_View::Update() {
+void DailyBonusView::Update() {
   const auto& prefs = engine::prefs();
   const std::string today = platform::weekday_name(engine::platform().clock().now());
   const bool claimed_today = prefs.get_string(state::kAcceptDay) == today;
   const int next = prefs.get_int(state::kIncValue);  // the day the next claim pays
   // Today is the day just claimed, or the one a claim would pay now.
   const int today_day = claimed_today ? prefs.get_int(state::kTickVal) : next;
-  for (size_t i = 0; i < Day_Today.size() && i < Day_Ticked.size(); ++i) {
+  for (size_t i = 0; i < day_today.size() && i < day_ticked.size(); ++i) {
     const int day = static_cast<int>(i) + 1;
-    show(Day_Today[i], day == today_day);
-    show(Day_Ticked[i], day < next || (claimed_today && day == today_day));
+    show(day_today[i], day == today_day);
+    show(day_ticked[i], day < next || (claimed_today && day == today_day));
   }
-  if (auto* paid = Paid_TXT.get()) {
+  if (auto* paid = paid_label.get()) {
     show(paid->game_object(), claimed_today);
-    std::string line = Paid_Format;
+    std::string line = paid_format;
     if (auto at = line.find("{}"); at != std::string::npos)
       line.replace(at, 2, std::to_string(today_day));
     if (paid->text() != line) paid->set_text(line);

@@ -12,13 +12,13 @@
 
 namespace manja::home {
 
-class Daily_Bonus_View final : public engine::Script {
-  MANJA_SCRIPT(Daily_Bonus_View)
+class DailyBonusView final : public engine::Script {
+  MANJA_SCRIPT(DailyBonusView)
  public:
-  std::vector<engine::Ref<engine::GameObject>> Day_Today;   // each day's "today" mark
-  std::vector<engine::Ref<engine::GameObject>> Day_Ticked;  // each day's tick
-  engine::Ref<engine::Text> Paid_TXT;                       // shown once today's bonus is claimed
-  std::string Paid_Format;                                  // "{}" stands for the day's number
+  std::vector<engine::Ref<engine::GameObject>> day_today;   // each day's "today" mark
+  std::vector<engine::Ref<engine::GameObject>> day_ticked;  // each day's tick
+  engine::Ref<engine::Text> paid_label;                     // shown once today's bonus is claimed
+  std::string paid_format;                                  // "{}" stands for the day's number
 
   void Update() override;
 };

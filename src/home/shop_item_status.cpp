@@ -18,7 +18,7 @@ void show(const engine::Ref<engine::GameObject>& obj, bool on) {
 
 }  // namespace
 
-void Shop_Item_Status::Update() {
+void ShopItemStatus::Update() {
   auto* item = game_object()->get_component<Kite_select_Scroll>();
   if (!item || item->INDEX_ID < 1) return;
   const int id = item->INDEX_ID;
@@ -33,7 +33,7 @@ void Shop_Item_Status::Update() {
     if (price && price->game_object()->active_self()) price->game_object()->set_active(false);
     if (auto* badge = item->Purchased_Obj.get())
       if (auto* t = badge->get_component<engine::Text>())
-        t->set_text(equipped ? Equipped_Text : Owned_Text);
+        t->set_text(equipped ? equipped_text : owned_text);
     return;
   }
   if (price && !price->game_object()->active_self()) price->game_object()->set_active(true);

@@ -8,11 +8,11 @@
 
 namespace manja::home {
 
-class Shop_Item_Status final : public engine::Script {
-  MANJA_SCRIPT(Shop_Item_Status)
+class ShopItemStatus final : public engine::Script {
+  MANJA_SCRIPT(ShopItemStatus)
  public:
-  std::string Owned_Text;
-  std::string Equipped_Text;
+  std::string owned_text;
+  std::string equipped_text;
 
   void Update() override;
 };

@@ -43,7 +43,7 @@ engine::ParticleSystem* particles(Kit& kit, engine::GameObject* parent) {
 }
 
 // Seven day tiles in a row (two rows upright), each with its reward, a today mark and a tick.
-void build_week(Kit& kit, engine::GameObject* canvas, home::Daily_Bonus_View* view) {
+void build_week(Kit& kit, engine::GameObject* canvas, home::DailyBonusView* view) {
   for (int d = 1; d <= 7; ++d) {
     const float i = static_cast<float>(d - 1);
     const Place land{kCentre, {-585.0f + 195.0f * i, 90}, {180, 240}};
@@ -66,8 +66,8 @@ void build_week(Kit& kit, engine::GameObject* canvas, home::Daily_Bonus_View* vi
     kit.icon("Bonus_Reward", tile, at({kCentre, {0, -5}, {90, 90}}), Icon::Spin);
     kit.label("Bonus_Amount_TXT", tile, at({kBottom, {0, 10}, {170, 60}}), "1", Style::Number, 40);
     auto* tick = kit.icon("Bonus_Tick", tile, at({kTopRight, {6, 6}, {70, 70}}), Icon::Tick);
-    view->Day_Today.push_back(today);
-    view->Day_Ticked.push_back(tick);
+    view->day_today.push_back(today);
+    view->day_ticked.push_back(tick);
   }
 }
 
@@ -81,7 +81,7 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
   auto* bonus = canvas->add_component<home::Welcome_Bonus_FREE>();
   bonus->DailyReward_Canvas = canvas;
   bonus->Spin_Canvas = wheel_canvas;
-  auto* view = canvas->add_component<home::Daily_Bonus_View>();
+  auto* view = canvas->add_component<home::DailyBonusView>();
   build_week(kit, canvas, view);
   kit.label("Bonus_Pays_TXT", canvas,
             at({kCentre, {0, -110}, {1300, 70}}, {kCentre, {0, -170}, {880, 110}}),
@@ -159,9 +159,9 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
   wheel->WatchVideo_BT = video;
   auto* paid = kit.label("Bonus_Paid_TXT", canvas, side(-395, 70, {600, 80}), "", Style::Body, 40,
                          Icon::Gift);
-  auto* paid_view = canvas->add_component<home::Daily_Bonus_View>();
-  paid_view->Paid_TXT = paid;
-  paid_view->Paid_Format = texts::kBonusPaid;
+  auto* paid_view = canvas->add_component<home::DailyBonusView>();
+  paid_view->paid_label = paid;
+  paid_view->paid_format = texts::kBonusPaid;
 
   // The wheel keeps a wallet label of its own; the home screen's shows above the dialog.
   wheel->TotalCoin_TXT = kit.label("TotalCoin_TXT", canvas, at({kTopRight, {-170, -40}, {10, 10}}),

@@ -52,9 +52,9 @@ engine::GameObject* build_item_template(Home& home) {
                                     texts::kOwned, Style::Number, 40)
                               ->game_object();
   script->Tick_Obj = kit.icon("Tick_Obj", item, at({kTopRight, {-8, -8}, {64, 64}}), Icon::Tick);
-  auto* status = item->add_component<home::Shop_Item_Status>();
-  status->Equipped_Text = texts::kEquipped;
-  status->Owned_Text = texts::kOwned;
+  auto* status = item->add_component<home::ShopItemStatus>();
+  status->equipped_text = texts::kEquipped;
+  status->owned_text = texts::kOwned;
   auto* sparkle = kit.fill("Buy_Particle_effect", item)->add_component<engine::ParticleSystem>();
   sparkle->texture = engine::theme().icon(Icon::Star);
   script->Buy_Particle_effect = sparkle;

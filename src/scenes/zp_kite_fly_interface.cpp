@@ -77,12 +77,12 @@ void build_top_bar(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* goal_text = kit.label("Level_Goal_TXT", goal,
                               at({kCentre, {0, 0}, {820, 110}}, {kCentre, {0, 0}, {660, 110}}), "",
                               Style::Title, 64, Icon::CutKite);
-  auto* view = canvas->add_component<fight::Level_Hud_View>();
-  view->Count_TXT = count;
-  view->Goal_Obj = goal;
-  view->Goal_TXT = goal_text;
-  view->Goal_Format = texts::kCutGoal;
-  view->Distance_Obj = s.kite->Distance_TXT->game_object();
+  auto* view = canvas->add_component<fight::LevelHudView>();
+  view->count_label = count;
+  view->goal = goal;
+  view->goal_label = goal_text;
+  view->goal_format = texts::kCutGoal;
+  view->distance = s.kite->Distance_TXT->game_object();
 }
 
 void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
