@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "scratch_dir.h"
+
 extern char** environ;
 
 namespace {
@@ -25,21 +27,7 @@ fs::path here() {
   return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string tmpl = (fs::temp_directory_path() / "manja-bench-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using manja::bench::ScratchDir;
 
 // Runs to its end with stdin from /dev/null and stdout to `out` (or /dev/null): seconds, or
 // a negative number when it failed.

@@ -10,26 +10,13 @@
 
 #include "backends/sqlite/sqlite_pref_store.h"
 #include "engine/prefs.h"
+#include "scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string tmpl = (fs::temp_directory_path() / "manja-bench-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using manja::bench::ScratchDir;
 
 void BM_PrefWrite(benchmark::State& state) {
   ScratchDir dir;

@@ -19,27 +19,14 @@
 #include "engine/prefs.h"
 #include "fight/play_area.h"
 #include "platform/pref_backend.h"
+#include "scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string tmpl = (fs::temp_directory_path() / "manja-bench-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using manja::bench::ScratchDir;
 
 // Stands in for the renderer to mark each frame: the time from one render to the next is
 // one whole frame, its commit included; and the commits each store made in it.
