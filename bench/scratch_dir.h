@@ -1,5 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary one for a benchmark's files, removed with it.
+// A new folder under the system's temporary one for a benchmark's files on the real disk,
+// removed with all it holds at the end; its path is empty when it could not be made.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -12,13 +13,14 @@ class ScratchDir {
  public:
   ScratchDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "manja-bench-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data()) ? tmpl : std::string();
+    if (mkdtemp(tmpl.data())) path_ = tmpl;
   }
   ~ScratchDir() {
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
   }
   ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
   const std::filesystem::path& path() const { return path_; }
 
  private:

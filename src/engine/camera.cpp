@@ -42,8 +42,8 @@ ViewportPosition Camera::viewport_position(Vec3 world) const {
 
 float Camera::viewport_height_of(float length, Vec3 world) const {
   const Transform& t = *transform();
-  const float depth = std::max(glm::dot(world - t.position(), t.forward()), kMinDepth);
-  return length / (2 * depth * tan_half_fov(field_of_view));
+  const float ahead = std::max(glm::dot(world - t.position(), t.forward()), kMinDepth);
+  return length / (2 * ahead * tan_half_fov(field_of_view));
 }
 
 Vec3 Camera::viewport_to_world_point(Vec3 viewport) const {

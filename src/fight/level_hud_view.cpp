@@ -24,11 +24,11 @@ int target_now() {
 
 void LevelHudView::Start() {
   started_ = engine::time().time;
-  if (auto* goal = goal_label.get()) {
+  if (auto* label = goal_label.get()) {
     std::string line = goal_format;
     if (auto at = line.find("{}"); at != std::string::npos)
       line.replace(at, 2, std::to_string(target_now()));
-    goal->set_text(line);
+    label->set_text(line);
   }
   if (auto* g = goal.get()) g->set_active(true);
 }

@@ -1,20 +1,12 @@
 #pragma once
 // A run whose scenes hold only the persistent managers (sound, ads, analytics), driven
 // through console lines, with the simulated networks scripted before the first frame.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "../support/console_lines.h"
+#include "../support/console_game.h"
 #include "ads/ad_googleads_manager.h"
 #include "ads/sim/sim_networks.h"
-#include "app/console/console.h"
-#include "app/game_host.h"
-#include "engine/log.h"
-#include "platform/pref_backend.h"
 #include "scenes/persistent_managers.h"
 
 namespace manja::ads::testing {
@@ -27,20 +19,15 @@ inline std::string ad_event(const std::string& name) {
   return ad_event(name, name);
 }
 
-class AdsGame : public ::testing::Test {
+class AdsGame : public test_support::ConsoleGame<> {
  protected:
-  AdsGame() : host_(std::make_unique<platform::MemoryPrefBackend>(), 7, scenes), console_(host_) {
-    engine::set_log_echo(false);
-  }
+  AdsGame() : ConsoleGame(7, scenes) {}
 
   static void scenes(engine::SceneManager& s) {
     for (const char* name : {"ZP_Home", "ZP_Loading", "ZP_Kite_Fly"})
       s.register_scene(name, [](engine::World& w) { manja::scenes::add_persistent_managers(w); });
   }
 
-  std::vector<std::string> ok(std::string_view line) {
-    return test_support::run_ok(console_, line);
-  }
   // Every full-screen and banner format of every network gets these settings.
   void all_networks(const std::string& settings) {
     for (const char* n : {"primary", "second", "third", "fourth", "fifth"})
@@ -57,9 +44,6 @@ class AdsGame : public ::testing::Test {
     return sims().control().stats(n, f);
   }
   AD_GoogleAds_Manager& primary() { return *AD_GoogleAds_Manager::instance.get(); }
-
-  app::GameHost host_;
-  app::console::Console console_;
 };
 
 }  // namespace manja::ads::testing

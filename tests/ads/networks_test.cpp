@@ -244,8 +244,8 @@ INSTANTIATE_TEST_SUITE_P(FourthAndFifth, ReturnAfterLaterNetworkAd,
                                            LaterNetworkAd{"fourth rewarded", "AIO_Show_RWD"},
                                            LaterNetworkAd{"fifth interstitial", "AIO_Show_INS"},
                                            LaterNetworkAd{"fifth rewarded", "AIO_Show_RWD"}),
-                         [](const auto& info) {
-                           std::string name = info.param.ad;
+                         [](const auto& i) {
+                           std::string name = i.param.ad;
                            std::replace(name.begin(), name.end(), ' ', '_');
                            return name;
                          });

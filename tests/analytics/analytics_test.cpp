@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/files.h"
 #include "analytics/game_analytics_init_script.h"
 #include "analytics/local_sdk.h"
 #include "backends/sqlite/sqlite_record_store.h"
@@ -21,18 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using AnalyticsStore = sqlite::SqliteRecordStore;
 
-class TempDir {
- public:
-  TempDir() {
-    char tmpl[] = "/tmp/manja-analytics-XXXXXX";
-    path_ = mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test_support::read_bytes;
+using test_support::TempDir;
 
 std::vector<std::string> lines(const std::vector<Record>& records) {
   std::vector<std::string> out;
@@ -115,9 +106,7 @@ TEST(Store, ABadFileIsMovedAsideAndAFreshOneStarted) {
   for (auto& e : fs::directory_iterator(dir.path()))
     if (e.path().filename().string().starts_with("analytics.db.corrupt-")) {
       ++aside;
-      std::ifstream in(e.path());
-      std::string kept((std::istreambuf_iterator<char>(in)), {});
-      EXPECT_EQ(kept, "not a database at all, but the player's bytes");
+      EXPECT_EQ(read_bytes(e.path()), "not a database at all, but the player's bytes");
     }
   EXPECT_EQ(aside, 1);
   EXPECT_TRUE(

@@ -4,10 +4,10 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "../support/files.h"
 
 namespace {
 
@@ -71,15 +71,14 @@ TEST(Cli, HelpVersionAndNoCommandSucceed) {
 }
 
 TEST(Cli, ConsoleReadsStandardInputAndStrictFailsWithStatusOne) {
-  char tmpl[] = "/tmp/manja-cli-XXXXXX";
-  std::string dir = mkdtemp(tmpl);
+  manja::test_support::TempDir save;
+  const std::string dir = save.path().string();
   Result ok = run_manja("console --seed 7 --save-dir " + dir, "scene\\n");
   EXPECT_EQ(ok.status, 0);
   EXPECT_EQ(ok.output, "= ZP_Home\nok\n");
   Result strict = run_manja("console --strict --save-dir " + dir, "scene nope\\nscene\\n");
   EXPECT_EQ(strict.status, 1);
   EXPECT_EQ(strict.output.find("= ZP_Home"), std::string::npos) << strict.output;
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

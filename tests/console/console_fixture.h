@@ -1,20 +1,15 @@
 #pragma once
 // A real game run on in-memory prefs, driven through the console as a script would.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <initializer_list>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/console/console.h"
-#include "app/game_host.h"
-#include "engine/log.h"
+#include "../support/console_game.h"
 #include "engine/script.h"
 #include "engine/world.h"
-#include "platform/pref_backend.h"
 
 namespace manja::app::console::testing {
 
@@ -37,22 +32,15 @@ struct Exchange {
   std::string answer;
 };
 
-class ConsoleTest : public ::testing::Test {
+class ConsoleTest : public test_support::ConsoleGame<> {
  protected:
   explicit ConsoleTest(std::unique_ptr<platform::PrefBackend> backend =
                            std::make_unique<platform::MemoryPrefBackend>())
-      : host_(std::move(backend), 7, bare_scenes), console_(host_) {}
+      : ConsoleGame(7, bare_scenes, std::move(backend)) {}
 
   // The console is tested on empty scenes, whatever the game's scenes hold.
   static void bare_scenes(engine::SceneManager& scenes) {
-    engine::set_log_echo(false);
     for (const char* name : {"ZP_Home", "ZP_Loading"}) scenes.register_scene(name, [](auto&) {});
-  }
-
-  std::string run(std::string_view line) {
-    std::ostringstream out;
-    console_.execute(line, out);
-    return out.str();
   }
   // Runs the lines in order, each expecting its answer.
   void expect_answers(std::initializer_list<Exchange> script) {
@@ -71,8 +59,6 @@ class ConsoleTest : public ::testing::Test {
     return o;
   }
 
-  GameHost host_;
-  Console console_;
   Timeline* timeline_ = nullptr;
 };
 

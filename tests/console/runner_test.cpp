@@ -2,27 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "../support/files.h"
 
 namespace manja::app::console {
 namespace {
 
 class Runner : public ::testing::Test {
  protected:
-  Runner() {
-    char tmpl[] = "/tmp/manja-runner-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-  }
-  ~Runner() override { std::filesystem::remove_all(dir_); }
-
   int run(const std::string& script, bool strict) {
     ConsoleOptions o;
     o.seed = 7;
-    o.save_dir = dir_;
+    o.save_dir = dir_.path().string();
     o.strict = strict;
     std::istringstream in(script);
     out_.str("");
@@ -30,7 +24,7 @@ class Runner : public ::testing::Test {
     return run_console(o, in, out_, err_);
   }
 
-  std::string dir_;
+  test_support::TempDir dir_;
   std::ostringstream out_, err_;
 };
 
@@ -59,7 +53,7 @@ TEST_F(Runner, QuitStopsReadingAndSavesPersist) {
 }
 
 TEST_F(Runner, AnUnusableSaveFolderStopsTheStart) {
-  std::string file = dir_ + "/not-a-folder";
+  std::string file = (dir_ / "not-a-folder").string();
   std::ofstream(file) << "x";
   ConsoleOptions o;
   o.save_dir = file;

@@ -172,13 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_GT(engine::input().get_axis("Vertical"), 0.6f);
                 }},
         KeyCase{"J_holds_the_pull", [] { return std::vector{Input::key(SDL_KEYDOWN, SDLK_j)}; },
-                [](Input& t) { EXPECT_TRUE(t.held("BT_Khech")); }},
+                [](Input& in) { EXPECT_TRUE(in.held("BT_Khech")); }},
         KeyCase{"L_holds_the_let_out", [] { return std::vector{Input::key(SDL_KEYDOWN, SDLK_l)}; },
-                [](Input& t) { EXPECT_TRUE(t.held("BT_Dhil")); }},
+                [](Input& in) { EXPECT_TRUE(in.held("BT_Dhil")); }},
         KeyCase{"Plus_lengthens_the_string",
                 [] { return std::vector{Input::key(SDL_KEYDOWN, SDLK_PLUS)}; },
-                [](Input& t) {
-                  auto& k = static_cast<Keys&>(t);
+                [](Input& in) {
+                  auto& k = static_cast<Keys&>(in);
                   EXPECT_GT(k.slider(), k.start_length);
                 }},
         KeyCase{"Wheel_down_shortens_the_string",
@@ -188,19 +188,19 @@ INSTANTIATE_TEST_SUITE_P(
                   e.wheel.y = -2;
                   return std::vector{e};
                 },
-                [](Input& t) {
-                  auto& k = static_cast<Keys&>(t);
+                [](Input& in) {
+                  auto& k = static_cast<Keys&>(in);
                   EXPECT_LT(k.slider(), k.start_length);
                 }},
         KeyCase{"P_pauses", [] { return std::vector{Input::key(SDL_KEYDOWN, SDLK_p)}; },
-                [](Input& t) { EXPECT_NE(static_cast<Keys&>(t).shown("Pause_Can"), nullptr); }},
+                [](Input& in) { EXPECT_NE(static_cast<Keys&>(in).shown("Pause_Can"), nullptr); }},
         KeyCase{"Start_pauses",
                 [] { return std::vector{Input::pad_button(SDL_CONTROLLER_BUTTON_START)}; },
-                [](Input& t) { EXPECT_NE(static_cast<Keys&>(t).shown("Pause_Can"), nullptr); }},
+                [](Input& in) { EXPECT_NE(static_cast<Keys&>(in).shown("Pause_Can"), nullptr); }},
         KeyCase{
             "Right_trigger_pulls",
             [] { return std::vector{Input::pad_axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000)}; },
-            [](Input& t) { EXPECT_TRUE(t.held("BT_Khech")); }},
+            [](Input& in) { EXPECT_TRUE(in.held("BT_Khech")); }},
         KeyCase{"Left_stick_steers_with_a_dead_zone",
                 [] {
                   return std::vector{Input::pad_axis(SDL_CONTROLLER_AXIS_LEFTX, -30000),

@@ -14,15 +14,12 @@
 #include <regex>
 #include <sstream>
 
-#include "app/console/console.h"
-#include "app/game_host.h"
+#include "../support/console_game.h"
 #include "backends/sdl/png_file.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_frame.h"
 #include "frontend_fixture.h"
-#include "platform/pref_backend.h"
 
 namespace manja::frontend_testing {
 namespace {
@@ -187,32 +184,33 @@ struct Case {
   Size size;
 };
 
-class Layout : public ::testing::TestWithParam<Case> {};
+class Layout : public test_support::ConsoleGame<::testing::TestWithParam<Case>> {
+ protected:
+  Layout() : ConsoleGame(7) {
+    host_.engine().screen().width = GetParam().size.w;
+    host_.engine().screen().height = GetParam().size.h;
+  }
+  // Opened (and the pictures registered) before the game is built, as a real start does.
+  static void SetUpTestSuite() { offscreen(nullptr); }
+};
 
 TEST_P(Layout, EveryStateKeepsTheRules) {
   const Case& c = GetParam();
-  engine::set_log_echo(false);
-  // Opened (and the pictures registered) before the game is built, as a real start does.
-  auto* renderer = offscreen(nullptr);
-  app::GameHost host(std::make_unique<platform::MemoryPrefBackend>(), 7);
-  host.engine().screen().width = c.size.w;
-  host.engine().screen().height = c.size.h;
-  app::console::Console console(host);
   for (const auto& line : c.state->lines) {
     std::ostringstream out;
-    ASSERT_NE(console.execute(line, out), app::console::Outcome::Error)
-        << line << ": " << console.last_error();
+    ASSERT_NE(console_.execute(line, out), app::console::Outcome::Error)
+        << line << ": " << console_.last_error();
   }
-  if (c.state->extra) c.state->extra(host);
+  if (c.state->extra) c.state->extra(host_);
   if (HasFatalFailure()) return;
-  const auto frame = engine::lay_out(host.engine().world(), host.engine().screen());
+  const auto frame = engine::lay_out(host_.engine().world(), host_.engine().screen());
   ASSERT_FALSE(frame.elements.empty());
   check_frame(frame);
 
   // The picture of the state, for a person to look at.
-  if (auto* r = renderer) {
+  if (auto* r = offscreen(nullptr)) {
     r->resize(c.size.w, c.size.h);
-    r->frame().render(host.engine().world());
+    r->frame().render(host_.engine().world());
     const auto pixels = r->frame().pixels();
     fs::create_directories("frontend-shots/states");
     const std::string path = "frontend-shots/states/" + std::string(c.state->name) + "_" +

@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <tuple>
 
+#include "../support/files.h"
 #include "backends/sdl/png_file.h"
 
 namespace manja::sdl {
@@ -16,14 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void write_bytes_for_test(const fs::path& p, const std::string& text) {
-  std::ofstream(p) << text;
-}
-
-std::string read_bytes_for_test(const fs::path& p) {
-  std::ifstream in(p);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::read_bytes;
+using test_support::TempDir;
+using test_support::write_bytes;
 
 std::vector<uint8_t> noise(int w, int h) {
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
@@ -33,8 +27,8 @@ std::vector<uint8_t> noise(int w, int h) {
 }
 
 TEST(Png, ReadsBackWhatWasWrittenInBandsOfAnySize) {
-  const fs::path dir = fs::temp_directory_path() / "manja-png-test" / "nested";
-  fs::remove_all(dir.parent_path());
+  TempDir folder;
+  const fs::path dir = folder / "nested";
   fs::create_directories(dir);
   for (auto [w, h, band] : {std::tuple{1, 1, 1}, {37, 23, 5}, {640, 3, 2}, {300, 200, 64}}) {
     const auto px = noise(w, h);
@@ -53,16 +47,14 @@ TEST(Png, ReadsBackWhatWasWrittenInBandsOfAnySize) {
     EXPECT_EQ(rh, h);
     EXPECT_TRUE(back == px) << w << "x" << h;
   }
-  fs::remove_all(dir.parent_path());
 }
 
 // A screenshot goes where it is named and nowhere else: not through a link to another file,
 // not into a pipe that would hold it up, not into a folder it had to make.
 TEST(Png, WritesOnlyAPlainFileInAFolderThatExists) {
-  const fs::path dir = fs::temp_directory_path() / "manja-png-places";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  write_bytes_for_test(dir / "victim.txt", "keep me");
+  TempDir places;
+  const fs::path& dir = places.path();
+  write_bytes(dir / "victim.txt", "keep me");
   fs::create_symlink(dir / "victim.txt", dir / "link.png");
   ASSERT_EQ(mkfifo((dir / "pipe.png").c_str(), 0600), 0);
   for (const char* name : {"link.png", "pipe.png", "missing/shot.png"}) {
@@ -71,10 +63,9 @@ TEST(Png, WritesOnlyAPlainFileInAFolderThatExists) {
     EXPECT_FALSE(PngWriter::open((dir / name).string(), 4, 4, &why));
     EXPECT_NE(why.find("cannot write"), std::string::npos) << why;
   }
-  EXPECT_EQ(read_bytes_for_test(dir / "victim.txt"), "keep me");
+  EXPECT_EQ(read_bytes(dir / "victim.txt"), "keep me");
   EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
   EXPECT_FALSE(fs::exists(dir / "missing"));
-  fs::remove_all(dir);
 }
 
 TEST(Png, FailuresSayWhyAndLeaveNoFile) {
@@ -84,7 +75,8 @@ TEST(Png, FailuresSayWhyAndLeaveNoFile) {
   EXPECT_FALSE(write_png("/tmp/x.png", 4, 4, std::vector<uint8_t>(8), &why));
   EXPECT_EQ(why, "nothing to write");
 
-  const std::string path = (fs::temp_directory_path() / "manja-png-half.png").string();
+  TempDir dir;
+  const std::string path = (dir / "half.png").string();
   {
     auto png = PngWriter::open(path, 4, 4, &why);
     ASSERT_TRUE(png);

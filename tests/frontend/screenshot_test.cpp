@@ -119,43 +119,43 @@ TEST(FrameDetail, FailsBlackAndSingleColourFrames) {
 INSTANTIATE_TEST_SUITE_P(
     Scenes, Screenshots,
     ::testing::Values(Shot{"home", 640, 360,
-                           [](FrontendTest& t) { static_cast<Screenshots&>(t).frames(60); }},
+                           [](FrontendTest& test) { static_cast<Screenshots&>(test).frames(60); }},
                       Shot{"loading", 640, 360,
-                           [](FrontendTest& t) {
-                             auto& s = static_cast<Screenshots&>(t);
+                           [](FrontendTest& test) {
+                             auto& s = static_cast<Screenshots&>(test);
                              s.go_to("ZP_Loading");
                              s.frames(40);
                            }},
                       Shot{"gameplay", 640, 360,
-                           [](FrontendTest& t) {
-                             auto& s = static_cast<Screenshots&>(t);
+                           [](FrontendTest& test) {
+                             auto& s = static_cast<Screenshots&>(test);
                              s.go_to("ZP_Kite_Fly");
                              s.frames(120);
                            }},
                       Shot{"gameplay_portrait", 360, 640,
-                           [](FrontendTest& t) {
-                             auto& s = static_cast<Screenshots&>(t);
+                           [](FrontendTest& test) {
+                             auto& s = static_cast<Screenshots&>(test);
                              s.go_to("ZP_Kite_Fly");
                              s.frames(120);
                            }},
                       Shot{"pause", 640, 360,
-                           [](FrontendTest& t) {
-                             auto& s = static_cast<Screenshots&>(t);
+                           [](FrontendTest& test) {
+                             auto& s = static_cast<Screenshots&>(test);
                              s.go_to("ZP_Kite_Fly");
                              s.frames(60);
                              click(s, "BT_Pause");
                              s.frames(5);
                            }},
                       Shot{"interstitial", 640, 360,
-                           [](FrontendTest& t) {
-                             auto& s = static_cast<Screenshots&>(t);
+                           [](FrontendTest& test) {
+                             auto& s = static_cast<Screenshots&>(test);
                              s.go_to("ZP_Kite_Fly");
                              s.frames(60);
                              s.show_ad(ads::sim::Network::Second, ads::sim::Format::Interstitial);
                            }},
                       Shot{"rewarded_portrait", 360, 640,
-                           [](FrontendTest& t) {
-                             auto& s = static_cast<Screenshots&>(t);
+                           [](FrontendTest& test) {
+                             auto& s = static_cast<Screenshots&>(test);
                              s.frames(30);
                              s.show_ad(ads::sim::Network::Third, ads::sim::Format::Rewarded);
                            }}),

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "../support/files.h"
 #include "app/front/start_together.h"
 #include "assets/paint_ahead.h"
 #include "assets/procedural.h"
@@ -23,17 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string t = (fs::temp_directory_path() / "manja-start-XXXXXX").string();
-    path = mkdtemp(t.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
+using test_support::TempDir;
 
 TEST(PaintAhead, PaintsWhatIsShownOnceAndSkipsWhatIsPainted) {
   assets::register_assets();
@@ -103,7 +94,7 @@ TEST_F(FrontendTest, KeptProgramsDrawTheSameAndADamagedOneIsMadeAgain) {
   std::vector<uint8_t> first;
   for (int run = 0; run < 3; ++run) {
     sdl::GlDevice device;
-    device.set_program_cache(dir.path);
+    device.set_program_cache(dir.path());
     std::string why;
     ASSERT_TRUE(device.init(&why)) << "run " << run << ": " << why;
     device.use_offscreen_target(640, 360);
@@ -115,7 +106,7 @@ TEST_F(FrontendTest, KeptProgramsDrawTheSameAndADamagedOneIsMadeAgain) {
     else
       EXPECT_TRUE(first == frame.pixels()) << "run " << run;
     std::vector<fs::path> kept;
-    for (auto& e : fs::directory_iterator(dir.path)) kept.push_back(e.path());
+    for (auto& e : fs::directory_iterator(dir.path())) kept.push_back(e.path());
     ASSERT_EQ(kept.size(), 2u) << "one file per program, no leftovers";
     if (run == 1)
       for (auto& p : kept) {  // flip a byte in the middle of each
@@ -128,7 +119,7 @@ TEST_F(FrontendTest, KeptProgramsDrawTheSameAndADamagedOneIsMadeAgain) {
 
 TEST(ProgramCache, LoadsOnlyWhatWasStoredUnderTheSameKeyWhole) {
   TempDir dir;
-  const sdl::ProgramCache cache(dir.path);
+  const sdl::ProgramCache cache(dir.path());
   const sdl::ProgramBlob blob{7, {1, 2, 3, 4, 5, 6, 7, 8, 9}};
   EXPECT_FALSE(cache.load("k"));
   ASSERT_TRUE(cache.store("k", blob));
@@ -168,12 +159,12 @@ TEST(ProgramCache, LoadsOnlyWhatWasStoredUnderTheSameKeyWhole) {
 // A FIFO named like a cache file used to hang the start for good; a link is not followed.
 TEST(ProgramCache, OnlyAPlainFileIsRead) {
   TempDir dir;
-  const sdl::ProgramCache cache(dir.path);
+  const sdl::ProgramCache cache(dir.path());
   const sdl::ProgramBlob blob{7, {1, 2, 3}};
   ASSERT_TRUE(cache.store("real", blob));
   ASSERT_EQ(mkfifo(cache.file_for("fifo").c_str(), 0600), 0);
   TempDir elsewhere;
-  const sdl::ProgramCache other(elsewhere.path);
+  const sdl::ProgramCache other(elsewhere.path());
   ASSERT_TRUE(other.store("link", blob));
   fs::create_symlink(other.file_for("link"), cache.file_for("link"));
   EXPECT_FALSE(cache.load("fifo"));

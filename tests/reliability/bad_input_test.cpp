@@ -4,9 +4,9 @@
 #include <memory>
 #include <sstream>
 
+#include "../support/console_game.h"
 #include "app/autoplay.h"
 #include "app/console/commands.h"
-#include "app/console/console.h"
 #include "app/console/runner.h"
 #include "app/game_host.h"
 #include "engine/log.h"
@@ -59,21 +59,13 @@ TEST(BadInput, CommandLinesGetAClearErrorAndLeaveTheSaveAlone) {
 }
 
 // The real game on in-memory prefs, inside the gameplay scene, driven through its console.
-class PlayingConsole : public ::testing::Test {
+class PlayingConsole : public test_support::ConsoleGame<> {
  protected:
-  PlayingConsole() : host_(std::make_unique<platform::MemoryPrefBackend>(), 11), console_(host_) {
-    engine::set_log_echo(false);
+  PlayingConsole() : ConsoleGame(11) {
     for (const char* line :
          {"wait 1", "load ZP_Loading", "until scene ZP_Kite_Fly max 30", "wait 1"})
-      EXPECT_EQ(ask(line).rfind("error", 0), std::string::npos) << line;
+      EXPECT_EQ(run(line).rfind("error", 0), std::string::npos) << line;
   }
-  std::string ask(const std::string& line) {
-    std::ostringstream out;
-    console_.execute(line, out);
-    return out.str();
-  }
-  app::GameHost host_;
-  app::console::Console console_;
 };
 
 TEST_F(PlayingConsole, ValuesOutOfRangeAreRefusedAndTheGameGoesOn) {
@@ -114,8 +106,8 @@ TEST_F(PlayingConsole, ValuesOutOfRangeAreRefusedAndTheGameGoesOn) {
   };
   for (const std::string& line : lines) {
     SCOPED_TRACE(line.substr(0, 60));
-    EXPECT_EQ(ask(line).rfind("error: ", 0), 0u);
-    EXPECT_EQ(ask("scene"), "= ZP_Kite_Fly\nok\n");
+    EXPECT_EQ(run(line).rfind("error: ", 0), 0u);
+    EXPECT_EQ(run("scene"), "= ZP_Kite_Fly\nok\n");
   }
 }
 
@@ -146,19 +138,19 @@ TEST(BadInput, AnOverlongConsoleLineIsSkippedWithAnError) {
 }
 
 TEST_F(PlayingConsole, SlidersPushedPastTheirEndsStopAtThem) {
-  ASSERT_EQ(ask("slide KiteFly_Slider 1e9"), "ok\n");
-  const std::string high = ask("prop KiteFly_Slider value");
-  ASSERT_EQ(ask("slide KiteFly_Slider -1e9"), "ok\n");
-  const std::string low = ask("prop KiteFly_Slider value");
+  ASSERT_EQ(run("slide KiteFly_Slider 1e9"), "ok\n");
+  const std::string high = run("prop KiteFly_Slider value");
+  ASSERT_EQ(run("slide KiteFly_Slider -1e9"), "ok\n");
+  const std::string low = run("prop KiteFly_Slider value");
   EXPECT_NE(high, low);
   for (const char* value : {"1e30", "3.4e38"}) {
-    ask(std::string("slide KiteFly_Slider ") + value);
-    EXPECT_EQ(ask("prop KiteFly_Slider value"), high) << value;
+    run(std::string("slide KiteFly_Slider ") + value);
+    EXPECT_EQ(run("prop KiteFly_Slider value"), high) << value;
   }
-  ask("slide KiteFly_Slider -3.4e38");
-  EXPECT_EQ(ask("prop KiteFly_Slider value"), low);
-  ask("frames 30");
-  EXPECT_EQ(ask("scene"), "= ZP_Kite_Fly\nok\n");
+  run("slide KiteFly_Slider -3.4e38");
+  EXPECT_EQ(run("prop KiteFly_Slider value"), low);
+  run("frames 30");
+  EXPECT_EQ(run("scene"), "= ZP_Kite_Fly\nok\n");
 }
 
 // A save set up as the first run leaves it, with one value then changed as another program

@@ -10,24 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "../support/files.h"
+
 namespace manja::reliability {
 
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
-
-std::string read_bytes(const fs::path& p);
-void write_bytes(const fs::path& p, const std::string& bytes);
+using test_support::read_bytes;
+using test_support::TempDir;
+using test_support::write_bytes;
 
 struct RunResult {
   int status = -1;  // exit status, or 128 + signal

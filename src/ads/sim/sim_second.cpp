@@ -27,9 +27,9 @@ InterstitialCallbacks& SimSecond::callbacks(Format f) {
 
 void SimSecond::load(Format f, const std::string& unit) {
   if (!initialized_) return;  // the SDK answers nothing before it is up
-  Unit& u = units_[{f, unit}];
-  if (u.loading || u.ready) return;
-  u.loading = true;
+  Unit& asked = units_[{f, unit}];
+  if (asked.loading || asked.ready) return;
+  asked.loading = true;
   auto& control = core_.control();
   ++control.stats(Network::Second, f).loads;
   core_.post(control.draw_latency(Network::Second, f), [this, f, unit] {

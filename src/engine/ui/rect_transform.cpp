@@ -50,10 +50,10 @@ Rect RectTransform::canvas_rect() const {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     // An object without a layout of its own takes its parent's rectangle.
     const auto* rt = (*it)->get_component<RectTransform>();
-    const bool portrait = canvas && canvas->portrait;
-    const Rect r = rt ? rt->rect_in(parent, portrait) : parent;
+    const bool portrait_layout = canvas && canvas->portrait;
+    const Rect r = rt ? rt->rect_in(parent, portrait_layout) : parent;
     const Vec2 pivot_point =
-        r.min + r.size() * (rt ? rt->active(portrait).pivot : Vec2{0.5f, 0.5f});
+        r.min + r.size() * (rt ? rt->active(portrait_layout).pivot : Vec2{0.5f, 0.5f});
     const Vec3 s = (*it)->transform()->local_scale();
     to_canvas = to_canvas.then(scale_about(pivot_point, {s.x, s.y}));
     parent = r;
