@@ -26,6 +26,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The pictures are for people and come from the release build. Under the sanitizers, the
+// leak check's stop of every thread at exit now and then trips over the software GL
+// driver's threads in one of these hundred and more short processes; the rules above need
+// no GL.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kDrawStates = false;
+#else
+constexpr bool kDrawStates = true;
+#endif
+
 struct Size {
   int w, h;
 };
@@ -191,7 +201,9 @@ class Layout : public test_support::ConsoleGame<::testing::TestWithParam<Case>> 
     host_.engine().screen().height = GetParam().size.h;
   }
   // Opened (and the pictures registered) before the game is built, as a real start does.
-  static void SetUpTestSuite() { offscreen(nullptr); }
+  static void SetUpTestSuite() {
+    if (kDrawStates) offscreen(nullptr);
+  }
 };
 
 TEST_P(Layout, EveryStateKeepsTheRules) {
@@ -208,7 +220,7 @@ TEST_P(Layout, EveryStateKeepsTheRules) {
   check_frame(frame);
 
   // The picture of the state, for a person to look at.
-  if (auto* r = offscreen(nullptr)) {
+  if (auto* r = kDrawStates ? offscreen(nullptr) : nullptr) {
     r->resize(c.size.w, c.size.h);
     r->frame().render(host_.engine().world());
     const auto pixels = r->frame().pixels();
