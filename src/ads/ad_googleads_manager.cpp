@@ -10,6 +10,7 @@
 #include "ads/live.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/persistent.h"
 
 namespace manja::ads {
 
@@ -63,12 +64,7 @@ double AD_GoogleAds_Manager::local_now() {
 }
 
 void AD_GoogleAds_Manager::Awake() {
-  game_object()->set_dont_destroy_on_load(true);
-  if (instance && instance.get() != this) {
-    engine::world().destroy(game_object());
-    return;
-  }
-  instance = this;
+  engine::keep_first_copy(*this, instance);
 }
 
 void AD_GoogleAds_Manager::Start() {

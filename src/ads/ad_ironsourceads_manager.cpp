@@ -6,7 +6,7 @@
 #include "ads/aio_ads_manager.h"
 #include "ads/internet.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/persistent.h"
 
 namespace manja::ads {
 
@@ -28,12 +28,7 @@ AIO_Ads_Manager* facade() {
 }  // namespace
 
 void AD_IronSourceAds_Manager::Awake() {
-  game_object()->set_dont_destroy_on_load(true);
-  if (instance && instance.get() != this) {
-    engine::world().destroy(game_object());
-    return;
-  }
-  instance = this;
+  engine::keep_first_copy(*this, instance);
 }
 
 void AD_IronSourceAds_Manager::Start() {

@@ -10,7 +10,7 @@
 #include "ads/aio_ads_manager.h"
 #include "ads/live.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/persistent.h"
 
 namespace manja::ads {
 
@@ -40,12 +40,7 @@ float ADS_AppLovin_Manager::retry_delay(int attempt) {
 }
 
 void ADS_AppLovin_Manager::Awake() {
-  game_object()->set_dont_destroy_on_load(true);
-  if (instance && instance.get() != this) {
-    engine::world().destroy(game_object());
-    return;
-  }
-  instance = this;
+  engine::keep_first_copy(*this, instance);
 }
 
 void ADS_AppLovin_Manager::Start() {
