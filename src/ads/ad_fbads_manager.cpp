@@ -18,10 +18,6 @@ namespace {
 constexpr float kWaitSeconds = 1.1f;
 constexpr int kBannerHeight = 50;
 
-AIO_Ads_Manager* facade() {
-  return AIO_Ads_Manager::instance.get();
-}
-
 }  // namespace
 
 void AD_FBAds_Manager::Awake() {

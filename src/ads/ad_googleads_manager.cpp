@@ -25,10 +25,6 @@ std::string paid_line(const char* what, const AdValue& v) {
   return fmt::format("{} (currency: {}, value: {}", what, v.currency_code, v.value);
 }
 
-AIO_Ads_Manager* facade() {
-  return AIO_Ads_Manager::instance.get();
-}
-
 // The lines an interstitial or a rewarded video ("Interstitial", "Rewarded") writes for its
 // events; closing also preloads the next ads.
 void log_full_screen_events(FullScreenEvents& e, AD_GoogleAds_Manager& m, std::string kind) {

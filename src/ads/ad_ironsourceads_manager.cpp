@@ -21,10 +21,6 @@ Sdk& sdk() {
   return *sdks().third;
 }
 
-AIO_Ads_Manager* facade() {
-  return AIO_Ads_Manager::instance.get();
-}
-
 }  // namespace
 
 void AD_IronSourceAds_Manager::Awake() {

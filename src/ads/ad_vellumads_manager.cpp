@@ -22,10 +22,6 @@ Sdk& sdk() {
   return *sdks().fifth;
 }
 
-AIO_Ads_Manager* facade() {
-  return AIO_Ads_Manager::instance.get();
-}
-
 }  // namespace
 
 void AD_VellumAds_Manager::Awake() {

@@ -25,10 +25,6 @@ Sdk& sdk() {
   return *sdks().second;
 }
 
-AIO_Ads_Manager* facade() {
-  return AIO_Ads_Manager::instance.get();
-}
-
 void log_code(const char* line, ErrorCode code) {
   engine::debug_log(std::string(line) + error_code_name(code));
 }
