@@ -208,6 +208,30 @@ TEST_F(AppOpen, FlagsWaitForAReturnWithAnAdAvailable) {
   EXPECT_TRUE(app_open_on_return());
 }
 
+// Two loaders: the one the game starts with keeps its ad for a return; the app-state one
+// keeps none of it and only marks an ad as showing.
+TEST_F(AppOpen, TheStartingLoaderKeepsItsAdTheAppStateOneOnlyMarksIt) {
+  struct Case {
+    const char* op;
+    const char* first_line;
+    bool keeps_ad;
+  };
+  for (const Case& c : {Case{"RequestAndLoadAppOpenAd", "Requesting App Open ad.", true},
+                        Case{"LoadAd", "REQUEST OPEN ADS", false}}) {
+    SCOPED_TRACE(c.op);
+    primary().isShowingAd = false;
+    ok(std::string("call AD_GoogleAds_Manager.") + c.op);
+    ok("frames 2");
+    EXPECT_EQ(log(),
+              (std::vector<std::string>{
+                  c.first_line, "App Open ad loaded. Please background the app and return."}));
+    EXPECT_EQ(primary().appOpenAd != nullptr, c.keeps_ad);
+    EXPECT_EQ(primary().isShowingAd, !c.keeps_ad);
+    EXPECT_EQ(app_open_on_return(), c.keeps_ad);
+    log();
+  }
+}
+
 // The game's own full-screen ad from a later network: its closing callbacks come before
 // the focus, so the flag they raise is spent on that return and the player's next return
 // shows an app-open ad.
