@@ -31,11 +31,12 @@ manja_web_lib(SQLite::SQLite3 ${MANJA_WEB_DEPS}/lib/libsqlite3.a)
 manja_web_lib(GTest::gtest ${MANJA_WEB_DEPS}/lib/libgtest.a)
 manja_web_lib(GTest::gtest_main ${MANJA_WEB_DEPS}/lib/libgtest_main.a)
 manja_web_lib(GTest::gmock ${MANJA_WEB_DEPS}/lib/libgmock.a)
+set(manja_md_libs ${MANJA_WEB_DEPS}/lib/libmd.a)
 # Order matters for static archives: the users before what they use.
 set(manja_sdl_libs
     ${MANJA_WEB_DEPS}/lib/libSDL2_ttf.a ${MANJA_WEB_DEPS}/lib/libfreetype.a
     ${MANJA_WEB_DEPS}/lib/libSDL2_mixer.a ${MANJA_WEB_DEPS}/lib/libSDL2.a
-    ${MANJA_WEB_DEPS}/lib/libz.a)
+    ${MANJA_WEB_DEPS}/lib/libpng16.a ${MANJA_WEB_DEPS}/lib/libz.a)
 
 # emscripten's own JavaScript functions that SDL, built outside emscripten, calls (a file:
 # a "$" never survives the trip through the build tool and the shell), and the optimiser's

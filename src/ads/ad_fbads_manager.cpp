@@ -7,7 +7,7 @@
 #include "ads/internet.h"
 #include "ads/live.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/persistent.h"
 
 namespace manja::ads {
 
@@ -18,19 +18,10 @@ namespace {
 constexpr float kWaitSeconds = 1.1f;
 constexpr int kBannerHeight = 50;
 
-AIO_Ads_Manager* facade() {
-  return AIO_Ads_Manager::instance.get();
-}
-
 }  // namespace
 
 void AD_FBAds_Manager::Awake() {
-  game_object()->set_dont_destroy_on_load(true);
-  if (instance && instance.get() != this) {
-    engine::world().destroy(game_object());
-    return;
-  }
-  instance = this;
+  engine::keep_first_copy(*this, instance);
 }
 
 void AD_FBAds_Manager::Start() {

@@ -10,6 +10,7 @@
 #include "ads/live.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/persistent.h"
 
 namespace manja::ads {
 
@@ -22,10 +23,6 @@ constexpr const char* kKeyword = "vellum-admob-sample";
 
 std::string paid_line(const char* what, const AdValue& v) {
   return fmt::format("{} (currency: {}, value: {}", what, v.currency_code, v.value);
-}
-
-AIO_Ads_Manager* facade() {
-  return AIO_Ads_Manager::instance.get();
 }
 
 // The lines an interstitial or a rewarded video ("Interstitial", "Rewarded") writes for its
@@ -63,12 +60,7 @@ double AD_GoogleAds_Manager::local_now() {
 }
 
 void AD_GoogleAds_Manager::Awake() {
-  game_object()->set_dont_destroy_on_load(true);
-  if (instance && instance.get() != this) {
-    engine::world().destroy(game_object());
-    return;
-  }
-  instance = this;
+  engine::keep_first_copy(*this, instance);
 }
 
 void AD_GoogleAds_Manager::Start() {
@@ -229,38 +221,56 @@ void AD_GoogleAds_Manager::Call_For_Ads_Preload() {
 
 void AD_GoogleAds_Manager::RequestAndLoadAppOpenAd() {
   engine::debug_log("Requesting App Open ad.");
+  load_app_open(AppOpenLoader::Timed);
+}
+
+void AD_GoogleAds_Manager::LoadAd() {
+  engine::debug_log("REQUEST OPEN ADS");
+  load_app_open(AppOpenLoader::AppState);
+}
+
+// The timed loader keeps the ad for four hours and loads again when it closes; the
+// app-state loader keeps nothing of it and marks an ad as showing until it closes.
+void AD_GoogleAds_Manager::load_app_open(AppOpenLoader loader) {
   if (appOpenAd) DestroyAppOpenAd();
   sdks().primary->load_app_open(
       adUnitId_AppOpen, Orientation::Portrait, new_request(),
-      while_live(this, [](AD_GoogleAds_Manager& m, std::shared_ptr<AppOpenAd> ad,
-                          std::optional<AdError> error) {
+      while_live(this, [loader](AD_GoogleAds_Manager& m, std::shared_ptr<AppOpenAd> ad,
+                                std::optional<AdError> error) {
         if (error) {
           engine::debug_log("App open ad failed to load with error: " + error->message);
           return;
         }
         if (!ad) {
           engine::debug_log("App open ad failed to load.");
-          m.RequestAndLoadAppOpenAd();
+          m.load_app_open_again(loader);
           return;
         }
         engine::debug_log("App Open ad loaded. Please background the app and return.");
-        m.appOpenAd = ad;
-        m.appOpenExpireTime = local_now() + APPOPEN_TIMEOUT;
-        m.subscribe_app_open(*ad, false);
+        if (loader == AppOpenLoader::Timed) {
+          m.appOpenAd = ad;
+          m.appOpenExpireTime = local_now() + APPOPEN_TIMEOUT;
+        } else {
+          m.isShowingAd = true;
+        }
+        m.subscribe_app_open(*ad, loader);
       }));
 }
 
-void AD_GoogleAds_Manager::subscribe_app_open(AppOpenAd& ad, bool second_loader) {
+void AD_GoogleAds_Manager::load_app_open_again(AppOpenLoader loader) {
+  if (loader == AppOpenLoader::Timed)
+    RequestAndLoadAppOpenAd();
+  else
+    LoadAd();
+}
+
+void AD_GoogleAds_Manager::subscribe_app_open(AppOpenAd& ad, AppOpenLoader loader) {
   FullScreenEvents& e = ad.events;
   e.on_opened = [] { engine::debug_log("App open ad opened."); };
-  e.on_closed = while_live(this, [second_loader](AD_GoogleAds_Manager& m) {
+  e.on_closed = while_live(this, [loader](AD_GoogleAds_Manager& m) {
     engine::debug_log("App open ad closed.");
-    if (second_loader) {
-      m.isShowingAd = false;
-      m.LoadAd();
-    } else {
-      m.RequestAndLoadAppOpenAd();
-    }
+    if (loader == AppOpenLoader::AppState) m.isShowingAd = false;
+    m.load_app_open_again(loader);
   });
   e.on_impression = [] { engine::debug_log("App open ad recorded an impression."); };
   e.on_clicked = [] { engine::debug_log("App open ad recorded a click."); };
@@ -291,28 +301,6 @@ void AD_GoogleAds_Manager::ShowAppOpenAd() {
 
 bool AD_GoogleAds_Manager::IsAdAvailable() const {
   return appOpenAd && appOpenAd->can_show();
-}
-
-void AD_GoogleAds_Manager::LoadAd() {
-  engine::debug_log("REQUEST OPEN ADS");
-  if (appOpenAd) DestroyAppOpenAd();
-  sdks().primary->load_app_open(
-      adUnitId_AppOpen, Orientation::Portrait, new_request(),
-      while_live(this, [](AD_GoogleAds_Manager& m, std::shared_ptr<AppOpenAd> ad,
-                          std::optional<AdError> error) {
-        if (error) {
-          engine::debug_log("App open ad failed to load with error: " + error->message);
-          return;
-        }
-        if (!ad) {
-          engine::debug_log("App open ad failed to load.");
-          m.LoadAd();
-          return;
-        }
-        engine::debug_log("App Open ad loaded. Please background the app and return.");
-        m.isShowingAd = true;
-        m.subscribe_app_open(*ad, true);
-      }));
 }
 
 void AD_GoogleAds_Manager::ShowAdIfAvailable() {

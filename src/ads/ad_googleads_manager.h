@@ -70,7 +70,11 @@ class AD_GoogleAds_Manager : public engine::Script {
   engine::Routine Preload();
   static primary::AdRequest new_request();
   static double local_now();
-  void subscribe_app_open(primary::AppOpenAd& ad, bool second_loader);
+  // RequestAndLoadAppOpenAd's loader or LoadAd's.
+  enum class AppOpenLoader { Timed, AppState };
+  void load_app_open(AppOpenLoader loader);
+  void load_app_open_again(AppOpenLoader loader);
+  void subscribe_app_open(primary::AppOpenAd& ad, AppOpenLoader loader);
 };
 
 }  // namespace manja::ads

@@ -7,7 +7,7 @@
 #include "ads/aio_ads_manager.h"
 #include "ads/internet.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/persistent.h"
 
 namespace manja::ads {
 
@@ -22,19 +22,10 @@ Sdk& sdk() {
   return *sdks().fifth;
 }
 
-AIO_Ads_Manager* facade() {
-  return AIO_Ads_Manager::instance.get();
-}
-
 }  // namespace
 
 void AD_VellumAds_Manager::Awake() {
-  game_object()->set_dont_destroy_on_load(true);
-  if (instance && instance.get() != this) {
-    engine::world().destroy(game_object());
-    return;
-  }
-  instance = this;
+  engine::keep_first_copy(*this, instance);
 }
 
 void AD_VellumAds_Manager::Start() {

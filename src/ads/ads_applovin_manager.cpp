@@ -10,7 +10,7 @@
 #include "ads/aio_ads_manager.h"
 #include "ads/live.h"
 #include "engine/log.h"
-#include "engine/world.h"
+#include "engine/persistent.h"
 
 namespace manja::ads {
 
@@ -25,12 +25,13 @@ Sdk& sdk() {
   return *sdks().second;
 }
 
-AIO_Ads_Manager* facade() {
-  return AIO_Ads_Manager::instance.get();
+void log_code(const std::string& line, ErrorCode code) {
+  engine::debug_log(line + error_code_name(code));
 }
 
-void log_code(const char* line, ErrorCode code) {
-  engine::debug_log(std::string(line) + error_code_name(code));
+void tell_facade(void (AIO_Ads_Manager::*report)()) {
+  if (!report) return;
+  if (auto* f = facade()) (f->*report)();
 }
 
 }  // namespace
@@ -40,12 +41,7 @@ float ADS_AppLovin_Manager::retry_delay(int attempt) {
 }
 
 void ADS_AppLovin_Manager::Awake() {
-  game_object()->set_dont_destroy_on_load(true);
-  if (instance && instance.get() != this) {
-    engine::world().destroy(game_object());
-    return;
-  }
-  instance = this;
+  engine::keep_first_copy(*this, instance);
 }
 
 void ADS_AppLovin_Manager::Start() {
@@ -55,7 +51,7 @@ void ADS_AppLovin_Manager::Start() {
   sdk().initialize_sdk();
 }
 
-void ADS_AppLovin_Manager::back_off(int& counter, const char* line, ErrorCode code,
+void ADS_AppLovin_Manager::back_off(int& counter, const std::string& line, ErrorCode code,
                                     const char* load_op) {
   ++counter;
   float delay = retry_delay(counter);
@@ -63,131 +59,97 @@ void ADS_AppLovin_Manager::back_off(int& counter, const char* line, ErrorCode co
   invoke(load_op, delay);
 }
 
+// The three full-screen formats differ only in their words, their retry counter, their load
+// operation and what a dismissal or a paid event tells the facade; the plain interstitial
+// says nothing as it shows, is clicked or rewards.
+struct ADS_AppLovin_Manager::FullScreenFormat {
+  const char* name;
+  InterstitialCallbacks Sdk::*plain;
+  RewardedCallbacks Sdk::*rewarded;
+  int ADS_AppLovin_Manager::*retries;
+  const char* load_op;
+  void (ADS_AppLovin_Manager::*load)();
+  void (AIO_Ads_Manager::*after_hidden)();
+  void (AIO_Ads_Manager::*after_paid)();
+};
+
+const ADS_AppLovin_Manager::FullScreenFormat ADS_AppLovin_Manager::kFullScreenFormats[] = {
+    {"Interstitial", &Sdk::interstitial, nullptr, &ADS_AppLovin_Manager::interstitialRetryAttempt,
+     "LoadInterstitial", &ADS_AppLovin_Manager::LoadInterstitial, nullptr, nullptr},
+    {"Rewarded ad", nullptr, &Sdk::rewarded, &ADS_AppLovin_Manager::rewardedRetryAttempt,
+     "LoadRewardedAd", &ADS_AppLovin_Manager::LoadRewardedAd,
+     &AIO_Ads_Manager::BT_Show_App_Promotion, &AIO_Ads_Manager::AIO_RWD_VIDEO_SUCCESS},
+    {"Rewarded interstitial ad", nullptr, &Sdk::rewarded_interstitial,
+     &ADS_AppLovin_Manager::rewardedInterstitialRetryAttempt, "LoadRewardedInterstitialAd",
+     &ADS_AppLovin_Manager::LoadRewardedInterstitialAd, &AIO_Ads_Manager::BT_Show_App_Promotion,
+     &AIO_Ads_Manager::BT_Show_App_Promotion},
+};
+
 void ADS_AppLovin_Manager::OnSdkInitialized() {
   engine::debug_log("MAX SDK Initialized");
   Sdk& s = sdk();
-
-  InterstitialCallbacks& in = s.interstitial;
-  in.on_loaded = while_live(this, [](ADS_AppLovin_Manager& m, const std::string&, const AdInfo&) {
-    engine::debug_log("Interstitial loaded");
-    m.interstitialRetryAttempt = 0;
-  });
-  in.on_load_failed =
-      while_live(this, [](ADS_AppLovin_Manager& m, const std::string&, const ErrorInfo& e) {
-        m.back_off(m.interstitialRetryAttempt,
-                   "Interstitial failed to load with error code: ", e.code, "LoadInterstitial");
-      });
-  in.on_display_failed = while_live(
-      this, [](ADS_AppLovin_Manager& m, const std::string&, const ErrorInfo& e, const AdInfo&) {
-        log_code("Interstitial failed to display with error code: ", e.code);
-        m.LoadInterstitial();
-      });
-  in.on_hidden = while_live(this, [](ADS_AppLovin_Manager& m, const std::string&, const AdInfo&) {
-    engine::debug_log("Interstitial dismissed");
-    m.LoadInterstitial();
-  });
-  in.on_revenue_paid = [](const std::string&, const AdInfo&) {
-    engine::debug_log("Interstitial revenue paid");
-  };
-  LoadInterstitial();
-
-  RewardedCallbacks& rv = s.rewarded;
-  rv.on_loaded = while_live(this, [](ADS_AppLovin_Manager& m, const std::string&, const AdInfo&) {
-    engine::debug_log("Rewarded ad loaded");
-    m.rewardedRetryAttempt = 0;
-  });
-  rv.on_load_failed =
-      while_live(this, [](ADS_AppLovin_Manager& m, const std::string&, const ErrorInfo& e) {
-        m.back_off(m.rewardedRetryAttempt, "Rewarded ad failed to load with error code: ", e.code,
-                   "LoadRewardedAd");
-      });
-  rv.on_display_failed = while_live(
-      this, [](ADS_AppLovin_Manager& m, const std::string&, const ErrorInfo& e, const AdInfo&) {
-        log_code("Rewarded ad failed to display with error code: ", e.code);
-        m.LoadRewardedAd();
-      });
-  rv.on_displayed = [](const std::string&, const AdInfo&) {
-    engine::debug_log("Rewarded ad displayed");
-  };
-  rv.on_clicked = [](const std::string&, const AdInfo&) {
-    engine::debug_log("Rewarded ad clicked");
-  };
-  rv.on_hidden = while_live(this, [](ADS_AppLovin_Manager& m, const std::string&, const AdInfo&) {
-    engine::debug_log("Rewarded ad dismissed");
-    m.LoadRewardedAd();
-    if (auto* f = facade()) f->BT_Show_App_Promotion();
-  });
-  rv.on_reward_received = [](const std::string&, const Reward&, const AdInfo&) {
-    engine::debug_log("Rewarded ad received reward");
-  };
-  rv.on_revenue_paid = [](const std::string&, const AdInfo&) {
-    engine::debug_log("Rewarded ad revenue paid");
-    if (auto* f = facade()) f->AIO_RWD_VIDEO_SUCCESS();
-  };
-  LoadRewardedAd();
-
-  RewardedCallbacks& ri = s.rewarded_interstitial;
-  ri.on_loaded = while_live(this, [](ADS_AppLovin_Manager& m, const std::string&, const AdInfo&) {
-    engine::debug_log("Rewarded interstitial ad loaded");
-    m.rewardedInterstitialRetryAttempt = 0;
-  });
-  ri.on_load_failed =
-      while_live(this, [](ADS_AppLovin_Manager& m, const std::string&, const ErrorInfo& e) {
-        m.back_off(m.rewardedInterstitialRetryAttempt,
-                   "Rewarded interstitial ad failed to load with error code: ", e.code,
-                   "LoadRewardedInterstitialAd");
-      });
-  ri.on_display_failed = while_live(
-      this, [](ADS_AppLovin_Manager& m, const std::string&, const ErrorInfo& e, const AdInfo&) {
-        log_code("Rewarded interstitial ad failed to display with error code: ", e.code);
-        m.LoadRewardedInterstitialAd();
-      });
-  ri.on_displayed = [](const std::string&, const AdInfo&) {
-    engine::debug_log("Rewarded interstitial ad displayed");
-  };
-  ri.on_clicked = [](const std::string&, const AdInfo&) {
-    engine::debug_log("Rewarded interstitial ad clicked");
-  };
-  ri.on_hidden = while_live(this, [](ADS_AppLovin_Manager& m, const std::string&, const AdInfo&) {
-    engine::debug_log("Rewarded interstitial ad dismissed");
-    m.LoadRewardedInterstitialAd();
-    if (auto* f = facade()) f->BT_Show_App_Promotion();
-  });
-  ri.on_reward_received = [](const std::string&, const Reward&, const AdInfo&) {
-    engine::debug_log("Rewarded interstitial ad received reward");
-  };
-  ri.on_revenue_paid = [](const std::string&, const AdInfo&) {
-    engine::debug_log("Rewarded interstitial ad revenue paid");
-    if (auto* f = facade()) f->BT_Show_App_Promotion();
-  };
-  LoadRewardedInterstitialAd();
-
-  s.banner.on_loaded = [](const std::string&, const AdInfo&) {
-    engine::debug_log("Banner ad loaded");
-  };
-  s.banner.on_load_failed = [](const std::string&, const ErrorInfo& e) {
-    log_code("Banner ad failed to load with error code: ", e.code);
-  };
-  s.banner.on_clicked = [](const std::string&, const AdInfo&) {
-    engine::debug_log("Banner ad clicked");
-  };
-  s.banner.on_revenue_paid = [](const std::string&, const AdInfo&) {
-    engine::debug_log("Banner ad revenue paid");
-  };
+  for (const FullScreenFormat& f : kFullScreenFormats) {
+    subscribe(s, f);
+    (this->*f.load)();
+  }
+  subscribe_view(s.banner, "Banner");
   s.create_banner(BannerAdUnitId, AdViewPosition::TopLeft);
   s.set_banner_background_color(BannerAdUnitId, Color{0, 0, 0, 1});
-
-  s.mrec.on_loaded = [](const std::string&, const AdInfo&) { engine::debug_log("MRec ad loaded"); };
-  s.mrec.on_load_failed = [](const std::string&, const ErrorInfo& e) {
-    log_code("MRec ad failed to load with error code: ", e.code);
-  };
-  s.mrec.on_clicked = [](const std::string&, const AdInfo&) {
-    engine::debug_log("MRec ad clicked");
-  };
-  s.mrec.on_revenue_paid = [](const std::string&, const AdInfo&) {
-    engine::debug_log("MRec ad revenue paid");
-  };
+  subscribe_view(s.mrec, "MRec");
   s.create_mrec(MRecAdUnitId, AdViewPosition::TopRight);
+}
+
+void ADS_AppLovin_Manager::subscribe(Sdk& s, const FullScreenFormat& f) {
+  const std::string name = f.name;
+  InterstitialCallbacks& cb = f.rewarded ? s.*f.rewarded : s.*f.plain;
+  cb.on_loaded =
+      while_live(this, [&f, name](ADS_AppLovin_Manager& m, const std::string&, const AdInfo&) {
+        engine::debug_log(name + " loaded");
+        m.*f.retries = 0;
+      });
+  cb.on_load_failed =
+      while_live(this, [&f, name](ADS_AppLovin_Manager& m, const std::string&, const ErrorInfo& e) {
+        m.back_off(m.*f.retries, name + " failed to load with error code: ", e.code, f.load_op);
+      });
+  cb.on_display_failed = while_live(this, [&f, name](ADS_AppLovin_Manager& m, const std::string&,
+                                                     const ErrorInfo& e, const AdInfo&) {
+    log_code(name + " failed to display with error code: ", e.code);
+    (m.*f.load)();
+  });
+  cb.on_hidden =
+      while_live(this, [&f, name](ADS_AppLovin_Manager& m, const std::string&, const AdInfo&) {
+        engine::debug_log(name + " dismissed");
+        (m.*f.load)();
+        tell_facade(f.after_hidden);
+      });
+  cb.on_revenue_paid = [&f, name](const std::string&, const AdInfo&) {
+    engine::debug_log(name + " revenue paid");
+    tell_facade(f.after_paid);
+  };
+  if (!f.rewarded) return;
+  cb.on_displayed = [name](const std::string&, const AdInfo&) {
+    engine::debug_log(name + " displayed");
+  };
+  cb.on_clicked = [name](const std::string&, const AdInfo&) {
+    engine::debug_log(name + " clicked");
+  };
+  (s.*f.rewarded).on_reward_received = [name](const std::string&, const Reward&, const AdInfo&) {
+    engine::debug_log(name + " received reward");
+  };
+}
+
+void ADS_AppLovin_Manager::subscribe_view(AdViewCallbacks& cb, const char* what) {
+  const std::string name = std::string(what) + " ad";
+  cb.on_loaded = [name](const std::string&, const AdInfo&) { engine::debug_log(name + " loaded"); };
+  cb.on_load_failed = [name](const std::string&, const ErrorInfo& e) {
+    log_code(name + " failed to load with error code: ", e.code);
+  };
+  cb.on_clicked = [name](const std::string&, const AdInfo&) {
+    engine::debug_log(name + " clicked");
+  };
+  cb.on_revenue_paid = [name](const std::string&, const AdInfo&) {
+    engine::debug_log(name + " revenue paid");
+  };
 }
 
 void ADS_AppLovin_Manager::LoadInterstitial() {

@@ -44,7 +44,11 @@ class ADS_AppLovin_Manager : public engine::Script {
   void LoadRewardedAd();
   void LoadRewardedInterstitialAd();
   void OnSdkInitialized();
-  void back_off(int& counter, const char* line, second::ErrorCode code, const char* load_op);
+  struct FullScreenFormat;
+  static const FullScreenFormat kFullScreenFormats[];
+  void subscribe(second::Sdk& s, const FullScreenFormat& f);
+  void subscribe_view(second::AdViewCallbacks& cb, const char* what);
+  void back_off(int& counter, const std::string& line, second::ErrorCode code, const char* load_op);
   engine::Routine Rewarded_Interstitial_Wait();
   engine::Routine Interstitial_Extra_Wait();
 };

@@ -7,6 +7,7 @@
 #include "ads/reward_targets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/persistent.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "state/counters.h"
@@ -37,12 +38,7 @@ void set_shown(const engine::Ref<engine::GameObject>& obj, bool shown) {
 }  // namespace
 
 void AIO_Ads_Manager::Awake() {
-  game_object()->set_dont_destroy_on_load(true);
-  if (instance && instance.get() != this) {
-    engine::world().destroy(game_object());
-    return;
-  }
-  instance = this;
+  engine::keep_first_copy(*this, instance);
 }
 
 void AIO_Ads_Manager::AIO_Show_Banner() {

@@ -44,4 +44,9 @@ class AIO_Ads_Manager : public engine::Script {
   void hide_promotions();
 };
 
+// The networks report to the facade through this; null while no facade lives.
+inline AIO_Ads_Manager* facade() {
+  return AIO_Ads_Manager::instance.get();
+}
+
 }  // namespace manja::ads

@@ -1,7 +1,7 @@
 #include "analytics/game_analytics_init_script.h"
 
 #include "analytics/analytics_sdk.h"
-#include "engine/world.h"
+#include "engine/persistent.h"
 
 namespace manja::analytics {
 
@@ -14,12 +14,7 @@ std::string level_name(int val) {
 }  // namespace
 
 void GameAnalytics_INIT_Script::Awake() {
-  game_object()->set_dont_destroy_on_load(true);
-  if (instance && instance.get() != this) {
-    engine::world().destroy(game_object());
-    return;
-  }
-  instance = this;
+  engine::keep_first_copy(*this, instance);
 }
 
 void GameAnalytics_INIT_Script::Start() {

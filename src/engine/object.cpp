@@ -1,5 +1,10 @@
 #include "engine/object.h"
 
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace manja::engine {
@@ -66,6 +71,17 @@ Handle reserve() {
 void release_unbound(Handle h) {
   Slot* s = slot_of(h);
   if (s && !s->obj) free_slot(h);
+}
+
+void absent_target(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  std::fprintf(stderr,
+               "ENGINE: a call through a reference to %s, which is absent (its object is gone, "
+               "or it was never set)\n",
+               name ? name.get() : type.name());
+  std::abort();
 }
 
 }  // namespace handles

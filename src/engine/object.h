@@ -57,6 +57,9 @@ inline Object* resolve(Handle h) {
 }
 // Number of live handles: for leak checks in tests and benchmarks.
 size_t live_count();
+// Ends the program naming the type a reference was for: a call through an absent reference
+// would otherwise be a crash without a word.
+[[noreturn]] void absent_target(const std::type_info& type);
 // Holds a slot for an object about to be copied (instantiate); the copy takes it.
 Handle reserve();
 // Frees a reservation that no object took; a bound handle is left alone.
@@ -145,8 +148,9 @@ class Ref {
     }
     return o ? cast_ : nullptr;
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // A call through an absent reference ends the program with a message (see absent_target).
+  T* operator->() const { return present(); }
+  T& operator*() const { return *present(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return h_ == o.h_; }
   Handle handle() const { return h_; }
@@ -156,6 +160,12 @@ class Ref {
   }
 
  private:
+  T* present() const {
+    T* t = get();
+    if (!t) [[unlikely]]
+      handles::absent_target(typeid(T));
+    return t;
+  }
   void assign(const Ref& other) {
     Handle h = RemapTable::current ? RemapTable::current->map(other.h_) : other.h_;
     bool same = h == other.h_;

@@ -1,7 +1,10 @@
 #include "engine/script.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -29,6 +32,18 @@ void log_exception(Script& s, const char* what, const char* message) {
 }
 
 }  // namespace lifecycle
+
+void unwired_field(const Script& script, const char* field) {
+  Engine* engine = current_engine();
+  const std::string scene = engine ? engine->scenes().active_scene() : std::string();
+  const GameObject* owner = script.game_object();
+  std::fprintf(stderr,
+               "SCENE: %.*s on \"%s\" calls through its field %s, which scene %s did not wire "
+               "(or whose object is gone)\n",
+               static_cast<int>(script.type_name().size()), script.type_name().data(),
+               owner ? owner->name().c_str() : "", field, scene.empty() ? "(none)" : scene.c_str());
+  std::abort();
+}
 
 bool OpTable::parse_float(std::string_view text, float& out) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);

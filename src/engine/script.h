@@ -154,4 +154,20 @@ void lifecycle::guarded(Script& s, const char* what, F&& f) {
 // console's `call Class.Operation` uses.
 #define MANJA_SCRIPT(Type) MANJA_COMPONENT(Type)
 
+// A field the scene wires, for a call through it inside one of the script's own functions:
+// `MANJA_WIRED(Target_FillBar)->set_fill_amount(x)`. A field its scene never wired, or whose
+// object is gone, ends the program naming the script, its object, the field and the scene,
+// where a call through the bare field would crash without a word.
+#define MANJA_WIRED(field) (::manja::engine::wired((field), *this, #field))
+
+[[noreturn]] void unwired_field(const Script& script, const char* field);
+
+template <class T>
+T* wired(const Ref<T>& field, const Script& script, const char* name) {
+  T* target = field.get();
+  if (!target) [[unlikely]]
+    unwired_field(script, name);
+  return target;
+}
+
 }  // namespace manja::engine

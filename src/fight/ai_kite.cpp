@@ -70,7 +70,7 @@ engine::Routine AI_Kite::Flight_Cycle() {
 
 engine::BoxCollider* AI_Kite::string_volume() {
   if (auto* box = volume_.get()) return box;
-  volume_ = StartPOS->game_object()->get_component<engine::BoxCollider>();
+  volume_ = MANJA_WIRED(StartPOS)->game_object()->get_component<engine::BoxCollider>();
   return volume_.get();
 }
 
@@ -79,13 +79,13 @@ void AI_Kite::collapse_string(engine::BoxCollider* box) {
     box->size = Vec3{0, 0, 0};
     box->center = Vec3{0, 0, 0};
   }
-  AI_LINE->set_enabled(false);
+  MANJA_WIRED(AI_LINE)->set_enabled(false);
 }
 
 void AI_Kite::Update() {
   auto* kite = transform();
   const float dt = engine::time().delta_time;
-  const Vec3 hand = StartPOS->position();
+  const Vec3 hand = MANJA_WIRED(StartPOS)->position();
   Distance_Val = engine::distance(hand, kite->position());
   const float d = Distance_Val * Kite_Fly::kLengthPerUnit;
 

@@ -47,8 +47,8 @@ void Detect_Patch::Start() {
 }
 
 void Detect_Patch::Update() {
-  Patch_FillBar->set_fill_amount(Patch_Tap_Val / kTapsToCut);
-  Patch_BT->set_enabled(Kite_Fly::Kite_Patch == 1);
+  MANJA_WIRED(Patch_FillBar)->set_fill_amount(Patch_Tap_Val / kTapsToCut);
+  MANJA_WIRED(Patch_BT)->set_enabled(Kite_Fly::Kite_Patch == 1);
 }
 
 void Detect_Patch::Patch_Button() {

@@ -43,12 +43,12 @@ void GIF_Animation::show_frame(int set) {
   // A face without an eye set shows no eyes, not those of the face before it (the shop
   // preview changes faces under the same eyes).
   if (!frames) {
-    Anim_R_Img->texture = nullptr;
+    MANJA_WIRED(Anim_R_Img)->texture = nullptr;
     return;
   }
   // A set shorter than the first one has no frame here: the eyes keep the last one shown.
   if (idx >= static_cast<int>(frames->size())) return;
-  Anim_R_Img->texture = (*frames)[idx];
+  MANJA_WIRED(Anim_R_Img)->texture = (*frames)[idx];
 }
 
 engine::Routine GIF_Animation::Frame_Routine() {

@@ -49,7 +49,7 @@ void Kite_Fly::Update() {
   const float dt = engine::time().delta_time;
   Distance_Val = engine::distance(StartPOS->position(), kite->position());
   const float d = Distance_Val * kLengthPerUnit;
-  Distance_TXT->set_text(distance_label(Distance_Val));
+  MANJA_WIRED(Distance_TXT)->set_text(distance_label(Distance_Val));
 
   if (Cut_PlayerKite == 1) {
     if (!PlayArea::IS_Comp_Fail) fall_away(dt);
@@ -82,7 +82,7 @@ void Kite_Fly::Update() {
   const bool steering = input.get_axis(moveHorzAxis) != 0 || input.get_axis(moveVertAxis) != 0;
   if (steering && climbing) {
     const Vec3 e = kite->euler_angles();
-    kite->set_euler_angles(Vec3{e.x, e.y, -Joystic_Rotation->euler_angles().z});
+    kite->set_euler_angles(Vec3{e.x, e.y, -MANJA_WIRED(Joystic_Rotation)->euler_angles().z});
     kite->translate(Vec3{0, Speed * dt, 0});
   }
 
@@ -91,7 +91,7 @@ void Kite_Fly::Update() {
 
 engine::BoxCollider* Kite_Fly::string_volume() {
   if (auto* box = volume_.get()) return box;
-  volume_ = StartPOS->game_object()->get_component<engine::BoxCollider>();
+  volume_ = MANJA_WIRED(StartPOS)->game_object()->get_component<engine::BoxCollider>();
   return volume_.get();
 }
 
@@ -101,7 +101,7 @@ void Kite_Fly::fall_away(float dt) {
     box->size = Vec3{0, 0, 0};
     box->center = Vec3{0, 0, 0};
   }
-  Kite_LINE->set_enabled(false);
+  MANJA_WIRED(Kite_LINE)->set_enabled(false);
   engine::ensure_rigidbody(*game_object())->use_gravity = true;
   PlayArea::IS_Gameover = 1;
 }
@@ -114,7 +114,7 @@ void Kite_Fly::face_camera() {
 }
 
 void Kite_Fly::follow_slider(float d) {
-  const float v = KiteFly_Slider->value();
+  const float v = MANJA_WIRED(KiteFly_Slider)->value();
   if (d < kSliderMax && v > d + 1) {
     Kite_Forward = false;
     Kite_Backward = true;

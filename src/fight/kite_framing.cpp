@@ -86,7 +86,7 @@ void KiteFraming::frame(float turn_share, float zoom_share) {
 void KiteFraming::turn(float share, float limit) {
   auto* cam = camera();
   auto* t = transform();
-  const Vec3 to_kite = Kite->position() - t->position();
+  const Vec3 to_kite = MANJA_WIRED(Kite)->position() - t->position();
   if (glm::length(to_kite) < 1e-4f) return;
   const Vec3 local = glm::inverse(t->rotation()) * glm::normalize(to_kite);
   Vec3 forward;

@@ -76,8 +76,8 @@ void PlayArea::Start() {
 
   if (!All_GameplayBG.empty()) {
     const int track = random().range(0, static_cast<int>(All_GameplayBG.size()));
-    Gameplay_Audio->set_clip(All_GameplayBG[track]);
-    Gameplay_Audio->play();
+    MANJA_WIRED(Gameplay_Audio)->set_clip(All_GameplayBG[track]);
+    MANJA_WIRED(Gameplay_Audio)->play();
   }
 
   Cut_Kites = 0;
@@ -86,23 +86,23 @@ void PlayArea::Start() {
   IS_Comp_Fail = false;
 
   LVL_NO = prefs().get_int(keys::kMLevelNo);
-  Current_Level_TXT->set_text(std::to_string(LVL_NO));
-  Next_Level_TXT->set_text(std::to_string(static_cast<int64_t>(LVL_NO) + 1));
+  MANJA_WIRED(Current_Level_TXT)->set_text(std::to_string(LVL_NO));
+  MANJA_WIRED(Next_Level_TXT)->set_text(std::to_string(static_cast<int64_t>(LVL_NO) + 1));
 
   const float volume = prefs().get_float(keys::kSetVolumeValue);
   engine::audio::set_master_volume(master_volume_for(volume));
-  Volume_Slider->set_value(volume);
+  MANJA_WIRED(Volume_Slider)->set_value(volume);
 
   const bool vibration = prefs().get_int(keys::kGameVibration) != 0;
-  Vibrate_ON->set_active(vibration);
-  Vibrate_Off->set_active(!vibration);
+  MANJA_WIRED(Vibrate_ON)->set_active(vibration);
+  MANJA_WIRED(Vibrate_Off)->set_active(!vibration);
 
   if (!DayNight_Obj.empty()) {
     for (auto& set : DayNight_Obj) set->set_active(false);
     const int count = static_cast<int>(DayNight_Obj.size());
     int shown = prefs().get_int(keys::kSelectedEnvironment);
     if (shown >= count || shown < 0) shown = random().range(0, count);
-    DayNight_Obj[shown]->set_active(true);
+    MANJA_WIRED(DayNight_Obj[shown])->set_active(true);
   }
 
   if (auto* facade = ads::AIO_Ads_Manager::instance.get()) facade->AIO_Show_Banner();
@@ -114,17 +114,17 @@ void PlayArea::Start() {
 }
 
 engine::Routine PlayArea::Start_Hints() {
-  if (LVL_NO == 1) T_Info_Obj1->set_active(true);
-  T_Info_Obj2->set_active(true);
+  if (LVL_NO == 1) MANJA_WIRED(T_Info_Obj1)->set_active(true);
+  MANJA_WIRED(T_Info_Obj2)->set_active(true);
   co_await engine::seconds(LVL_NO <= 2 ? 4.0f : 2.0f);
-  T_Info_Obj1->set_active(false);
-  T_Info_Obj2->set_active(false);
+  MANJA_WIRED(T_Info_Obj1)->set_active(false);
+  MANJA_WIRED(T_Info_Obj2)->set_active(false);
 }
 
 void PlayArea::Update() {
   LVL_NO = prefs().get_int(keys::kMLevelNo);
   if (const float* target = target_for_level(LVL_Kite_Target, LVL_NO))
-    Target_FillBar->set_fill_amount(Cut_Kites / *target);
+    MANJA_WIRED(Target_FillBar)->set_fill_amount(Cut_Kites / *target);
 
   // Checked in this order: a loss in the same frame as a full bar wins over it.
   if (IS_Gameover == 1 && !IS_Comp_Fail) {
@@ -140,17 +140,18 @@ void PlayArea::Update() {
     start_routine(Win_Sequence());
   }
 
-  Cur_Star_TXT->set_text(Utility::FormatRelate::ValueToString(prefs().get_int(keys::kMTotalCoins)));
+  MANJA_WIRED(Cur_Star_TXT)
+      ->set_text(Utility::FormatRelate::ValueToString(prefs().get_int(keys::kMTotalCoins)));
 }
 
 void PlayArea::_TAP_TAP_Info_Active() {
-  T_Info_Obj3->set_active(true);
+  MANJA_WIRED(T_Info_Obj3)->set_active(true);
   start_routine(Hide_Tap_Info());
 }
 
 engine::Routine PlayArea::Hide_Tap_Info() {
   co_await engine::seconds(2);
-  T_Info_Obj3->set_active(false);
+  MANJA_WIRED(T_Info_Obj3)->set_active(false);
 }
 
 void PlayArea::_Increase_Money() {

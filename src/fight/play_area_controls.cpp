@@ -26,12 +26,12 @@ void load(std::string_view scene) {
 void PlayArea::BT_Pause() {
   engine::audio::set_master_volume(0);
   engine::time().time_scale = 0;
-  Pause_Can->set_active(true);
+  MANJA_WIRED(Pause_Can)->set_active(true);
 }
 
 void PlayArea::BT_Resume() {
   engine::time().time_scale = 1;
-  Pause_Can->set_active(false);
+  MANJA_WIRED(Pause_Can)->set_active(false);
   engine::audio::set_master_volume(master_volume_for(prefs().get_float(keys::kSetVolumeValue)));
 }
 
@@ -52,7 +52,7 @@ void PlayArea::BT_Next() {
 
 void PlayArea::Check_Rate_Dialog() {
   if (prefs().get_int(keys::kRateUsClick) == 0 && prefs().get_int(keys::kRateDialogOpen) == 1) {
-    Rate_Dialog->set_active(true);
+    MANJA_WIRED(Rate_Dialog)->set_active(true);
     prefs().set_int(keys::kRateDialogOpen, 0);
   }
 }
@@ -81,7 +81,7 @@ void PlayArea::WatchVideo_TO_STAR_Inc() {
 }
 
 void PlayArea::Sound_Volume() {
-  const float value = Volume_Slider->value();
+  const float value = MANJA_WIRED(Volume_Slider)->value();
   prefs().set_float(keys::kSetVolumeValue, value);
   engine::audio::set_master_volume(master_volume_for(value));
 }
@@ -89,8 +89,8 @@ void PlayArea::Sound_Volume() {
 void PlayArea::Vibration_On_OFF() {
   const bool was_on = prefs().get_int(keys::kGameVibration) == 1;
   prefs().set_int(keys::kGameVibration, was_on ? 0 : 1);
-  Vibrate_ON->set_active(!was_on);
-  Vibrate_Off->set_active(was_on);
+  MANJA_WIRED(Vibrate_ON)->set_active(!was_on);
+  MANJA_WIRED(Vibrate_Off)->set_active(was_on);
   if (!was_on) engine::platform().device().vibrate();
 }
 

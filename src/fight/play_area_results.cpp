@@ -23,14 +23,14 @@ constexpr float kDuckedMusicVolume = 0.05f;
 engine::Routine PlayArea::Loss_Sequence() {
   co_await engine::seconds(2);
   const int stars = prefs().get_int(keys::kMTotalStar);
-  F_Cur_Star_TXT->set_text(std::to_string(stars));
+  MANJA_WIRED(F_Cur_Star_TXT)->set_text(std::to_string(stars));
   int lost = random().range(1, 3);
   if (prefs().get_int(keys::kMLevelNo) < 3 || stars <= 4) lost = 0;
-  F_Result_S_TXT->set_text("- " + std::to_string(lost));
+  MANJA_WIRED(F_Result_S_TXT)->set_text("- " + std::to_string(lost));
   prefs().set_int(keys::kMTotalStar, state::saturating_add(stars, -lost));
   if (auto* analytics = analytics::GameAnalytics_INIT_Script::instance.get())
     analytics->LEVEL_FAIL_Count(prefs().get_int(keys::kMLevelNo));
-  GameOver_Can->set_active(true);
+  MANJA_WIRED(GameOver_Can)->set_active(true);
   GameOver_Sound();
   co_await engine::seconds(1);
   Show_INS_ADS();
@@ -40,23 +40,23 @@ engine::Routine PlayArea::Win_Sequence() {
   co_await engine::seconds(2);
   const int cuts = static_cast<int>(Cut_Kites);
   const int coins = random().range(100, 125) * cuts;
-  LVL_EarnCoin_TXT->set_text("Reward : " + std::to_string(coins));
+  MANJA_WIRED(LVL_EarnCoin_TXT)->set_text("Reward : " + std::to_string(coins));
   state::add_to_pref(prefs(), keys::kMTotalCoins, coins);
   const int level = prefs().get_int(keys::kMLevelNo);
   if (auto* analytics = analytics::GameAnalytics_INIT_Script::instance.get())
     analytics->LEVEL_Comp_Count(level, cuts);
 
   const int stars = prefs().get_int(keys::kMTotalStar);
-  C_Cur_Star_TXT->set_text(std::to_string(stars));
+  MANJA_WIRED(C_Cur_Star_TXT)->set_text(std::to_string(stars));
   int gained = random().range(1, 4);
   if (level <= 2)
     gained = 3;
   else if (level >= 21)
     gained = random().range(2, 5);
-  C_Result_S_TXT->set_text("+ " + std::to_string(gained));
+  MANJA_WIRED(C_Result_S_TXT)->set_text("+ " + std::to_string(gained));
   prefs().set_int(keys::kMTotalStar, state::saturating_add(stars, gained));
 
-  LevelUP_Can->set_active(true);
+  MANJA_WIRED(LevelUP_Can)->set_active(true);
   LVL_UP_Sound();
   prefs().set_int(keys::kMLevelNo, state::saturating_add(level, 1));
 
@@ -92,14 +92,16 @@ void PlayArea::Show_INS_ADS() {
 }
 
 void PlayArea::GameOver_Sound() {
-  if (state::play_one_shot_sound(Gameover_audio)) Gameplay_Audio->set_volume(kDuckedMusicVolume);
+  if (state::play_one_shot_sound(Gameover_audio))
+    MANJA_WIRED(Gameplay_Audio)->set_volume(kDuckedMusicVolume);
 }
 
 void PlayArea::LVL_UP_Sound() {
   if (!LevelUp_audio || state::one_shot_sound_playing()) return;
   if (!All_WinMusic.empty())
     LevelUp_audio = All_WinMusic[random().range(0, static_cast<int>(All_WinMusic.size()))];
-  if (state::play_one_shot_sound(LevelUp_audio)) Gameplay_Audio->set_volume(kDuckedMusicVolume);
+  if (state::play_one_shot_sound(LevelUp_audio))
+    MANJA_WIRED(Gameplay_Audio)->set_volume(kDuckedMusicVolume);
 }
 
 void PlayArea::Gameplay_Go_sound() {

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/persistent.h"
 #include "engine/prefs.h"
 #include "state/pref_keys.h"
 
@@ -23,16 +24,11 @@ void set_volume(const engine::Ref<engine::AudioSource>& player, float volume) {
 }  // namespace
 
 void Sound_Manager::Awake() {
-  if (!instance) {
-    instance = this;
-    game_object()->set_dont_destroy_on_load(true);
-    // The menu music is never started by a script: it loops from the manager's creation.
-    if (BG_Sound) {
-      BG_Sound->loop = true;
-      BG_Sound->play();
-    }
-  } else if (instance.get() != this) {
-    engine::world().destroy(game_object());
+  if (!engine::keep_first_copy(*this, instance)) return;
+  // The menu music is never started by a script: it loops from the manager's creation.
+  if (BG_Sound) {
+    BG_Sound->loop = true;
+    BG_Sound->play();
   }
 }
 

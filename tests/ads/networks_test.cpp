@@ -1,6 +1,7 @@
 // Behaviour particular to each network: back-off, reload routine, object-per-load lifecycle,
 // readiness flags, app-open ads on return.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,121 @@ TEST_F(Networks, SecondNetworkBacksOffTwoToSixtyFourSecondsAndResetsOnALoad) {
   ok("wait 1.2");
   EXPECT_GT(seconds_until_next_load(Network::Second, Format::Interstitial, 2), 0);
   EXPECT_NEAR(seconds_until_next_load(Network::Second, Format::Interstitial, 5), 2, 0.05);
+}
+
+// Every callback the second network's manager registers, raised once: the lines it writes
+// are the game's own, and a dismissed or paid rewarded format reaches the facade.
+TEST_F(Networks, SecondNetworkCallbacksWriteTheGamesLinesAndReachTheFacade) {
+  all_networks("fill=0 latency=1000");
+  ok("wait 1");  // the SDK is up; its first loads never answer
+  log();
+  second::Sdk& s = sims().second();
+  const second::AdInfo info{"unit", 0.01};
+  const second::ErrorInfo no_fill{second::ErrorCode::NoFill, "no fill"};
+  const second::ErrorInfo internal{second::ErrorCode::InternalError, "display failed"};
+  const second::Reward reward{"coins", 1};
+  struct Case {
+    const char* what;
+    std::function<void()> raise;
+    std::vector<std::string> lines;
+    int rewards = 0;
+    int promotions = 0;
+  };
+  const std::vector<Case> cases = {
+      {"interstitial loaded",
+       [&] { s.interstitial.on_loaded("unit", info); },
+       {"Interstitial loaded"}},
+      {"interstitial load failed",
+       [&] { s.interstitial.on_load_failed("unit", no_fill); },
+       {"Interstitial failed to load with error code: NoFill"}},
+      {"interstitial display failed",
+       [&] { s.interstitial.on_display_failed("unit", internal, info); },
+       {"Interstitial failed to display with error code: InternalError"}},
+      {"interstitial hidden",
+       [&] { s.interstitial.on_hidden("unit", info); },
+       {"Interstitial dismissed"}},
+      {"interstitial revenue",
+       [&] { s.interstitial.on_revenue_paid("unit", info); },
+       {"Interstitial revenue paid"}},
+      {"rewarded loaded", [&] { s.rewarded.on_loaded("unit", info); }, {"Rewarded ad loaded"}},
+      {"rewarded load failed",
+       [&] { s.rewarded.on_load_failed("unit", no_fill); },
+       {"Rewarded ad failed to load with error code: NoFill"}},
+      {"rewarded display failed",
+       [&] { s.rewarded.on_display_failed("unit", internal, info); },
+       {"Rewarded ad failed to display with error code: InternalError"}},
+      {"rewarded displayed",
+       [&] { s.rewarded.on_displayed("unit", info); },
+       {"Rewarded ad displayed"}},
+      {"rewarded clicked", [&] { s.rewarded.on_clicked("unit", info); }, {"Rewarded ad clicked"}},
+      {"rewarded hidden",
+       [&] { s.rewarded.on_hidden("unit", info); },
+       {"Rewarded ad dismissed"},
+       0,
+       1},
+      {"rewarded reward",
+       [&] { s.rewarded.on_reward_received("unit", reward, info); },
+       {"Rewarded ad received reward"}},
+      {"rewarded revenue",
+       [&] { s.rewarded.on_revenue_paid("unit", info); },
+       {"Rewarded ad revenue paid"},
+       1,
+       0},
+      {"rewarded interstitial loaded",
+       [&] { s.rewarded_interstitial.on_loaded("unit", info); },
+       {"Rewarded interstitial ad loaded"}},
+      {"rewarded interstitial load failed",
+       [&] { s.rewarded_interstitial.on_load_failed("unit", no_fill); },
+       {"Rewarded interstitial ad failed to load with error code: NoFill"}},
+      {"rewarded interstitial display failed",
+       [&] { s.rewarded_interstitial.on_display_failed("unit", internal, info); },
+       {"Rewarded interstitial ad failed to display with error code: InternalError"}},
+      {"rewarded interstitial displayed",
+       [&] { s.rewarded_interstitial.on_displayed("unit", info); },
+       {"Rewarded interstitial ad displayed"}},
+      {"rewarded interstitial clicked",
+       [&] { s.rewarded_interstitial.on_clicked("unit", info); },
+       {"Rewarded interstitial ad clicked"}},
+      {"rewarded interstitial hidden",
+       [&] { s.rewarded_interstitial.on_hidden("unit", info); },
+       {"Rewarded interstitial ad dismissed"},
+       0,
+       1},
+      {"rewarded interstitial reward",
+       [&] { s.rewarded_interstitial.on_reward_received("unit", reward, info); },
+       {"Rewarded interstitial ad received reward"}},
+      {"rewarded interstitial revenue",
+       [&] { s.rewarded_interstitial.on_revenue_paid("unit", info); },
+       {"Rewarded interstitial ad revenue paid"},
+       0,
+       1},
+      {"banner loaded", [&] { s.banner.on_loaded("unit", info); }, {"Banner ad loaded"}},
+      {"banner load failed",
+       [&] { s.banner.on_load_failed("unit", no_fill); },
+       {"Banner ad failed to load with error code: NoFill"}},
+      {"banner clicked", [&] { s.banner.on_clicked("unit", info); }, {"Banner ad clicked"}},
+      {"banner revenue",
+       [&] { s.banner.on_revenue_paid("unit", info); },
+       {"Banner ad revenue paid"}},
+      {"mrec loaded", [&] { s.mrec.on_loaded("unit", info); }, {"MRec ad loaded"}},
+      {"mrec load failed",
+       [&] { s.mrec.on_load_failed("unit", no_fill); },
+       {"MRec ad failed to load with error code: NoFill"}},
+      {"mrec clicked", [&] { s.mrec.on_clicked("unit", info); }, {"MRec ad clicked"}},
+      {"mrec revenue", [&] { s.mrec.on_revenue_paid("unit", info); }, {"MRec ad revenue paid"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ok("setpref REWARD_VALUE int 0");
+    ok("setpref PROMO_ADS_DISPLAY int 0");
+    c.raise();
+    EXPECT_EQ(log(), c.lines);
+    EXPECT_EQ(pref("REWARD_VALUE"), c.rewards);
+    EXPECT_EQ(pref("PROMO_ADS_DISPLAY"), c.promotions);
+  }
+  // The plain interstitial says nothing as it shows or is clicked.
+  EXPECT_FALSE(s.interstitial.on_displayed);
+  EXPECT_FALSE(s.interstitial.on_clicked);
 }
 
 TEST_F(Networks, ThirdNetworkReloadsItsInterstitialEveryTenSecondsOnlyWithInternet) {
@@ -206,6 +322,30 @@ TEST_F(AppOpen, FlagsWaitForAReturnWithAnAdAvailable) {
   ok("frames 2");
   EXPECT_FALSE(app_open_on_return());  // swallowed by the waiting flag
   EXPECT_TRUE(app_open_on_return());
+}
+
+// Two loaders: the one the game starts with keeps its ad for a return; the app-state one
+// keeps none of it and only marks an ad as showing.
+TEST_F(AppOpen, TheStartingLoaderKeepsItsAdTheAppStateOneOnlyMarksIt) {
+  struct Case {
+    const char* op;
+    const char* first_line;
+    bool keeps_ad;
+  };
+  for (const Case& c : {Case{"RequestAndLoadAppOpenAd", "Requesting App Open ad.", true},
+                        Case{"LoadAd", "REQUEST OPEN ADS", false}}) {
+    SCOPED_TRACE(c.op);
+    primary().isShowingAd = false;
+    ok(std::string("call AD_GoogleAds_Manager.") + c.op);
+    ok("frames 2");
+    EXPECT_EQ(log(),
+              (std::vector<std::string>{
+                  c.first_line, "App Open ad loaded. Please background the app and return."}));
+    EXPECT_EQ(primary().appOpenAd != nullptr, c.keeps_ad);
+    EXPECT_EQ(primary().isShowingAd, !c.keeps_ad);
+    EXPECT_EQ(app_open_on_return(), c.keeps_ad);
+    log();
+  }
 }
 
 // The game's own full-screen ad from a later network: its closing callbacks come before

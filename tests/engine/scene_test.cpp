@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/persistent.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "engine_test_support.h"
@@ -18,14 +19,7 @@ class Keeper : public Script {
   static inline Ref<Keeper> instance;
   int updates = 0;
   bool started_once = false;
-  void Awake() override {
-    game_object()->set_dont_destroy_on_load(true);
-    if (instance && instance.get() != this) {
-      world().destroy(game_object());
-      return;
-    }
-    instance = this;
-  }
+  void Awake() override { keep_first_copy(*this, instance); }
   void Start() override { started_once = true; }
   void Update() override { ++updates; }
   void OnDestroy() override {

@@ -1,18 +1,13 @@
 #include "ads/sim/sim_pump.h"
 
 #include "ads/sim/sim_networks.h"
+#include "engine/persistent.h"
 #include "engine/time.h"
-#include "engine/world.h"
 
 namespace manja::ads::sim {
 
 void SimPump::Awake() {
-  if (instance && instance.get() != this) {
-    engine::world().destroy(game_object());
-    return;
-  }
-  instance = this;
-  game_object()->set_dont_destroy_on_load(true);
+  engine::keep_first_copy(*this, instance);
 }
 
 void SimPump::Update() {

@@ -10,10 +10,11 @@
 #pragma GCC diagnostic pop
 
 #include <fcntl.h>
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,28 +23,45 @@
 namespace manja::sdl {
 namespace {
 
-constexpr size_t kOutChunk = 64 * 1024;
-
-void put32(uint8_t* p, uint32_t v) {
-  p[0] = static_cast<uint8_t>(v >> 24);
-  p[1] = static_cast<uint8_t>(v >> 16);
-  p[2] = static_cast<uint8_t>(v >> 8);
-  p[3] = static_cast<uint8_t>(v);
+// libpng reports a failure (a short write among them) by jumping back to the setjmp of the
+// call in progress: each call gets a function of its own with nothing to unwind, which
+// answers false then.
+[[noreturn]] void on_png_error(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
 }
 
-uint8_t paeth(int a, int b, int c) {
-  const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-  return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+bool start_png(png_structp png, png_infop info, FILE* file, int width, int height) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  // Paeth prediction and fast compression: a screenshot is taken mid-game and should not
+  // hold it up.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
+  png_set_compression_level(png, 3);
+  png_write_info(png, info);
+  return true;
+}
+
+bool write_png_rows(png_structp png, const uint8_t* rgba, size_t row_bytes, int rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  for (int r = 0; r < rows; ++r) png_write_row(png, rgba + static_cast<size_t>(r) * row_bytes);
+  return true;
+}
+
+bool end_png(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_write_end(png, info);
+  return true;
 }
 
 }  // namespace
 
-struct PngWriter::Deflate {
-  z_stream z{};
-  bool started = false;
-  ~Deflate() {
-    if (started) deflateEnd(&z);
-  }
+struct PngWriter::Png {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~Png() { png_destroy_write_struct(&png, &info); }
 };
 
 std::unique_ptr<PngWriter> PngWriter::open(const std::string& path, int width, int height,
@@ -73,25 +91,15 @@ std::unique_ptr<PngWriter> PngWriter::open(const std::string& path, int width, i
     return nullptr;
   }
   w->path_ = path;
-  w->deflate_ = std::make_unique<Deflate>();
-  // Fast compression: a screenshot is taken mid-game and should not hold it up.
-  if (deflateInit(&w->deflate_->z, 3) != Z_OK) {
+  w->png_ = std::make_unique<Png>();
+  Png& p = *w->png_;
+  p.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_png_error, nullptr);
+  if (p.png) p.info = png_create_info_struct(p.png);
+  if (!p.info) {
     if (why) *why = "cannot write " + path + ": no memory to compress";
     return nullptr;
   }
-  w->deflate_->started = true;
-  const size_t row = static_cast<size_t>(width) * 4;
-  w->prev_.assign(row, 0);
-  w->line_.resize(row + 1);
-  w->out_.resize(kOutChunk);
-  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  uint8_t ihdr[13] = {};
-  put32(ihdr, static_cast<uint32_t>(width));
-  put32(ihdr + 4, static_cast<uint32_t>(height));
-  ihdr[8] = 8;  // bits per channel
-  ihdr[9] = 6;  // RGBA
-  w->ok_ = std::fwrite(kSignature, 1, sizeof kSignature, w->file_) == sizeof kSignature &&
-           w->chunk("IHDR", ihdr, sizeof ihdr);
+  w->ok_ = start_png(p.png, p.info, w->file_, width, height);
   if (!w->ok_) {
     if (why) *why = "cannot write " + path + ": " + std::strerror(errno);
     return nullptr;
@@ -104,47 +112,11 @@ PngWriter::~PngWriter() {
   if (!finished_ && !path_.empty()) std::remove(path_.c_str());
 }
 
-bool PngWriter::chunk(const char type[4], const uint8_t* data, size_t size) {
-  uint8_t head[8];
-  put32(head, static_cast<uint32_t>(size));
-  std::memcpy(head + 4, type, 4);
-  uLong crc = crc32(0, head + 4, 4);
-  if (size) crc = crc32(crc, data, static_cast<uInt>(size));
-  uint8_t tail[4];
-  put32(tail, static_cast<uint32_t>(crc));
-  return std::fwrite(head, 1, 8, file_) == 8 &&
-         (!size || std::fwrite(data, 1, size, file_) == size) &&
-         std::fwrite(tail, 1, 4, file_) == 4;
-}
-
-bool PngWriter::flush_output(bool last) {
-  z_stream& z = deflate_->z;
-  int status = Z_OK;
-  do {
-    z.next_out = out_.data();
-    z.avail_out = static_cast<uInt>(out_.size());
-    status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-    if (status == Z_STREAM_ERROR) return false;
-    const size_t made = out_.size() - z.avail_out;
-    if (made && !chunk("IDAT", out_.data(), made)) return false;
-  } while (z.avail_out == 0 || (last && status != Z_STREAM_END));
-  return true;
-}
-
 bool PngWriter::add_rows(const uint8_t* rgba, int rows) {
-  const size_t row = static_cast<size_t>(width_) * 4;
-  for (int r = 0; r < rows && ok_ && rows_done_ < height_; ++r, ++rows_done_) {
-    // Paeth prediction from the pixel to the left, above and above-left.
-    const uint8_t* cur = rgba + static_cast<size_t>(r) * row;
-    line_[0] = 4;
-    for (size_t i = 0; i < row; ++i) {
-      const int a = i >= 4 ? cur[i - 4] : 0, b = prev_[i], c = i >= 4 ? prev_[i - 4] : 0;
-      line_[i + 1] = static_cast<uint8_t>(cur[i] - paeth(a, b, c));
-    }
-    std::memcpy(prev_.data(), cur, row);
-    deflate_->z.next_in = line_.data();
-    deflate_->z.avail_in = static_cast<uInt>(line_.size());
-    ok_ = flush_output(false);
+  const int n = std::min(rows, height_ - rows_done_);
+  if (ok_ && n > 0) {
+    ok_ = write_png_rows(png_->png, rgba, static_cast<size_t>(width_) * 4, n);
+    rows_done_ += n;
   }
   return ok_;
 }
@@ -154,7 +126,7 @@ bool PngWriter::finish(std::string* why) {
     if (why) *why = "cannot write " + path_ + ": the picture is incomplete";
     return false;
   }
-  ok_ = ok_ && flush_output(true) && chunk("IEND", nullptr, 0);
+  ok_ = ok_ && end_png(png_->png, png_->info);
   const int closed = std::fclose(file_);
   file_ = nullptr;
   if (!ok_ || closed != 0) {

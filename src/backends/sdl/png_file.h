@@ -7,8 +7,8 @@
 
 namespace manja::sdl {
 
-// Writes a PNG a few rows at a time, so a frame never needs a second whole copy in memory
-// (nor a whole compressed one). Rows are RGBA, top first.
+// Writes a PNG a few rows at a time (libpng), so a frame never needs a second whole copy in
+// memory (nor a whole compressed one). Rows are RGBA, top first.
 class PngWriter {
  public:
   // Null with the reason when the file cannot be made: its folder must exist, and a symbolic
@@ -25,16 +25,13 @@ class PngWriter {
 
  private:
   PngWriter() = default;
-  struct Deflate;
-  bool chunk(const char type[4], const uint8_t* data, size_t size);
-  bool flush_output(bool last);
+  struct Png;
 
   std::string path_;
   FILE* file_ = nullptr;
   int width_ = 0, height_ = 0, rows_done_ = 0;
   bool ok_ = true, finished_ = false;
-  std::unique_ptr<Deflate> deflate_;
-  std::vector<uint8_t> prev_, line_, out_;
+  std::unique_ptr<Png> png_;
 };
 
 // Writes RGBA rows (top first) as a PNG, making its folder when missing; false with the reason
