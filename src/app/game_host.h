@@ -1,8 +1,9 @@
 #pragma once
 // One game run: the save folder's lock, the save store and its preference cache, the
-// analytics store, the headless device, the simulated ad networks, the analytics SDK, the
-// engine with every scene registered and the first scene built and awake (no frame has run
-// yet). Every frame ends with one commit of the frame's writes to each store.
+// analytics store, the headless device, the simulated ad networks and the script that
+// delivers their callbacks, the analytics SDK, the engine with every scene registered and
+// the first scene built and awake (no frame has run yet). Every frame ends with one commit
+// of the frame's writes to each store.
 #include <chrono>
 #include <cstdint>
 #include <functional>
