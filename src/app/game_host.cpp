@@ -21,7 +21,7 @@ GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed
       analytics_(std::make_unique<analytics::LocalSdk>()) {
   if (records) analytics_->attach_store(std::move(records));
   engine::set_current_prefs(prefs_.get());
-  engine_ = std::make_unique<engine::Engine>(platform_, seed);
+  engine_ = std::make_unique<engine::Engine>(services_, seed);
   engine_->set_renderer(&renderer_);
   if (setup)
     setup(engine_->scenes());
