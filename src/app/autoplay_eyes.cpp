@@ -4,9 +4,9 @@
 #include "engine/game_object.h"
 #include "engine/line_renderer.h"
 #include "engine/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_frame.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/world.h"
 
 namespace manja::app {
