@@ -4,9 +4,9 @@
 #include <memory>
 #include <ostream>
 
-#include "app/commands.h"
 #include "app/front_end.h"
 #include "app/printable.h"
+#include "app/subcommands.h"
 #include "build_settings.h"
 
 namespace manja::app {

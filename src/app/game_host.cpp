@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "ads/sim/sim_pump.h"
 #include "app/ad_screen.h"
 #include "app/printable.h"
 #include "backends/sqlite/save_dir.h"
@@ -20,12 +21,15 @@ GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed
       analytics_(std::make_unique<analytics::LocalSdk>()) {
   if (records) analytics_->attach_store(std::move(records));
   engine::set_current_prefs(prefs_.get());
-  engine_ = std::make_unique<engine::Engine>(platform_, seed);
+  engine_ = std::make_unique<engine::Engine>(services_, seed);
   engine_->set_renderer(&renderer_);
   if (setup)
     setup(engine_->scenes());
   else
     scenes::register_scenes(engine_->scenes());
+  // The simulated networks' callbacks, once a frame ahead of the scenes' scripts; it
+  // survives every scene load.
+  engine_->world().create("AdSimulator")->add_component<ads::sim::SimPump>();
   engine_->start(kFirstScene);
   add_ad_screen(engine_->world());
   commit();  // what the first scene wrote while waking

@@ -1,8 +1,9 @@
 #pragma once
 // One game run: the save folder's lock, the save store and its preference cache, the
-// analytics store, the headless device, the simulated ad networks, the analytics SDK, the
-// engine with every scene registered and the first scene built and awake (no frame has run
-// yet). Every frame ends with one commit of the frame's writes to each store.
+// analytics store, the headless device, the simulated ad networks and the script that
+// delivers their callbacks, the analytics SDK, the engine with every scene registered and
+// the first scene built and awake (no frame has run yet). Every frame ends with one commit
+// of the frame's writes to each store.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "ads/sim/sim_networks.h"
 #include "analytics/local_sdk.h"
+#include "app/host_platform.h"
 #include "backends/headless/headless_platform.h"
 #include "backends/headless/null_renderer.h"
 #include "engine/engine.h"
@@ -62,7 +64,10 @@ class GameHost {
   std::string save_error() const;
 
   engine::Engine& engine() { return *engine_; }
+  // The headless platform the console drives and reads; the engine sees services().
   headless::HeadlessPlatform& platform() { return platform_; }
+  // Where a front end puts its own device and haptics.
+  HostPlatform& services() { return services_; }
   ads::sim::SimNetworks& ad_networks() { return *ad_networks_; }
   analytics::LocalSdk& analytics() { return *analytics_; }
   engine::Prefs& prefs() { return *prefs_; }
@@ -74,6 +79,7 @@ class GameHost {
   std::unique_ptr<platform::PrefBackend> backend_;
   std::unique_ptr<engine::Prefs> prefs_;
   headless::HeadlessPlatform platform_;
+  HostPlatform services_{platform_};
   headless::NullRenderer renderer_;
   std::unique_ptr<ads::sim::SimNetworks> ad_networks_;  // before the engine: scripts use them
   std::unique_ptr<analytics::LocalSdk> analytics_;

@@ -12,6 +12,7 @@
 #include "engine/transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "state/level_statics.h"
 
 namespace manja::fight {
 
@@ -30,8 +31,8 @@ class Kite_Fly final : public engine::Script {
   engine::Ref<engine::Transform> Cam;
   engine::Ref<engine::Transform> StartPOS;
   // Shared by the whole scene: an engagement is running / the player's kite has been cut.
-  static inline float Kite_Patch = 0;
-  static inline int Cut_PlayerKite = 0;
+  static inline float& Kite_Patch = state::level_statics.Kite_Patch;
+  static inline int& Cut_PlayerKite = state::level_statics.Cut_PlayerKite;
   std::string moveHorzAxis = "Horizontal";
   std::string moveVertAxis = "Vertical";
   engine::Ref<engine::Transform> Joystic_Rotation;

@@ -80,10 +80,7 @@ void PlayArea::Start() {
     MANJA_WIRED(Gameplay_Audio)->play();
   }
 
-  Cut_Kites = 0;
-  IS_Gameover = 0;
-  IS_LVLComplete = 0;
-  IS_Comp_Fail = false;
+  state::reset_level_statics();
 
   LVL_NO = prefs().get_int(keys::kMLevelNo);
   MANJA_WIRED(Current_Level_TXT)->set_text(std::to_string(LVL_NO));

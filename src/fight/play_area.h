@@ -3,7 +3,8 @@
 // labels, volume, vibration faces, banner, hints, analytics), fills the target bar as
 // opponents are cut, and runs exactly one result sequence: the win when the bar is full, the
 // loss when the player's kite has been cut. The scene's buttons and settings handlers live
-// here too. The shared statics survive scene loads; every level resets them at its start.
+// here too. The shared statics survive scene loads (state/level_statics.h); every level
+// resets them at its start.
 #include <vector>
 
 #include "engine/audio_clip.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "state/level_statics.h"
 
 namespace manja::fight {
 
@@ -32,11 +34,11 @@ class PlayArea final : public engine::Script {
   engine::Ref<engine::Text> Current_Level_TXT;
   engine::Ref<engine::Text> Next_Level_TXT;
   engine::Ref<engine::Text> LVL_EarnCoin_TXT;
-  static inline float Cut_Kites = 0;
+  static inline float& Cut_Kites = state::level_statics.Cut_Kites;
   std::vector<float> LVL_Kite_Target;
-  static inline int IS_Gameover = 0;
-  static inline int IS_LVLComplete = 0;
-  static inline bool IS_Comp_Fail = false;
+  static inline int& IS_Gameover = state::level_statics.IS_Gameover;
+  static inline int& IS_LVLComplete = state::level_statics.IS_LVLComplete;
+  static inline bool& IS_Comp_Fail = state::level_statics.IS_Comp_Fail;
   engine::AudioClipPtr Gameover_audio;
   engine::AudioClipPtr LevelUp_audio;
   std::vector<engine::AudioClipPtr> All_WinMusic;

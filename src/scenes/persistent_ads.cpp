@@ -10,7 +10,6 @@
 #include "ads/ads_applovin_manager.h"
 #include "ads/aio_ads_manager.h"
 #include "ads/reward_targets.h"
-#include "ads/sim/sim_pump.h"
 #include "analytics/game_analytics_init_script.h"
 #include "build_settings.h"
 #include "engine/ui/button.h"
@@ -127,7 +126,6 @@ void add_networks(engine::World& world) {
 
 void add_ad_managers(engine::World& world) {
   wire_reward_targets();
-  world.create("AdSimulator")->add_component<ads::sim::SimPump>();
   world.create("GameAnalytics_INIT_Script")->add_component<analytics::GameAnalytics_INIT_Script>();
   add_facade(world);
   add_networks(world);

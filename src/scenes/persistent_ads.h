@@ -1,7 +1,7 @@
 #pragma once
 // The ad facade with its banner frame, promotion panels and waiting dialogs, the five
-// network managers, the analytics front and the driver of the simulated networks: persistent
-// managers every scene holds.
+// network managers and the analytics front: persistent managers every scene holds. What
+// serves their ads is the app's choice (see app/game_host).
 #include "engine/world.h"
 
 namespace manja::scenes {

@@ -10,6 +10,7 @@
 #include "fight/kite_fly.h"
 #include "fight/play_area.h"
 #include "platform/pref_backend.h"
+#include "state/level_statics.h"
 
 namespace manja::fight::testing {
 
@@ -18,11 +19,7 @@ class FightTest : public ::testing::Test {
   FightTest() {
     engine::set_log_echo(false);
     engine::set_current_prefs(&prefs_);
-    Kite_Fly::Kite_Patch = 0;
-    Kite_Fly::Cut_PlayerKite = 0;
-    PlayArea::Cut_Kites = 0;
-    PlayArea::IS_Gameover = 0;
-    PlayArea::IS_Comp_Fail = false;
+    state::reset_level_statics();  // a test before this one may have left a level running
   }
   ~FightTest() override { engine::set_current_prefs(nullptr); }
 

@@ -1,14 +1,19 @@
-// The desktop device: what reaches xdg-open, and shares.
+// The desktop's services: what reaches xdg-open, shares, and the gamepad's rumble.
+#include "backends/desktop/desktop_device.h"
+
 #include <gmock/gmock.h>
 
-#include "backends/headless/desktop_url_opener.h"
+#include "backends/desktop/gamepad_haptics.h"
 #include "backends/headless/headless_platform.h"
 
-namespace manja::headless {
+namespace manja::desktop {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+using headless::HeadlessDevice;
+using headless::RequestLog;
 
 struct DesktopDeviceTest : ::testing::Test {
   RequestLog log;
@@ -54,5 +59,31 @@ TEST(SpawnDetached, StartsARealProgramWithoutAShellAndReportsAMissingOne) {
   EXPECT_FALSE(spawn_detached({}));
 }
 
+TEST(GamepadHaptics, EveryPatternRumblesThePadAndStillReachesTheConsole) {
+  RequestLog log;
+  headless::HeadlessHaptics recorder{log};
+  struct Run {
+    float low, high;
+    int ms;
+  };
+  std::vector<Run> runs;
+  GamepadHaptics pad{recorder, [&](float low, float high, int ms) {
+                       runs.push_back({low, high, ms});
+                     }};
+  pad.success();
+  pad.failure();
+  pad.medium();
+  EXPECT_THAT(log.take(), ElementsAre("haptic success", "haptic failure", "haptic medium"));
+  ASSERT_EQ(runs.size(), 3u);
+  for (const Run& r : runs) {
+    EXPECT_TRUE(r.low > 0 && r.low <= 1 && r.high > 0 && r.high <= 1) << r.low << " " << r.high;
+    EXPECT_GT(r.ms, 0);
+  }
+  // Without a pad to run, the patterns are still recorded.
+  GamepadHaptics no_pad{recorder, {}};
+  no_pad.failure();
+  EXPECT_THAT(log.take(), ElementsAre("haptic failure"));
+}
+
 }  // namespace
-}  // namespace manja::headless
+}  // namespace manja::desktop

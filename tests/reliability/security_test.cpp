@@ -11,7 +11,7 @@
 #include "ads/ad_settings.h"
 #include "app/autoplay.h"
 #include "app/game_host.h"
-#include "backends/headless/desktop_url_opener.h"
+#include "backends/desktop/desktop_device.h"
 #include "backends/headless/headless_platform.h"
 #include "backends/sdl/text_painter.h"
 #include "engine/log.h"
@@ -70,7 +70,7 @@ TEST(Security, AddressesReachTheOpenerUntouchedAndNoShellRunsThem) {
   };
   headless::RequestLog log;
   headless::HeadlessDevice recorder(log);
-  headless::DesktopDevice device(recorder);
+  desktop::DesktopDevice device(recorder);
   engine::set_log_echo(false);
   for (const std::string& url : opened) {
     SCOPED_TRACE(url);
@@ -99,7 +99,7 @@ TEST(Security, NoDescriptorOfTheGameReachesTheUrlOpener) {
       << "no font to hold open";
   headless::RequestLog log;
   headless::HeadlessDevice recorder(log);
-  headless::DesktopDevice device(recorder);
+  desktop::DesktopDevice device(recorder);
   device.open_url("https://example.com/rate");
   ASSERT_EQ(opener.args(std::chrono::seconds(5)), "https://example.com/rate\n");
   const std::string fds = opener.descriptors();

@@ -7,12 +7,12 @@
 
 #include "app/front/start_together.h"
 #include "app/game_host.h"
-#include "backends/headless/desktop_url_opener.h"
+#include "backends/desktop/desktop_device.h"
+#include "backends/desktop/gamepad_haptics.h"
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/gl_device.h"
 #include "backends/sdl/input_mapper.h"
 #include "backends/sdl/mixer_audio.h"
-#include "backends/sdl/rumble_haptics.h"
 #include "backends/sdl/window.h"
 #include "engine/log.h"
 
@@ -77,11 +77,14 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
 
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   sdl::InputMapper input(engine);
-  headless::DesktopDevice desktop(plat.recording_device());
+  // The desktop's services in front of the headless ones, which the console would read.
+  desktop::DesktopDevice desktop(plat.recording_device());
   desktop.set_clipboard(
       [](std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); });
-  plat.set_device_override(&desktop);
-  sdl::RumbleHaptics rumble(plat.recording_haptics(), [&input] { return input.controller(); });
+  host->services().use_device(&desktop);
+  desktop::GamepadHaptics pad_haptics(
+      plat.recording_haptics(),
+      [&input](float low, float high, int ms) { input.rumble(low, high, ms); });
   auto audio = sdl::MixerAudio::open(&why);
   if (!audio) err << "manja play: " << why << "; playing without sound\n";
   engine.set_renderer(&frame);
@@ -128,7 +131,7 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
     engine.screen().height = window->height();
     input.set_view(window->width(), window->height(), ww, wh);
     input.update();
-    plat.set_haptics_override(input.has_rumble() ? &rumble : nullptr);
+    host->services().use_haptics(input.has_rumble() ? &pad_haptics : nullptr);
 
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::clamp((now - last) / freq, 0.0, 0.1);
@@ -156,8 +159,8 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
     if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
   }
   engine.set_renderer(nullptr);
-  plat.set_device_override(nullptr);
-  plat.set_haptics_override(nullptr);
+  host->services().use_device(nullptr);
+  host->services().use_haptics(nullptr);
   out << "manja play: bye\n";
   return 0;
 }

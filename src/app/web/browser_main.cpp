@@ -140,8 +140,8 @@ void start(const std::string& load_error) {
   g.input = std::make_unique<sdl::InputMapper>(engine);
   g.browser_device = std::make_unique<web::BrowserDevice>(plat.recording_device());
   g.haptics = std::make_unique<web::BrowserHaptics>(plat.recording_haptics());
-  plat.set_device_override(g.browser_device.get());
-  plat.set_haptics_override(g.haptics.get());
+  g.host->services().use_device(g.browser_device.get());
+  g.host->services().use_haptics(g.haptics.get());
   g.audio = sdl::MixerAudio::open(&why);
   if (!g.audio) engine::debug_log_warning(why + "; playing without sound");
   engine.set_renderer(&g.frame);

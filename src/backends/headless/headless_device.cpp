@@ -1,4 +1,3 @@
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -7,16 +6,11 @@
 #include "backends/headless/headless_platform.h"
 #include "build_settings.h"
 #include "engine/log.h"
+#include "platform/json_quote.h"
+#include "platform/openable_url.h"
 
 namespace manja::headless {
 namespace {
-
-bool starts_with_nocase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
-}
 
 // The value after "key<spaces>:" on the first line of a /proc file that starts with key.
 std::string proc_field(const char* file, std::string_view key) {
@@ -54,35 +48,20 @@ std::vector<std::string> RequestLog::take() {
   return out;
 }
 
-bool is_openable_url(std::string_view url) {
-  size_t rest = 0;
-  if (starts_with_nocase(url, "https://"))
-    rest = 8;
-  else if (starts_with_nocase(url, "http://"))
-    rest = 7;
-  else
-    return false;
-  if (rest == url.size() || url[rest] == '/') return false;  // no host
-  for (char ch : url)
-    if (static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7f) return false;
-  return true;
-}
-
 void HeadlessDevice::vibrate() {
   log_.add("vibrate");
 }
 
 void HeadlessDevice::open_url(std::string_view url) {
-  if (!is_openable_url(url)) {
-    engine::debug_log_warning("DEVICE: refused to open " + json_quote(url) +
-                              ": only http and https addresses are opened");
+  if (!platform::is_openable_url(url)) {
+    engine::debug_log_warning(platform::refused_url_warning(url));
     return;
   }
   log_.add("open " + std::string(url));
 }
 
 void HeadlessDevice::share(std::string_view subject, std::string_view text) {
-  log_.add("share " + json_quote(subject) + " " + json_quote(text));
+  log_.add("share " + platform::json_quote(subject) + " " + platform::json_quote(text));
 }
 
 void HeadlessDevice::quit() {

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/json_quote.h"
 #include "platform/services.h"
 
 namespace manja::headless {
@@ -87,14 +86,10 @@ class HeadlessPlatform : public platform::Platform {
 
   platform::Clock& clock() override { return clock_; }
   platform::Network& network() override { return network_; }
-  platform::Haptics* haptics() override {
-    return with_haptics_ ? (haptics_override_ ? haptics_override_ : &haptics_) : nullptr;
-  }
-  platform::Device& device() override { return device_override_ ? *device_override_ : device_; }
-  // The desktop front end puts its own device and haptics in front of the recording ones
-  // (which they still report to); null goes back to the recording ones.
-  void set_device_override(platform::Device* d) { device_override_ = d; }
-  void set_haptics_override(platform::Haptics* h) { haptics_override_ = h; }
+  platform::Haptics* haptics() override { return with_haptics_ ? &haptics_ : nullptr; }
+  platform::Device& device() override { return device_; }
+  // What a front end's own device and haptics report to, so the console still sees each
+  // request (the haptics also while haptics() is off).
   platform::Device& recording_device() { return device_; }
   platform::Haptics& recording_haptics() { return haptics_; }
 
@@ -114,13 +109,6 @@ class HeadlessPlatform : public platform::Platform {
   HeadlessHaptics haptics_{requests_};
   HeadlessDevice device_{requests_};
   bool with_haptics_;
-  platform::Device* device_override_ = nullptr;
-  platform::Haptics* haptics_override_ = nullptr;
 };
-
-// Pure helpers, exposed for tests.
-using platform::json_quote;
-// Whether an address may be opened: an http or https scheme with something after it.
-bool is_openable_url(std::string_view url);
 
 }  // namespace manja::headless

@@ -189,4 +189,10 @@ bool InputMapper::has_rumble() const {
   return pad_ && SDL_GameControllerHasRumble(pad_);
 }
 
+void InputMapper::rumble(float low, float high, int ms) {
+  if (pad_)
+    SDL_GameControllerRumble(pad_, static_cast<Uint16>(low * 0xffff),
+                             static_cast<Uint16>(high * 0xffff), static_cast<Uint32>(ms));
+}
+
 }  // namespace manja::sdl

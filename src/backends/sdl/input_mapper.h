@@ -21,8 +21,9 @@ class InputMapper {
   bool handle(const SDL_Event& e);
   // Once a frame before the engine steps: keyboard and stick to the bound controls.
   void update();
+  // Whether the connected gamepad has rumble motors, and runs them (strengths in [0, 1]).
   bool has_rumble() const;
-  SDL_GameController* controller() const { return pad_; }
+  void rumble(float low, float high, int ms);
 
  private:
   engine::Vec2 from_window(float x, float y) const;

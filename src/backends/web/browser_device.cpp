@@ -2,8 +2,8 @@
 
 #include <emscripten.h>
 
-#include "backends/headless/headless_platform.h"
 #include "engine/log.h"
+#include "platform/openable_url.h"
 
 namespace manja::web {
 namespace {
@@ -52,9 +52,8 @@ void BrowserDevice::vibrate() {
 }
 
 void BrowserDevice::open_url(std::string_view url) {
-  if (!headless::is_openable_url(url)) {
-    engine::debug_log_warning("DEVICE: refused to open " + headless::json_quote(url) +
-                              ": only http and https addresses are opened");
+  if (!platform::is_openable_url(url)) {
+    engine::debug_log_warning(platform::refused_url_warning(url));
     return;
   }
   recorder_.open_url(url);

@@ -1,4 +1,6 @@
 #pragma once
+// The program's subcommands (play, console, autoplay, analytics); the console's own commands
+// are app/console/commands.h.
 #include <vector>
 
 #include "app/cli.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The device on a Linux desktop. Addresses open in the desktop's handler through xdg-open,
 // started directly with an argument list (no shell sees the address), and only http and
-// https addresses are opened. A share copies the text to the clipboard, when the front end
+// https addresses are opened. A share copies the text to the clipboard, when the window
 // provides one, and shows a short notice. Every request also goes to the recording device,
 // so the console's `requests` sees it.
 #include <functional>
@@ -11,7 +11,7 @@
 
 #include "platform/services.h"
 
-namespace manja::headless {
+namespace manja::desktop {
 
 // Starts argv[0] (looked up on PATH) with these arguments and does not wait for it; the
 // child is reaped in the background. False when it could not be started.
@@ -44,4 +44,4 @@ class DesktopDevice : public platform::Device {
   std::string notice_;
 };
 
-}  // namespace manja::headless
+}  // namespace manja::desktop

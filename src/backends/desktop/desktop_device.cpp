@@ -1,16 +1,17 @@
-#include "backends/headless/desktop_url_opener.h"
+#include "backends/desktop/desktop_device.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <thread>
 
-#include "backends/headless/headless_platform.h"
 #include "engine/log.h"
+#include "platform/json_quote.h"
+#include "platform/openable_url.h"
 
 extern char** environ;
 
-namespace manja::headless {
+namespace manja::desktop {
 
 bool spawn_detached(const std::vector<std::string>& argv) {
   if (argv.empty()) return false;
@@ -27,14 +28,13 @@ bool spawn_detached(const std::vector<std::string>& argv) {
 }
 
 void DesktopDevice::open_url(std::string_view url) {
-  if (!is_openable_url(url)) {
-    engine::debug_log_warning("DEVICE: refused to open " + json_quote(url) +
-                              ": only http and https addresses are opened");
+  if (!platform::is_openable_url(url)) {
+    engine::debug_log_warning(platform::refused_url_warning(url));
     return;
   }
   recorder_.open_url(url);
   if (!launch_({"xdg-open", std::string(url)}))
-    engine::debug_log_warning("DEVICE: could not start xdg-open for " + json_quote(url));
+    engine::debug_log_warning("DEVICE: could not start xdg-open for " + platform::json_quote(url));
 }
 
 void DesktopDevice::share(std::string_view subject, std::string_view text) {
@@ -48,4 +48,4 @@ void DesktopDevice::share(std::string_view subject, std::string_view text) {
   engine::debug_log("DEVICE: " + notice_);
 }
 
-}  // namespace manja::headless
+}  // namespace manja::desktop

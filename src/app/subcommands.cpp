@@ -1,4 +1,4 @@
-#include "app/commands.h"
+#include "app/subcommands.h"
 
 namespace manja::app {
 

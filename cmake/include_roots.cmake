@@ -1,0 +1,63 @@
+# Include roots that hold the layering (cmake/layers.cmake): a module in src/FOLDER compiles
+# against a folder under the build tree holding links to just the src/ folders it may
+# include, so any other include is "file not found".
+#   manja_include_root(FOLDER OUT)   sets OUT to that folder (src/ itself for a front end)
+
+set(MANJA_LAYERS "")
+macro(manja_layer folder)
+  list(APPEND MANJA_LAYERS ${folder})
+  set(MANJA_LAYER_USES_${folder} ${ARGN})
+endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
+
+# Links ROOT/PATH to src/PATH. Where a folder the module may not use lies inside PATH
+# (app/front inside app), links PATH's entries one by one instead and leaves that one out.
+function(_manja_link_folder root path barred)
+  set(inside FALSE)
+  foreach(b ${barred})
+    if(b STREQUAL path)
+      return()
+    endif()
+    string(FIND "${b}" "${path}/" at)
+    if(at EQUAL 0)
+      set(inside TRUE)
+    endif()
+  endforeach()
+  if(NOT inside)
+    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${path} ${root}/${path} SYMBOLIC)
+    return()
+  endif()
+  # A file added there later configures again, so it gets its link before it is compiled.
+  file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src
+       ${CMAKE_SOURCE_DIR}/src/${path}/*)
+  file(MAKE_DIRECTORY ${root}/${path})
+  foreach(entry ${entries})
+    _manja_link_folder(${root} ${entry} "${barred}")
+  endforeach()
+endfunction()
+
+function(manja_include_root folder out)
+  if(NOT folder IN_LIST MANJA_LAYERS)
+    message(FATAL_ERROR "src/${folder} is not in cmake/layers.cmake: say what it may include")
+  endif()
+  set(uses ${MANJA_LAYER_USES_${folder}})
+  if(uses STREQUAL "*")
+    set(${out} ${CMAKE_SOURCE_DIR}/src PARENT_SCOPE)
+    return()
+  endif()
+  set(barred "")
+  foreach(other ${MANJA_LAYERS})
+    if(NOT other IN_LIST uses AND NOT other STREQUAL folder)
+      list(APPEND barred ${other})
+    endif()
+  endforeach()
+  string(REPLACE "/" "-" name ${folder})
+  set(root ${CMAKE_BINARY_DIR}/include_roots/${name})
+  file(REMOVE_RECURSE ${root})  # the table may have changed since the last run
+  foreach(used ${folder} ${uses})
+    _manja_link_folder(${root} ${used} "${barred}")
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,38 @@
+// A level starts clean whatever the one before left in the scene's shared statics: a cut kite,
+// an engagement under way, a finished level, a win signal.
+#include "fight/kite_fly.h"
+#include "fight/play_area.h"
+#include "fight_scene.h"
+#include "scenes/scene_registry.h"
+
+namespace manja::fight::testing {
+namespace {
+
+using LevelStartTest = FightScene;
+
+TEST_F(LevelStartTest, EverySharedStaticIsBackAtTheNextLevelsStart) {
+  frames(2);
+  PlayArea::Cut_Kites = 7;
+  PlayArea::IS_Gameover = 1;
+  PlayArea::IS_LVLComplete = 1;
+  PlayArea::IS_Comp_Fail = true;
+  Kite_Fly::Kite_Patch = 1;
+  Kite_Fly::Cut_PlayerKite = 1;
+  host_.prefs().set_int("M_LEVEL_NO", 3);
+  host_.engine().scenes().load_scene(scenes::kKiteFlyScene);
+  frames(1);
+  EXPECT_EQ(PlayArea::Cut_Kites, 0);
+  EXPECT_EQ(PlayArea::IS_Gameover, 0);
+  EXPECT_EQ(PlayArea::IS_LVLComplete, 0);
+  EXPECT_FALSE(PlayArea::IS_Comp_Fail);
+  EXPECT_EQ(Kite_Fly::Kite_Patch, 0);
+  EXPECT_EQ(Kite_Fly::Cut_PlayerKite, 0);
+  // Nothing left over finishes the new level: no result panel once a result would show.
+  wait(2.5);
+  EXPECT_FALSE(PlayArea::IS_Comp_Fail);
+  EXPECT_EQ(find("LevelUP_Can"), nullptr);
+  EXPECT_EQ(find("GameOver_Can"), nullptr);
+}
+
+}  // namespace
+}  // namespace manja::fight::testing
