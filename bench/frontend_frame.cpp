@@ -1,6 +1,7 @@
 // The home and gameplay frames at 1280x720 drawn offscreen (software GL here): the engine's
 // frame and the drawing, waited on until the GPU side is done. The software rasteriser gets
-// two threads, as on a two-core machine, unless LP_NUM_THREADS says otherwise.
+// two threads, as on a two-core machine, unless LP_NUM_THREADS says otherwise. Timed by the
+// wall clock: most of a frame is spent on the rasteriser's threads, not the main one.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -69,12 +70,12 @@ void whole_frames(benchmark::State& state, std::unique_ptr<manja::app::GameHost>
 void BM_HomeFrame720p(benchmark::State& state) {
   whole_frames(state, at_home);
 }
-BENCHMARK(BM_HomeFrame720p)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_HomeFrame720p)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 void BM_GameplayFrame720p(benchmark::State& state) {
   whole_frames(state, mid_level);
 }
-BENCHMARK(BM_GameplayFrame720p)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_GameplayFrame720p)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 // The drawing alone, the world held still.
 void BM_GameplayDrawOnly720p(benchmark::State& state) {
@@ -86,7 +87,7 @@ void BM_GameplayDrawOnly720p(benchmark::State& state) {
     r->device().finish();
   }
 }
-BENCHMARK(BM_GameplayDrawOnly720p)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_GameplayDrawOnly720p)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 }  // namespace
 
