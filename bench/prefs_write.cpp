@@ -9,6 +9,7 @@
 #include <string>
 
 #include "backends/sqlite/sqlite_pref_store.h"
+#include "durable_write.h"
 #include "engine/prefs.h"
 #include "scratch_dir.h"
 
@@ -19,15 +20,7 @@ namespace fs = std::filesystem;
 using manja::bench::ScratchDir;
 
 void BM_PrefWrite(benchmark::State& state) {
-  ScratchDir dir;
-  auto opened = manja::sqlite::SqlitePrefStore::open(dir.path());
-  if (!opened.store) return state.SkipWithError(opened.error.c_str());
-  manja::engine::Prefs prefs(*opened.store);
-  int coins = 0;
-  for (auto _ : state) {
-    prefs.set_int("M_TOTAL_COINS", ++coins);
-    if (!prefs.commit()) return state.SkipWithError(prefs.save_error().c_str());
-  }
+  manja::bench::durable_pref_writes(state);
 }
 BENCHMARK(BM_PrefWrite)->UseRealTime();  // the cost is the fsync, not CPU
 

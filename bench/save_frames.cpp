@@ -15,6 +15,7 @@
 #include "app/autoplay.h"
 #include "app/game_host.h"
 #include "backends/sqlite/sqlite_pref_store.h"
+#include "durable_write.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "fight/play_area.h"
@@ -139,15 +140,7 @@ BENCHMARK(BM_LevelInMemory)->UseManualTime()->Iterations(10)->Unit(benchmark::kM
 
 // One durable commit of one value: the unit the slowest frame is measured in.
 void BM_SingleDurableWrite(benchmark::State& state) {
-  ScratchDir dir;
-  auto opened = manja::sqlite::SqlitePrefStore::open(dir.path());
-  if (!opened.store) return state.SkipWithError(opened.error.c_str());
-  manja::engine::Prefs prefs(*opened.store);
-  int coins = 0;
-  for (auto _ : state) {
-    prefs.set_int("M_TOTAL_COINS", ++coins);
-    if (!prefs.commit()) return state.SkipWithError(prefs.save_error().c_str());
-  }
+  manja::bench::durable_pref_writes(state);
 }
 BENCHMARK(BM_SingleDurableWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

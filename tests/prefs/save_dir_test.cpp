@@ -8,10 +8,14 @@
 #include <cstdlib>
 #include <optional>
 
+#include "../support/child.h"
 #include "prefs_test_support.h"
 
 namespace manja::prefs_test {
 namespace {
+
+using test_support::ChildOutcome;
+using test_support::in_child;
 
 // Sets or clears an environment variable for the life of the object.
 class EnvVar {
@@ -102,28 +106,14 @@ TEST(SaveDir, UnwritableFolderIsAnError) {
   fs::permissions(tmp.path(), fs::perms(0755));
   fs::permissions(dir, fs::perms(0555));
 
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(pipe_fds[0]);
+  const ChildOutcome child = in_child([&](std::string& error) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    std::string error;
-    fs::path got = sqlite::resolve_save_dir(dir.string(), error);
-    ssize_t n = ::write(pipe_fds[1], error.data(), error.size());
-    _exit(got.empty() && n == static_cast<ssize_t>(error.size()) ? 0 : 1);
-  }
-  close(pipe_fds[1]);
-  std::string error;
-  char buf[256];
-  for (ssize_t n; (n = read(pipe_fds[0], buf, sizeof buf)) > 0;) error.append(buf, n);
-  close(pipe_fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_NE(WEXITSTATUS(status), 3) << "could not drop to an ordinary user";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "an unwritable folder was accepted";
+    return sqlite::resolve_save_dir(dir.string(), error).empty() ? 0 : 1;
+  });
+  const std::string& error = child.said;
+  ASSERT_TRUE(child.exited);
+  ASSERT_NE(child.code, 3) << "could not drop to an ordinary user";
+  EXPECT_EQ(child.code, 0) << "an unwritable folder was accepted";
   EXPECT_NE(error.find(dir.string()), std::string::npos) << error;
   EXPECT_NE(error.find("not writable"), std::string::npos) << error;
 }

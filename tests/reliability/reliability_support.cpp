@@ -14,6 +14,8 @@
 #include <optional>
 #include <set>
 
+#include "../support/child.h"
+
 extern char** environ;
 
 namespace manja::reliability {
@@ -101,12 +103,7 @@ RunResult run_manja_as(uid_t uid, gid_t gid, const std::vector<std::string>& arg
 // Runs `scenario` in a child with a private mount table, where it may mount a small disk;
 // the mounts vanish with the child. Skips where no mount namespace can be had.
 void in_private_mounts(const std::function<std::string()>& scenario) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(fds[0]);
+  const test_support::ChildOutcome child = test_support::in_child([&](std::string& why) {
     const uid_t uid = geteuid();
     const gid_t gid = getegid();
     if (unshare(CLONE_NEWNS) != 0) {
@@ -116,19 +113,11 @@ void in_private_mounts(const std::function<std::string()>& scenario) {
       write_bytes("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
     }
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(77);
-    std::string why = scenario();
-    if (::write(fds[1], why.data(), why.size()) < 0) _exit(2);
-    _exit(why.empty() ? 0 : 1);
-  }
-  close(fds[1]);
-  std::string why;
-  char buf[512];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) why.append(buf, n);
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << why;
+    why = scenario();
+    return why.empty() ? 0 : 1;
+  });
+  if (child.exited && child.code == 77) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_TRUE(child.exited && child.code == 0) << child.said;
 }
 
 // Writes until the disk refuses, down to the last byte.

@@ -177,19 +177,14 @@ bool SqlitePrefStore::write(const std::string& key, const PrefValue& value) {
 
 bool SqlitePrefStore::write_batch(const std::vector<std::pair<std::string, PrefValue>>& rows) {
   // One transaction: a kill part-way leaves none of the rows, never some of them.
-  const bool ok = write_transaction(
-      db_, file_,
+  return write_transaction(
+      db_, file_, wal_,
       [&] {
         for (auto& [key, value] : rows)
           if (!step_row(key, value)) return false;
         return true;
       },
       error_);
-  if (ok) {
-    error_.clear();
-    if (wal_.pages >= kCheckpointPagesAtMost) checkpoint_if_due(db_, wal_, 0);
-  }
-  return ok;
 }
 
 void SqlitePrefStore::idle() {

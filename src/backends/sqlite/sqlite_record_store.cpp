@@ -108,19 +108,14 @@ bool SqliteRecordStore::append(const std::vector<StoredRecord>& rows) {
     return false;
   }
   if (rows.empty()) return true;
-  const bool ok = write_transaction(
-      db_, file_,
+  return write_transaction(
+      db_, file_, wal_,
       [&] {
         for (const auto& r : rows)
           if (!insert(r)) return false;
         return true;
       },
       error_);
-  if (ok) {
-    error_.clear();
-    if (wal_.pages >= kCheckpointPagesAtMost) checkpoint_if_due(db_, wal_, 0);
-  }
-  return ok;
 }
 
 void SqliteRecordStore::idle() {

@@ -350,12 +350,16 @@ bool sync_dir(const fs::path& dir) {
   return ok;
 }
 
-bool write_transaction(sqlite3* db, const fs::path& file, const std::function<bool()>& body,
-                       std::string& why) {
+bool write_transaction(sqlite3* db, const fs::path& file, WalWatch& wal,
+                       const std::function<bool()>& body, std::string& why) {
   for (int attempt = 0;; ++attempt) {
     bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
               body() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (ok) return true;
+    if (ok) {
+      why.clear();
+      checkpoint_if_due(db, wal, kCheckpointPagesAtMost);
+      return true;
+    }
     const int rc = sqlite3_extended_errcode(db);
     const int sys_errno = sqlite3_system_errno(db);
     const std::string message = sqlite3_errmsg(db);

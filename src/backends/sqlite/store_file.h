@@ -60,18 +60,20 @@ MovedAside move_aside(const std::filesystem::path& file);
 // fsync of a folder, so that files created or renamed in it survive a crash.
 bool sync_dir(const std::filesystem::path& dir);
 
-// Runs `body` (its statements, false at the first that fails) as one transaction. A failure a
-// checkpoint may cure (no space, a lock) is tried once more after one. False with `why` set
-// (the file, SQLite's reason and, where known, the cause in words) when it still fails;
-// nothing of it is then in the file.
-bool write_transaction(sqlite3* db, const std::filesystem::path& file,
-                       const std::function<bool()>& body, std::string& why);
-
 // Counts the pages in a store's WAL, so that checkpoints run when they are due and where they
 // cost no frame a second sync: in frames that commit nothing.
 struct WalWatch {
   int pages = 0;
 };
+
+// Runs `body` (its statements, false at the first that fails) as one transaction. A failure a
+// checkpoint may cure (no space, a lock) is tried once more after one. False with `why` set
+// (the file, SQLite's reason and, where known, the cause in words) when it still fails;
+// nothing of it is then in the file. On success `why` is cleared, and a WAL grown past
+// kCheckpointPagesAtMost is checkpointed at once.
+bool write_transaction(sqlite3* db, const std::filesystem::path& file, WalWatch& wal,
+                       const std::function<bool()>& body, std::string& why);
+
 void watch_wal(sqlite3* db, WalWatch* watch);
 // A passive checkpoint once the WAL holds `due_pages` or more. True when one ran.
 bool checkpoint_if_due(sqlite3* db, WalWatch& watch, int due_pages);
