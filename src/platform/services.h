@@ -78,6 +78,28 @@ class Device {
   virtual SystemInfo system_info() = 0;
 };
 
+// A device that stands in front of another (the recording one the console reads): each call
+// goes on to it, and a front end overrides the calls it also carries out itself.
+class DeviceInFront : public Device {
+ public:
+  explicit DeviceInFront(Device& behind) : behind_(behind) {}
+  void vibrate() override { behind_.vibrate(); }
+  void open_url(std::string_view url) override { behind_.open_url(url); }
+  void share(std::string_view subject, std::string_view text) override {
+    behind_.share(subject, text);
+  }
+  void quit() override { behind_.quit(); }
+  void set_sleep_timeout(int seconds) override { behind_.set_sleep_timeout(seconds); }
+  AppIdentity identity() override { return behind_.identity(); }
+  SystemInfo system_info() override { return behind_.system_info(); }
+
+ protected:
+  Device& behind() { return behind_; }
+
+ private:
+  Device& behind_;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;

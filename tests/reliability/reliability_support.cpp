@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,6 +129,17 @@ void fill_disk(const fs::path& file) {
     while (::write(fd, block.data(), chunk) == static_cast<ssize_t>(chunk)) {
     }
   close(fd);
+}
+
+int files_only_the_user_may_open(const fs::path& dir) {
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    struct stat st {};
+    EXPECT_EQ(stat(e.path().c_str(), &st), 0) << e.path();
+    EXPECT_EQ(st.st_mode & 0077, 0u) << e.path() << " is open to others";
+    ++files;
+  }
+  return files;
 }
 
 ConsoleProcess::ConsoleProcess(const std::vector<std::string>& args) {

@@ -39,6 +39,9 @@ void in_private_mounts(const std::function<std::string()>& scenario);
 // Writes into `file` until the disk refuses, down to the last byte.
 void fill_disk(const fs::path& file);
 
+// Expects every file in `dir` to be open to its owner only; how many files there are.
+int files_only_the_user_may_open(const fs::path& dir);
+
 // `manja console ARGS...` driven one line at a time, as a tester at a terminal would.
 class ConsoleProcess {
  public:

@@ -266,13 +266,7 @@ TEST(SaveFaults, EveryFileOfARunningGameIsTheUsersOnly) {
   ASSERT_EQ(game.ask("load ZP_Loading"), "ok\n");
   ASSERT_EQ(game.ask("until scene ZP_Kite_Fly max 30").rfind("= after", 0), 0u);
   ASSERT_EQ(game.ask("wait 1"), "ok\n");
-  int files = 0;
-  for (const auto& e : fs::directory_iterator(save)) {
-    struct stat st {};
-    ASSERT_EQ(stat(e.path().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0077, 0u) << e.path() << " is open to others";
-    ++files;
-  }
+  const int files = files_only_the_user_may_open(save);
   for (const char* f : {"prefs.db-wal", "prefs.db-shm", "analytics.db-wal", "analytics.db-shm"})
     EXPECT_TRUE(fs::exists(fs::path(save) / f)) << f;
   EXPECT_GE(files, 7);

@@ -121,13 +121,7 @@ TEST(Security, SaveFilesAreTheUsersOnlyEvenWithAnOpenUmask) {
     ASSERT_EQ(stat(folder.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
   }
-  int files = 0;
-  for (const auto& e : fs::directory_iterator(save)) {
-    struct stat st {};
-    ASSERT_EQ(stat(e.path().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0077, 0u) << e.path() << " is open to others";
-    ++files;
-  }
+  const int files = files_only_the_user_may_open(save);
   EXPECT_GE(files, 2) << "expected the save and the analytics store";
 }
 

@@ -32,13 +32,13 @@ void DesktopDevice::open_url(std::string_view url) {
     engine::debug_log_warning(platform::refused_url_warning(url));
     return;
   }
-  recorder_.open_url(url);
+  behind().open_url(url);
   if (!launch_({"xdg-open", std::string(url)}))
     engine::debug_log_warning("DEVICE: could not start xdg-open for " + platform::json_quote(url));
 }
 
 void DesktopDevice::share(std::string_view subject, std::string_view text) {
-  recorder_.share(subject, text);
+  behind().share(subject, text);
   if (clipboard_) {
     clipboard_(text);
     notice_ = "Link copied to the clipboard";

@@ -17,28 +17,22 @@ namespace manja::desktop {
 // child is reaped in the background. False when it could not be started.
 bool spawn_detached(const std::vector<std::string>& argv);
 
-class DesktopDevice : public platform::Device {
+class DesktopDevice : public platform::DeviceInFront {
  public:
   using Launcher = std::function<bool(const std::vector<std::string>&)>;
   using Clipboard = std::function<void(std::string_view)>;
 
   explicit DesktopDevice(platform::Device& recorder, Launcher launch = spawn_detached)
-      : recorder_(recorder), launch_(std::move(launch)) {}
+      : DeviceInFront(recorder), launch_(std::move(launch)) {}
 
   void set_clipboard(Clipboard c) { clipboard_ = std::move(c); }
   // The last share notice, for the front end to show briefly.
   const std::string& notice() const { return notice_; }
 
-  void vibrate() override { recorder_.vibrate(); }
   void open_url(std::string_view url) override;
   void share(std::string_view subject, std::string_view text) override;
-  void quit() override { recorder_.quit(); }
-  void set_sleep_timeout(int seconds) override { recorder_.set_sleep_timeout(seconds); }
-  platform::AppIdentity identity() override { return recorder_.identity(); }
-  platform::SystemInfo system_info() override { return recorder_.system_info(); }
 
  private:
-  platform::Device& recorder_;
   Launcher launch_;
   Clipboard clipboard_;
   std::string notice_;

@@ -47,7 +47,7 @@ const std::string& BrowserDevice::notice() const {
 }
 
 void BrowserDevice::vibrate() {
-  recorder_.vibrate();
+  behind().vibrate();
   js_vibrate("400");
 }
 
@@ -56,12 +56,12 @@ void BrowserDevice::open_url(std::string_view url) {
     engine::debug_log_warning(platform::refused_url_warning(url));
     return;
   }
-  recorder_.open_url(url);
+  behind().open_url(url);
   js_open_tab(std::string(url).c_str());
 }
 
 void BrowserDevice::share(std::string_view subject, std::string_view text) {
-  recorder_.share(subject, text);
+  behind().share(subject, text);
   switch (js_share(std::string(subject).c_str(), std::string(text).c_str())) {
     case 1:
       g_notice.clear();

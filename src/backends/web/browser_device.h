@@ -13,9 +13,9 @@
 
 namespace manja::web {
 
-class BrowserDevice : public platform::Device {
+class BrowserDevice : public platform::DeviceInFront {
  public:
-  explicit BrowserDevice(platform::Device& recorder) : recorder_(recorder) {}
+  explicit BrowserDevice(platform::Device& recorder) : DeviceInFront(recorder) {}
 
   // The last share notice, for the front end to show briefly.
   const std::string& notice() const;
@@ -23,13 +23,6 @@ class BrowserDevice : public platform::Device {
   void vibrate() override;
   void open_url(std::string_view url) override;
   void share(std::string_view subject, std::string_view text) override;
-  void quit() override { recorder_.quit(); }
-  void set_sleep_timeout(int seconds) override { recorder_.set_sleep_timeout(seconds); }
-  platform::AppIdentity identity() override { return recorder_.identity(); }
-  platform::SystemInfo system_info() override { return recorder_.system_info(); }
-
- private:
-  platform::Device& recorder_;
 };
 
 class BrowserHaptics : public platform::Haptics {
