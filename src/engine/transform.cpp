@@ -151,6 +151,13 @@ void Transform::set_as_last_sibling() {
   p->children_.push_back(handle());
 }
 
+void Transform::set_as_first_sibling() {
+  Transform* p = parent();
+  if (!p) return;
+  std::erase(p->children_, handle());
+  p->children_.insert(p->children_.begin(), handle());
+}
+
 Transform* Transform::root() {
   Transform* t = this;
   while (Transform* p = t->parent()) t = p;

@@ -47,6 +47,7 @@ class Transform final : public Component {
   std::vector<Transform*> children() const;
   size_t sibling_index() const;
   void set_as_last_sibling();
+  void set_as_first_sibling();  // drawn first of its siblings in the interface: beneath them
   Transform* root();
   // First descendant (depth first, parent before children) with this exact name, or null.
   Transform* find(std::string_view name);

@@ -69,6 +69,7 @@ inline constexpr const char* kBonusPaid = "Day {} bonus: a free spin";
 inline constexpr const char* kWheel = "Fortune wheel";
 inline constexpr const char* kSpin = "Spin";
 inline constexpr const char* kFreeSpin = "Free spin";
+inline constexpr const char* kLastWin = "Last win";
 
 // Shop
 inline constexpr const char* kKites = "Kites";

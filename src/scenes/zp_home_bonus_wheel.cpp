@@ -141,8 +141,11 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
   const auto side = [](float y_land, float y_port, engine::Vec2 size) {
     return at({kRight, {-90, y_land}, size}, {kBottom, {0, y_port}, size});
   };
+  // The wheel counts its last prize up in this label; the caption says what the number is.
+  kit.label("Last_Win_Caption", canvas, side(225, 760, {600, 100}), texts::kLastWin, Style::Body,
+            46, Icon::None, TextAlignment::MiddleLeft);
   wheel->CurrentCoinsText = kit.label("CurrentCoinsText", canvas, side(225, 760, {600, 100}), "",
-                                      Style::Number, 56, Icon::Coin);
+                                      Style::Number, 56, Icon::Coin, TextAlignment::MiddleRight);
   auto* delta = kit.label("CoinsDeltaText", canvas, side(120, 660, {600, 100}), "", Style::Number,
                           60, Icon::Coin);
   delta->game_object()->set_active(false);

@@ -50,6 +50,8 @@ engine::GameObject* ui_node(engine::World& world, const std::string& name,
 void build_edge_markers(engine::World& world, engine::GameObject* canvas) {
   auto* root = world.create("Opponent_Markers", canvas->transform());
   root->add_component<engine::RectTransform>()->stretch_to_parent();
+  // Beneath the controls and the level's panels: a marker at the edge never covers either.
+  root->transform()->set_as_first_sibling();
   auto* markers = root->add_component<fight::EdgeMarkers>();
   for (int i = 0; i < catalogue::kSpawnerCount; ++i) {
     auto* marker = ui_node(world, "Opponent_Marker", root, {72, 72});
@@ -86,7 +88,9 @@ void build_cues(engine::World& world, Scene& scene) {
 
   if (auto* pulse = scene.patch->Patch_BT.get()) {
     auto* tap = pulse->game_object();
-    tap->add_component<fight::TapButtonLook>()->look = tap->get_component<engine::Look>();
+    auto* look = tap->add_component<fight::TapButtonLook>();
+    look->look = tap->get_component<engine::Look>();
+    if (auto* bar = scene.patch->Patch_FillBar.get()) look->meter = bar->game_object();
   }
 
   auto* reach = world.create("String_Reach");

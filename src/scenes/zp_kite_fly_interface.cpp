@@ -87,7 +87,7 @@ void build_top_bar(Kit& kit, engine::GameObject* canvas, Scene& s) {
 
 void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* slider = kit.slider("KiteFly_Slider", canvas,
-                            at({kRight, {-40, 60}, {150, 500}}, {kRight, {-30, 140}, {150, 700}}),
+                            at({kRight, {-40, 5}, {150, 420}}, {kRight, {-30, 140}, {150, 700}}),
                             fight::Kite_Fly::kMinLength, fight::Kite_Fly::kMaxLength, kStartLength);
   auto* step = slider->game_object()->add_component<Binding>();
   step->action = Binding::Action::Step;
@@ -148,11 +148,11 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
 void build_hints(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
   level->T_Info_Obj1 = kit.label("T_Info_Obj1", canvas,
-                                 at({kTop, {0, -350}, {1200, 90}}, {kTop, {0, -560}, {1000, 150}}),
+                                 at({kTop, {0, -350}, {1200, 90}}, {kTop, {-60, -560}, {840, 150}}),
                                  texts::kHintSteer, Style::Body, 48)
                            ->game_object();
   level->T_Info_Obj2 = kit.label("T_Info_Obj2", canvas,
-                                 at({kTop, {0, -440}, {1200, 90}}, {kTop, {0, -720}, {1000, 150}}),
+                                 at({kTop, {0, -440}, {1200, 90}}, {kTop, {-60, -720}, {840, 150}}),
                                  texts::kHintHold, Style::Body, 48)
                            ->game_object();
   // Just over the tap button, where the eyes go in a fight; the camera keeps the kites in
@@ -164,6 +164,10 @@ void build_hints(Kit& kit, engine::GameObject* canvas, Scene& s) {
           ->game_object();
   for (auto* hint : {level->T_Info_Obj1.get(), level->T_Info_Obj2.get(), level->T_Info_Obj3.get()})
     hint->set_active(false);
+  if (auto* view = canvas->get_component<fight::LevelHudView>()) {
+    view->fight_call = level->T_Info_Obj3;
+    view->opening_hints = {level->T_Info_Obj1, level->T_Info_Obj2};
+  }
 }
 
 const Layout kPanel = at({kCentre, {0, 0}, {1240, 860}}, {kCentre, {0, 0}, {1000, 1500}});

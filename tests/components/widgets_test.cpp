@@ -14,6 +14,7 @@
 #include "engine/ui/raycast.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/slider_shape.h"
 #include "engine/ui/text.h"
 
 namespace manja::engine {
@@ -245,6 +246,38 @@ TEST(RectTransformTest, OffsetsAndAnchoredLayoutAgree) {
   const Rect r = rt.rect_in({{0, 0}, {200, 100}});
   EXPECT_EQ(r.min, Vec2(10, 20));
   EXPECT_EQ(r.max, Vec2(170, 60));
+}
+
+// The knob is drawn and dragged by the same shape: it never leaves the slider's rect (the
+// layout keeps controls apart by their rects), and a finger on the knob keeps its value.
+TEST(SliderShapeTest, KnobStaysInsideAndUnderTheFinger) {
+  const Rect cases[] = {
+      {{2150, 250}, {2300, 670}},  // the string's length, upright
+      {{100, 500}, {720, 650}},    // a volume slider, lying
+      {{0, 0}, {60, 60}},          // square: the knob cannot travel
+      {{10, 10}, {14, 40}},        // thinner than any knob
+  };
+  for (const Rect& r : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << r.min.x << "," << r.min.y << " " << r.max.x << "," << r.max.y);
+    const SliderShape shape(r);
+    for (float k : {0.0f, 0.25f, 0.5f, 1.0f}) {
+      const Vec2 c = shape.knob_at(k);
+      const float along = shape.vertical ? r.size().y : r.size().x;
+      if (along >= 2 * shape.knob_radius) {
+        EXPECT_GE(c.x - shape.knob_radius, r.min.x - 1e-3f);
+        EXPECT_LE(c.x + shape.knob_radius, r.max.x + 1e-3f);
+        EXPECT_GE(c.y - shape.knob_radius, r.min.y - 1e-3f);
+        EXPECT_LE(c.y + shape.knob_radius, r.max.y + 1e-3f);
+      }
+      if (shape.vertical ? shape.to.y > shape.from.y : shape.to.x > shape.from.x) {
+        EXPECT_NEAR(shape.value_at(c), k, 1e-4f);
+      }
+    }
+    EXPECT_EQ(shape.value_at(r.min - Vec2{50, 50}), 0.0f);
+    const float past_end = shape.value_at(r.max + Vec2{50, 50});
+    EXPECT_TRUE(past_end == 1.0f || past_end == 0.0f) << past_end;  // 0 where it cannot travel
+  }
 }
 
 }  // namespace

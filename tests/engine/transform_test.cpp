@@ -141,6 +141,11 @@ TEST_F(TransformTest, ChildrenOrderFindAndSiblings) {
   EXPECT_EQ(root->child(2), a);
   EXPECT_EQ(a->sibling_index(), 2u);
   EXPECT_EQ(root->find("Target"), b1);
+  a->set_as_first_sibling();
+  EXPECT_EQ(root->child(0), a);
+  EXPECT_EQ(b->sibling_index(), 1u);
+  EXPECT_EQ(root->find("Target"), a1);
+  a->set_as_last_sibling();
 
   // A destroyed object is not found even before the end of the frame.
   w().destroy(b1->game_object());

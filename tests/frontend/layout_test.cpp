@@ -183,10 +183,38 @@ void check_frame(const engine::UiFrame& f) {
       }
     }
   }
+  // Nothing of the same canvas is drawn over an open dialog but the dialog's own content (a
+  // canvas above, as a test ad's, may be).
+  for (size_t i = 0; i < f.elements.size(); ++i) {
+    const auto& panel = f.elements[i];
+    if (panel.kind != "panel") continue;
+    auto* o = dynamic_cast<engine::GameObject*>(engine::handles::resolve(panel.object));
+    auto* p = o ? o->get_component<engine::Panel>() : nullptr;
+    if (!p || !p->modal) continue;
+    const std::string canvas = panel.path.substr(0, panel.path.find('/'));
+    for (size_t j = i + 1; j < f.elements.size(); ++j) {
+      const auto& later = f.elements[j];
+      if (later.path.rfind(panel.path + "/", 0) == 0) continue;
+      if (later.path.substr(0, later.path.find('/')) != canvas) continue;
+      EXPECT_FALSE(overlap(later.rect, panel.rect))
+          << later.path << " is drawn over the dialog " << panel.path;
+    }
+  }
+  // What each usable control draws, its parts included (a slider's knob passes its track's
+  // ends): no two may cover each other.
+  std::vector<engine::Rect> drawn;
+  for (const auto* h : hits) {
+    engine::Rect r = h->rect;
+    for (const auto& part : f.elements)
+      if (part.control == h->control && part.kind != "label" && part.rect.size().x > 0) {
+        r.min = {std::min(r.min.x, part.rect.min.x), std::min(r.min.y, part.rect.min.y)};
+        r.max = {std::max(r.max.x, part.rect.max.x), std::max(r.max.y, part.rect.max.y)};
+      }
+    drawn.push_back(r);
+  }
   for (size_t i = 0; i < hits.size(); ++i)
     for (size_t j = i + 1; j < hits.size(); ++j)
-      EXPECT_FALSE(overlap(hits[i]->rect, hits[j]->rect))
-          << hits[i]->path << " overlaps " << hits[j]->path;
+      EXPECT_FALSE(overlap(drawn[i], drawn[j])) << hits[i]->path << " overlaps " << hits[j]->path;
 }
 
 struct Case {

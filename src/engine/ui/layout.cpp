@@ -17,6 +17,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/slider_shape.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_frame.h"
@@ -352,26 +353,20 @@ class Walker {
   }
 
   void slider(const GameObject& o, const Slider& s, Rect r, const Node& n) {
-    const bool vertical = r.size().y > r.size().x;
+    const SliderShape shape(r);
     const float k = s.normalized_value();
-    const float thick = std::min(r.size().x, r.size().y);
-    Rect track = r;
-    if (vertical)
-      track.min.x = r.center().x - thick * 0.2f, track.max.x = r.center().x + thick * 0.2f;
-    else
-      track.min.y = r.center().y - thick * 0.2f, track.max.y = r.center().y + thick * 0.2f;
     const Color dim = s.usable() ? kWhite : Color{0.6f, 0.6f, 0.6f, 0.7f};
-    sliced(th_.card, th_.card_border, track, times(th_.track, dim), 0, n);
-    Rect part = track;
-    if (vertical)
-      part.max.y = track.min.y + track.size().y * k;
+    sliced(th_.card, th_.card_border, shape.groove, times(th_.track, dim), 0, n);
+    // The filled part runs from the groove's start to the knob.
+    const Vec2 knob = shape.knob_at(k);
+    Rect part = shape.groove;
+    if (shape.vertical)
+      part.max.y = knob.y;
     else
-      part.max.x = track.min.x + track.size().x * k;
+      part.max.x = knob.x;
     if (part.size().x > 0 && part.size().y > 0)
       sliced(th_.card, th_.card_border, part, times(th_.fill, dim), 0, n);
-    const Vec2 knob = vertical ? Vec2{r.center().x, track.min.y + track.size().y * k}
-                               : Vec2{track.min.x + track.size().x * k, r.center().y};
-    const float kr = thick * 0.45f;
+    const float kr = shape.knob_radius;
     op(DrawOp::Kind::Quad, th_.round, {knob - Vec2{kr, kr}, knob + Vec2{kr, kr}}, dim, 0, n);
     element(o, "slider", r, n);
   }

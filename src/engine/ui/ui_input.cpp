@@ -9,6 +9,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/slider_shape.h"
 #include "engine/world.h"
 
 namespace manja::engine {
@@ -24,10 +25,7 @@ T* component(Handle h) {
 }
 
 void slide_to(Slider& s, const Rect& r, Vec2 p) {
-  const bool vertical = r.size().y > r.size().x;
-  const float k = vertical ? (p.y - r.min.y) / std::max(1.0f, r.size().y)
-                           : (p.x - r.min.x) / std::max(1.0f, r.size().x);
-  s.set_value(s.min_value() + std::clamp(k, 0.0f, 1.0f) * (s.max_value() - s.min_value()));
+  s.set_value(s.min_value() + SliderShape(r).value_at(p) * (s.max_value() - s.min_value()));
 }
 
 bool is_back(Key k) {
