@@ -17,6 +17,10 @@ extern "C" const char* __lsan_default_suppressions() {
          // The loader's own records of the libraries the driver opens.
          "leak:_dl_map_object_deps\n"
          "leak:add_to_global_resize\n"
+         // The message of the last failed dlopen, which the C library holds for dlerror() in
+         // thread-local storage (the driver probes for libraries that may not be there).
+         "leak:_dlerror_run\n"
+         "leak:_dl_exception_create\n"
          // GoogleTest's per-thread trace stack, held only from thread-local storage.
          "leak:testing::internal::TraceInfo\n";
 }
