@@ -31,7 +31,7 @@ engine::UiFrame FrameRenderer::lay_out(engine::World& world) const {
   engine::Screen s = engine::screen();
   s.width = width_, s.height = height_;
   const auto* e = engine::current_engine();
-  return engine::lay_out(world, s, e ? e->scene_age() : 1e9);
+  return engine::lay_out(world, s, e ? e->scene_age() : 1e9, engine::Elements::Skipped);
 }
 
 void FrameRenderer::prepare(engine::World& world) {
