@@ -303,9 +303,7 @@ bool ScenePass::draw(engine::World& world, int w, int h) {
   cam->aspect = static_cast<float>(w) / std::max(1, h);
   const auto& ct = *cam->transform();
   const Vec3 eye = ct.position();
-  const glm::mat4 view = glm::lookAtLH(eye, eye + ct.forward(), ct.up());
-  const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(cam->field_of_view), cam->aspect,
-                                               cam->near_clip, cam->far_clip);
+  const glm::mat4 vp = cam->view_projection();
 
   bool night = false;
   for (auto* env : world.find_objects_of_type<engine::Environment>())
@@ -352,7 +350,6 @@ bool ScenePass::draw(engine::World& world, int w, int h) {
   }
   if (skyline) draw_city(f, *skyline);
 
-  const glm::mat4 vp = proj * view;
   device_.set_state({vp, true, true, true, true});
   f.opaque.draw_merged(device_);
   draw_sky(device_, w, h);
