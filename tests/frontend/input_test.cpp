@@ -8,6 +8,7 @@
 
 #include "ads/sim/sim_networks.h"
 #include "backends/sdl/input_mapper.h"
+#include "engine/engine.h"
 #include "engine/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -36,7 +37,7 @@ class Input : public FrontendTest {
     draw();
     auto* o = shown(name);
     EXPECT_NE(o, nullptr) << name;
-    if (const auto* h = o ? renderer_->frame().last_frame()->region_of(o->handle()) : nullptr) {
+    if (const auto* h = o ? engine::ui_input().frame()->region_of(o->handle()) : nullptr) {
       const auto c = h->rect.center();
       return {static_cast<int>(c.x), static_cast<int>(360 - c.y)};
     }

@@ -1,5 +1,7 @@
 #include "backends/sdl/frame_renderer.h"
 
+#include <memory>
+
 #include "assets/paint_ahead.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -48,7 +50,6 @@ void FrameRenderer::render(engine::World& world) {
   scene_.draw(world, width_, height_);
   ui_.draw(*frame);
   if (!notice_.empty()) ui_.draw_notice(notice_, width_, height_);
-  last_ = frame;
   if (auto* e = engine::current_engine()) e->ui_input().set_frame(std::move(frame));
 }
 
