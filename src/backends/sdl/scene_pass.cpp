@@ -26,16 +26,13 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::times;
 using engine::Vec3;
 
 glm::mat4 model_of(const engine::Transform& t) {
   glm::mat4 m = glm::translate(glm::mat4(1), t.position());
   m *= glm::mat4_cast(t.rotation());
   return glm::scale(m, t.lossy_scale());
-}
-
-Color times(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
 bool on_canvas(const GameObject& o) {

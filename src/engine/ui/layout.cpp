@@ -26,23 +26,9 @@
 namespace manja::engine {
 namespace {
 
-constexpr float kDegToRad = 0.01745329f;
 // The reference layout: landscape 1920x1080, portrait the same turned.
 constexpr Vec2 kLandscape{1920, 1080};
 constexpr double kFadeSeconds = 0.3;
-
-Vec2 rotate(Vec2 v, float deg) {
-  const float c = std::cos(deg * kDegToRad), s = std::sin(deg * kDegToRad);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-Color times(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-Color shade(Color c, float k) {
-  return {c.r * k, c.g * k, c.b * k, c.a};
-}
 
 Rect shrink(Rect r, float by) {
   return {r.min + Vec2{by, by}, r.max - Vec2{by, by}};
