@@ -4,7 +4,6 @@
 // pointers meet what was drawn). Works the same in the window and offscreen; the caller
 // owns the GL context.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>

@@ -1,13 +1,10 @@
 // Lays the interface out: every shown canvas in order, each object as the theme draws it.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "engine/game_object.h"
-#include "engine/input.h"
 #include "engine/material.h"
 #include "engine/particle_system.h"
-#include "engine/ui/binding.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
