@@ -1,5 +1,5 @@
-// Pictures of the interface: white button and panel shapes (the renderer tints them), the
-// joystick, the fortune wheel, tabs, coin, star and a soft glow.
+// Pictures of the interface: white key, card and round shapes (the renderer tints them),
+// the selection frame, the joystick, the fortune wheel, tabs and a soft glow.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,21 +8,6 @@
 
 namespace manja::assets {
 namespace {
-
-std::shared_ptr<engine::Texture> button() {
-  Pixmap p(128, 64);
-  p.rounded_rect(1, 2, 127, 63, 22, hex(0x000000, 0.35f));
-  p.rounded_rect(1, 0, 127, 60, 22, hex(0xffffff));
-  p.rounded_rect(8, 5, 120, 28, 12, hex(0xffffff, 0.45f));
-  p.rounded_rect(1, 46, 127, 60, 12, hex(0xb0b0b0, 0.5f));
-  return p.to_texture("UI_Button");
-}
-
-std::shared_ptr<engine::Texture> panel() {
-  Pixmap p(64, 64);
-  p.rounded_rect(0, 0, 64, 64, 14, hex(0xffffff));
-  return p.to_texture("UI_Panel");
-}
 
 // Drawn to be sliced: 30 px corners, a darker lip at the bottom and a soft shine on top, so a
 // button reads as pressable at any size.
@@ -131,26 +116,6 @@ std::shared_ptr<engine::Texture> tab(bool selected) {
   return p.to_texture(selected ? "Tab_Selected" : "Tab_Normal");
 }
 
-std::shared_ptr<engine::Texture> coin() {
-  Pixmap p(64, 64);
-  p.disc(32, 32, 30, hex(0xc9861a));
-  p.disc(32, 32, 25, hex(0xffc93c));
-  p.ring(32, 32, 17, 20, hex(0xe0a526));
-  p.disc(25, 24, 6, hex(0xffffff, 0.6f));
-  return p.to_texture("UI_Coin");
-}
-
-std::shared_ptr<engine::Texture> star() {
-  Pixmap p(64, 64);
-  std::vector<Pt> pts;
-  for (int i = 0; i < 10; ++i) {
-    const float a = i * 3.14159265f / 5, r = i % 2 ? 12.0f : 30.0f;
-    pts.push_back({32 + r * std::sin(a), 34 - r * std::cos(a)});
-  }
-  p.polygon(pts, hex(0xffd60a));
-  return p.to_texture("UI_Star");
-}
-
 std::shared_ptr<engine::Texture> glow() {
   Pixmap p(64, 64);
   for (int r = 31; r > 0; r -= 2) p.disc(32, 32, static_cast<float>(r), hex(0xffffff, 0.06f));
@@ -160,9 +125,7 @@ std::shared_ptr<engine::Texture> glow() {
 }  // namespace
 
 std::vector<Recipe> interface_recipes() {
-  return {{"UI_Button", 128, 64, button},
-          {"UI_Panel", 64, 64, panel},
-          {"Joystick_Base", 128, 128, joystick_base},
+  return {{"Joystick_Base", 128, 128, joystick_base},
           {"Joystick_Handle", 64, 64, joystick_handle},
           {"Joystick_Arrow", 128, 128, joystick_arrow},
           {"Wheel_Disc", 256, 256, wheel_disc},
@@ -170,8 +133,6 @@ std::vector<Recipe> interface_recipes() {
           {"Wheel_Pointer", 64, 80, wheel_pointer},
           {"Tab_Normal", 128, 48, [] { return tab(false); }},
           {"Tab_Selected", 128, 48, [] { return tab(true); }},
-          {"UI_Coin", 64, 64, coin},
-          {"UI_Star", 64, 64, star},
           {"UI_Glow", 64, 64, glow},
           {"UI_Key", 96, 96, key},
           {"UI_Card", 96, 96, card},

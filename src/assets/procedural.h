@@ -34,9 +34,9 @@ struct Recipe {
   using Maker = std::function<std::shared_ptr<engine::Texture>()>;
   Maker make;
 };
-// Interface pieces: "UI_Button", "UI_Panel", "Joystick_Base", "Joystick_Handle",
-// "Joystick_Arrow", "Wheel_Disc", "Wheel_Shine", "Tab_Normal", "Tab_Selected", "UI_Coin",
-// "UI_Star", "UI_Glow".
+// Interface pieces: "Joystick_Base", "Joystick_Handle", "Joystick_Arrow", "Wheel_Disc",
+// "Wheel_Shine", "Wheel_Pointer", "Tab_Normal", "Tab_Selected", "UI_Glow", "UI_Key",
+// "UI_Card", "UI_Round", "UI_Frame".
 std::vector<Recipe> interface_recipes();
 // The icons, "Icon_Coin" ... in the order of engine::Icon after None (see icon_names()).
 std::vector<Recipe> icon_recipes();

@@ -29,13 +29,17 @@ Vec3 Camera::world_to_viewport_point(Vec3 world) const {
   return {x * 0.5f + 0.5f, y * 0.5f + 0.5f, local.z};
 }
 
-ViewportPosition Camera::viewport_position(Vec3 world) const {
+glm::mat4 Camera::view_projection() const {
   const Transform& t = *transform();
   const Vec3 eye = t.position();
   const glm::mat4 view = glm::lookAtLH(eye, eye + t.forward(), t.up());
   const glm::mat4 proj =
       glm::perspectiveLH_NO(glm::radians(field_of_view), aspect, near_clip, far_clip);
-  const Vec4 clip = proj * view * Vec4(world, 1);
+  return proj * view;
+}
+
+ViewportPosition Camera::viewport_position(Vec3 world) const {
+  const Vec4 clip = view_projection() * Vec4(world, 1);
   const float w = std::fabs(clip.w) < kMinDepth ? std::copysign(kMinDepth, clip.w) : clip.w;
   return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, clip.w > 0};
 }

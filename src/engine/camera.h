@@ -1,6 +1,8 @@
 #pragma once
 // A perspective camera looking along its object's +z. Viewport points run 0..1 across the
 // view (x right, y up) with z the distance in front of the camera in world units.
+#include <glm/mat4x4.hpp>
+
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -26,8 +28,10 @@ class Camera final : public Behaviour {
   int depth = 0;  // cameras draw in increasing depth
 
   Vec3 world_to_viewport_point(Vec3 world) const;
-  // The renderer's own projection (perspective with this field of view and aspect, looking
-  // from the camera along its forward with its up), so it says where a thing is on screen.
+  // World to clip space as the renderer draws it: perspective with this field of view, aspect
+  // and clip planes, looking from the camera along its forward with its up.
+  glm::mat4 view_projection() const;
+  // Through view_projection(), so it says where a thing is on screen.
   ViewportPosition viewport_position(Vec3 world) const;
   // The part of the view's height that a length across the line of sight at `world` covers.
   float viewport_height_of(float length, Vec3 world) const;

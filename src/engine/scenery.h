@@ -2,10 +2,6 @@
 // The 3D view's looks that the scenes attach to objects and the renderer draws generically:
 // what shape a mesh has and how a figure stands, the sun or moon, a row of street lamps, the
 // houses around the rooftops, and whether an environment set is the night one.
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/texture.h"

@@ -8,6 +8,7 @@
 
 #include "ads/sim/sim_networks.h"
 #include "backends/sdl/input_mapper.h"
+#include "engine/engine.h"
 #include "engine/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -36,7 +37,7 @@ class Input : public FrontendTest {
     draw();
     auto* o = shown(name);
     EXPECT_NE(o, nullptr) << name;
-    if (const auto* h = o ? renderer_->frame().last_frame()->region_of(o->handle()) : nullptr) {
+    if (const auto* h = o ? engine::ui_input().frame()->region_of(o->handle()) : nullptr) {
       const auto c = h->rect.center();
       return {static_cast<int>(c.x), static_cast<int>(360 - c.y)};
     }
@@ -211,6 +212,53 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(engine::input().get_axis("Vertical"), 0);
                 }}),
     [](const ::testing::TestParamInfo<KeyCase>& i) { return std::string(i.param.name); });
+
+// A hold begun by a key or the pad and let go while the pause dialog covers its button: the
+// button lets go all the same, or the kite keeps pulling after Resume.
+struct HoldUnderDialog {
+  const char* name;
+  SDL_Event press;
+  std::function<void(Input&)> let_go;
+  friend void PrintTo(const HoldUnderDialog& c, std::ostream* os) { *os << c.name; }
+};
+
+class HoldsUnderDialog : public Input, public ::testing::WithParamInterface<HoldUnderDialog> {};
+
+TEST_P(HoldsUnderDialog, EndWhenLetGo) {
+  go_to("ZP_Kite_Fly");
+  frames(10);
+  draw();
+  send({GetParam().press});
+  ASSERT_TRUE(held("BT_Khech"));
+  send({key(SDL_KEYDOWN, SDLK_p)});
+  ASSERT_NE(shown("Pause_Can"), nullptr);
+  draw();
+  GetParam().let_go(*this);
+  EXPECT_FALSE(held("BT_Khech"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pause, HoldsUnderDialog,
+    ::testing::Values(HoldUnderDialog{"J_key_up", Input::key(SDL_KEYDOWN, SDLK_j),
+                                      [](Input& in) { in.send({Input::key(SDL_KEYUP, SDLK_j)}); }},
+                      HoldUnderDialog{"Right_trigger_back",
+                                      Input::pad_axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000),
+                                      [](Input& in) {
+                                        in.send(
+                                            {Input::pad_axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0)});
+                                      }},
+                      HoldUnderDialog{"J_then_focus_lost", Input::key(SDL_KEYDOWN, SDLK_j),
+                                      [](Input&) {
+                                        auto& e = *engine::current_engine();
+                                        e.ui_input().release_all(e.world());
+                                      }},
+                      HoldUnderDialog{"Right_trigger_then_focus_lost",
+                                      Input::pad_axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000),
+                                      [](Input&) {
+                                        auto& e = *engine::current_engine();
+                                        e.ui_input().release_all(e.world());
+                                      }}),
+    [](const ::testing::TestParamInfo<HoldUnderDialog>& i) { return std::string(i.param.name); });
 
 // A pointer path over a full-screen ad: where it goes down and where it comes up.
 struct AdClick {

@@ -217,6 +217,27 @@ void check_frame(const engine::UiFrame& f) {
       EXPECT_FALSE(overlap(drawn[i], drawn[j])) << hits[i]->path << " overlaps " << hits[j]->path;
 }
 
+// The renderer lays out without elements: what it draws and where pointers land must be what
+// the rules above were checked on.
+void expect_same_drawing(const engine::UiFrame& listed, const engine::UiFrame& skipped) {
+  EXPECT_TRUE(skipped.elements.empty());
+  ASSERT_EQ(listed.ops.size(), skipped.ops.size());
+  for (size_t i = 0; i < listed.ops.size(); ++i) {
+    const auto &a = listed.ops[i], &b = skipped.ops[i];
+    EXPECT_TRUE(a.kind == b.kind && a.texture == b.texture && a.rect.min == b.rect.min &&
+                a.rect.max == b.rect.max && a.angle == b.angle && a.colour == b.colour &&
+                a.text == b.text && a.px == b.px && a.fill == b.fill)
+        << "draw op " << i << " differs";
+  }
+  ASSERT_EQ(listed.hits.size(), skipped.hits.size());
+  for (size_t i = 0; i < listed.hits.size(); ++i) {
+    const auto &a = listed.hits[i], &b = skipped.hits[i];
+    EXPECT_TRUE(a.kind == b.kind && a.object == b.object && a.rect.min == b.rect.min &&
+                a.rect.max == b.rect.max)
+        << "hit region " << i << " differs";
+  }
+}
+
 struct Case {
   const State* state;
   Size size;
@@ -246,6 +267,8 @@ TEST_P(Layout, EveryStateKeepsTheRules) {
   const auto frame = engine::lay_out(host_.engine().world(), host_.engine().screen());
   ASSERT_FALSE(frame.elements.empty());
   check_frame(frame);
+  expect_same_drawing(frame, engine::lay_out(host_.engine().world(), host_.engine().screen(), 1e9,
+                                             engine::Elements::Skipped));
 
   // The picture of the state, for a person to look at.
   if (auto* r = kDrawStates ? offscreen(nullptr) : nullptr) {

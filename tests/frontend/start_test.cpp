@@ -31,15 +31,17 @@ TEST(PaintAhead, PaintsWhatIsShownOnceAndSkipsWhatIsPainted) {
   app::GameHost host(std::make_unique<platform::MemoryPrefBackend>(), 3);
   host.step();
   auto& world = host.engine().world();
-  const auto panel = engine::assets().texture("UI_Panel");
-  const auto in_view = assets::pictures_in_view(world, {panel, panel});
+  const auto card = engine::assets().texture("UI_Card");
+  // Unpainted whatever this program drew before.
+  assets::release_pixels(*card);
+  const auto in_view = assets::pictures_in_view(world, {card, card});
   ASSERT_FALSE(in_view.empty());
   std::set<const engine::Texture*> once;
   for (auto& t : in_view) {
     EXPECT_TRUE(once.insert(t.get()).second) << t->name << " listed twice";
     EXPECT_FALSE(assets::is_painted(*t)) << t->name;
   }
-  EXPECT_TRUE(once.count(panel.get()));
+  EXPECT_TRUE(once.count(card.get()));
   for (auto* img : world.find_objects_of_type<engine::Image>()) {
     if (img->sprite && !assets::is_painted(*img->sprite)) {
       EXPECT_TRUE(once.count(img->sprite.get())) << img->sprite->name << " is shown, not listed";
@@ -48,7 +50,7 @@ TEST(PaintAhead, PaintsWhatIsShownOnceAndSkipsWhatIsPainted) {
 
   assets::PaintAhead(in_view, 3).wait();
   for (auto& t : in_view) EXPECT_TRUE(assets::is_painted(*t)) << t->name;
-  EXPECT_TRUE(assets::pictures_in_view(world, {panel}).empty());
+  EXPECT_TRUE(assets::pictures_in_view(world, {card}).empty());
 }
 
 TEST(StartTogether, BuildsBesideTheOpeningAndPassesOnFailures) {

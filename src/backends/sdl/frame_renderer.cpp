@@ -1,5 +1,7 @@
 #include "backends/sdl/frame_renderer.h"
 
+#include <memory>
+
 #include "assets/paint_ahead.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -31,7 +33,7 @@ engine::UiFrame FrameRenderer::lay_out(engine::World& world) const {
   engine::Screen s = engine::screen();
   s.width = width_, s.height = height_;
   const auto* e = engine::current_engine();
-  return engine::lay_out(world, s, e ? e->scene_age() : 1e9);
+  return engine::lay_out(world, s, e ? e->scene_age() : 1e9, engine::Elements::Skipped);
 }
 
 void FrameRenderer::prepare(engine::World& world) {
@@ -48,7 +50,6 @@ void FrameRenderer::render(engine::World& world) {
   scene_.draw(world, width_, height_);
   ui_.draw(*frame);
   if (!notice_.empty()) ui_.draw_notice(notice_, width_, height_);
-  last_ = frame;
   if (auto* e = engine::current_engine()) e->ui_input().set_frame(std::move(frame));
 }
 

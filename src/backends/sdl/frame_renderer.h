@@ -4,8 +4,6 @@
 // pointers meet what was drawn). Works the same in the window and offscreen; the caller
 // owns the GL context.
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -33,8 +31,6 @@ class FrameRenderer : public engine::Renderer {
 
   // A short message over everything (a share's notice); empty shows none.
   void set_notice(std::string text) { notice_ = std::move(text); }
-  // The interface as last drawn.
-  const engine::UiFrame* last_frame() const { return last_.get(); }
   // The last frame as RGBA rows, top first.
   std::vector<uint8_t> pixels() { return device_.read_pixels(width_, height_); }
 
@@ -52,7 +48,6 @@ class FrameRenderer : public engine::Renderer {
   UiPass ui_;
   int width_ = 1280, height_ = 720;
   std::string notice_;
-  std::shared_ptr<const engine::UiFrame> last_;
   std::tuple<const engine::World*, size_t, uint64_t> looked_at_{};
 };
 

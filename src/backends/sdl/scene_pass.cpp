@@ -26,16 +26,13 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::times;
 using engine::Vec3;
 
 glm::mat4 model_of(const engine::Transform& t) {
   glm::mat4 m = glm::translate(glm::mat4(1), t.position());
   m *= glm::mat4_cast(t.rotation());
   return glm::scale(m, t.lossy_scale());
-}
-
-Color times(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
 bool on_canvas(const GameObject& o) {
@@ -303,9 +300,7 @@ bool ScenePass::draw(engine::World& world, int w, int h) {
   cam->aspect = static_cast<float>(w) / std::max(1, h);
   const auto& ct = *cam->transform();
   const Vec3 eye = ct.position();
-  const glm::mat4 view = glm::lookAtLH(eye, eye + ct.forward(), ct.up());
-  const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(cam->field_of_view), cam->aspect,
-                                               cam->near_clip, cam->far_clip);
+  const glm::mat4 vp = cam->view_projection();
 
   bool night = false;
   for (auto* env : world.find_objects_of_type<engine::Environment>())
@@ -352,7 +347,6 @@ bool ScenePass::draw(engine::World& world, int w, int h) {
   }
   if (skyline) draw_city(f, *skyline);
 
-  const glm::mat4 vp = proj * view;
   device_.set_state({vp, true, true, true, true});
   f.opaque.draw_merged(device_);
   draw_sky(device_, w, h);

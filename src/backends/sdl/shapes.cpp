@@ -7,11 +7,8 @@ namespace manja::sdl {
 namespace {
 
 using engine::Color;
+using engine::shade;
 using engine::Vec3;
-
-Color shade(Color c, float k) {
-  return {c.r * k, c.g * k, c.b * k, c.a};
-}
 
 Vec3 at(const glm::mat4& m, Vec3 p) {
   return Vec3(m * glm::vec4(p, 1));

@@ -12,16 +12,11 @@ namespace {
 
 using engine::Color;
 using engine::DrawOp;
+using engine::kDegToRad;
 using engine::Rect;
+using engine::rotate;
 using engine::Vec2;
 using engine::Vec3;
-
-constexpr float kDegToRad = 0.01745329f;
-
-Vec2 rotate(Vec2 v, float deg) {
-  const float c = std::cos(deg * kDegToRad), s = std::sin(deg * kDegToRad);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 std::string colour_key(Color c) {
   char buf[64];
@@ -266,11 +261,11 @@ void UiPass::draw(const engine::UiFrame& frame) {
 }
 
 void UiPass::draw_notice(const std::string& message, int width, int height) {
-  const float dp = static_cast<float>(std::min(width, height)) / 360.0f;
-  const Vec2 size{std::min(width * 0.9f, 320 * dp), 44 * dp};
-  const Vec2 centre{width / 2.0f, height * 0.2f};
   engine::UiFrame frame;
   frame.screen.width = width, frame.screen.height = height;
+  const float dp = frame.screen.dp();
+  const Vec2 size{std::min(width * 0.9f, 320 * dp), 44 * dp};
+  const Vec2 centre{width / 2.0f, height * 0.2f};
   DrawOp box;
   box.rect = {centre - size * 0.5f, centre + size * 0.5f};
   box.colour = {0, 0, 0, 0.8f};

@@ -7,7 +7,7 @@
 //          when `wheel` is set
 //   Steer  a joystick deflected by direction keys and the pad's stick
 // A control behind a modal dialog, hidden or not usable ignores its keys as it would a
-// pointer.
+// pointer; a hold still lets go with the key that began it.
 #include <vector>
 
 #include "engine/component.h"

@@ -1,13 +1,10 @@
 // Lays the interface out: every shown canvas in order, each object as the theme draws it.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "engine/game_object.h"
-#include "engine/input.h"
 #include "engine/material.h"
 #include "engine/particle_system.h"
-#include "engine/ui/binding.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -26,23 +23,9 @@
 namespace manja::engine {
 namespace {
 
-constexpr float kDegToRad = 0.01745329f;
 // The reference layout: landscape 1920x1080, portrait the same turned.
 constexpr Vec2 kLandscape{1920, 1080};
 constexpr double kFadeSeconds = 0.3;
-
-Vec2 rotate(Vec2 v, float deg) {
-  const float c = std::cos(deg * kDegToRad), s = std::sin(deg * kDegToRad);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-Color times(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-Color shade(Color c, float k) {
-  return {c.r * k, c.g * k, c.b * k, c.a};
-}
 
 Rect shrink(Rect r, float by) {
   return {r.min + Vec2{by, by}, r.max - Vec2{by, by}};
@@ -75,13 +58,18 @@ struct Node {
 
 class Walker {
  public:
-  Walker(UiFrame& frame, Canvas& canvas, Vec2 origin, float scale)
-      : f_(frame), th_(theme()), canvas_(canvas), origin_(origin), scale_(scale) {}
+  Walker(UiFrame& frame, Canvas& canvas, Vec2 origin, float scale, bool elements)
+      : f_(frame),
+        th_(theme()),
+        canvas_(canvas),
+        origin_(origin),
+        scale_(scale),
+        elements_(elements) {}
 
   void walk_canvas() {
     Node root;
     root.layout = {{0, 0}, canvas_.size()};
-    root.path = canvas_.game_object()->name();
+    if (elements_) root.path = canvas_.game_object()->name();
     for (auto* c : canvas_.transform()->children()) walk(*c, root, {0, 0});
   }
 
@@ -110,14 +98,16 @@ class Walker {
     hits_.push_back({kind, object, r, n.clip, scale_, origin_});
   }
 
-  UiElement& element(const GameObject& o, const char* kind, Rect r, const Node& n) {
+  // Null when the frame lists no elements.
+  UiElement* element(const GameObject& o, const char* kind, Rect r, const Node& n) {
+    if (!elements_) return nullptr;
     UiElement& e = f_.elements.emplace_back();
     e.object = o.handle();
     e.control = n.control;
     e.path = n.path;
     e.kind = kind;
     e.rect = r;
-    return e;
+    return &e;
   }
 
   // A label's text: the theme decides colour, weight and outline from its style and from
@@ -147,13 +137,14 @@ class Walker {
       d.icon_colour = th_.tinted(look->icon) ? d.colour : kWhite;
       d.icon_size = std::min(r.size().y, d.px * 1.35f);
     }
-    UiElement& e = element(o, "label", r, n);
-    e.text = t.plain_text();
-    e.px = d.px;
-    e.fg = d.colour;
-    e.bg = bg;
-    e.style = style;
-    if (look) e.icon = look->icon;
+    if (UiElement* e = element(o, "label", r, n)) {
+      e->text = t.plain_text();
+      e->px = d.px;
+      e->fg = d.colour;
+      e->bg = bg;
+      e->style = style;
+      if (look) e->icon = look->icon;
+    }
   }
 
   // A caption as large as the box allows: its height, and its width for the longest word.
@@ -192,13 +183,14 @@ class Walker {
       d.icon_colour = th_.tinted(look.icon) ? d.colour : kWhite;
       d.icon_size = d.px * 1.4f;
     }
-    UiElement& e = element(o, kind, r, n);
-    e.text = look.caption;
-    e.px = d.px;
-    e.fg = d.colour;
-    e.bg = bg;
-    e.style = look.style;
-    e.icon = look.icon;
+    if (UiElement* e = element(o, kind, r, n)) {
+      e->text = look.caption;
+      e->px = d.px;
+      e->fg = d.colour;
+      e->bg = bg;
+      e->style = look.style;
+      e->icon = look.icon;
+    }
   }
 
   void themed_button(const GameObject& o, const Button& b, const Look& look, Rect r, float angle,
@@ -246,12 +238,13 @@ class Walker {
         d.icon_size = std::min(d.px * 1.4f, text_box.size().y * 0.9f);
       }
     }
-    UiElement& e = element(o, look.toggle ? "toggle" : "button", r, n);
-    e.text = look.caption;
-    e.px = look.caption.empty() ? 0 : f_.ops.back().px;
-    if (!look.caption.empty()) e.fg = sw.text, e.bg = sw.fill;
-    e.style = look.style;
-    e.icon = look.icon;
+    if (UiElement* e = element(o, look.toggle ? "toggle" : "button", r, n)) {
+      e->text = look.caption;
+      e->px = look.caption.empty() ? 0 : f_.ops.back().px;
+      if (!look.caption.empty()) e->fg = sw.text, e->bg = sw.fill;
+      e->style = look.style;
+      e->icon = look.icon;
+    }
   }
 
   void picture_button(const GameObject& o, const Button& b, const Image* img, Rect r, float angle,
@@ -410,7 +403,7 @@ class Walker {
       }
       if (p->card) {
         sliced(th_.card, th_.card_border, r, th_.panel, angle, n);
-        element(o, "panel", r, n).bg = th_.panel;
+        if (UiElement* e = element(o, "panel", r, n)) e->bg = th_.panel;
         n.card = th_.panel;
         hit(HitKind::Blocker, o.handle(), r, n);
       }
@@ -452,7 +445,7 @@ class Walker {
         !img && !raw) {
       op(DrawOp::Kind::Quad, th_.icon(look->icon), square_in(r),
          th_.tinted(look->icon) ? (n.card ? th_.panel_text : th_.world_text) : kWhite, angle, n);
-      element(o, "image", r, n).icon = look->icon;
+      if (UiElement* e = element(o, "image", r, n)) e->icon = look->icon;
     }
     if (auto* ps = o.get_component<ParticleSystem>()) particles(*ps, r, n);
 
@@ -471,7 +464,7 @@ class Walker {
     const GameObject& o = *t.game_object();
     if (!o.active_in_hierarchy() || o.is_destroying()) return;
     Node n = parent;
-    n.path = parent.path + "/" + o.name();
+    if (elements_) n.path = parent.path + "/" + o.name();
     const Vec3 lp = t.local_position();
     n.shift = parent.shift + extra + rotate({lp.x, lp.y}, parent.angle);
     n.angle = parent.angle + t.local_euler_angles().z;
@@ -525,6 +518,7 @@ class Walker {
   Canvas& canvas_;
   Vec2 origin_;
   float scale_;
+  bool elements_;
 };
 
 // Marks each control element with whether a click at its centre reaches it.
@@ -540,7 +534,6 @@ void mark_hits(UiFrame& f) {
       if (auto* s = o->get_component<Slider>()) usable = s->usable();
       if (auto* j = o->get_component<Joystick>()) usable = j->is_active_and_enabled();
     }
-    e.usable = usable;
     const HitRegion* top = f.top_at(e.rect.center());
     e.hit = usable && top && top->object == e.control;
   }
@@ -548,7 +541,7 @@ void mark_hits(UiFrame& f) {
 
 }  // namespace
 
-UiFrame lay_out(World& world, const Screen& screen, double scene_age) {
+UiFrame lay_out(World& world, const Screen& screen, double scene_age, Elements elements) {
   UiFrame f;
   f.screen = screen;
   const Vec2 win{static_cast<float>(std::max(1, screen.width)),
@@ -572,13 +565,13 @@ UiFrame lay_out(World& world, const Screen& screen, double scene_age) {
     canvas->scale = scale;
     canvas->origin = {in.left, in.bottom};
     canvas->screen_size = glm::max(Vec2{1, 1}, win - Vec2{in.left + in.right, in.top + in.bottom});
-    Walker walker(f, *canvas, canvas->origin, scale);
+    Walker walker(f, *canvas, canvas->origin, scale, elements == Elements::Listed);
     walker.walk_canvas();
     hits.insert(hits.end(), walker.hits_.begin(), walker.hits_.end());
   }
   std::reverse(hits.begin(), hits.end());
   f.hits = std::move(hits);
-  mark_hits(f);
+  if (elements == Elements::Listed) mark_hits(f);
   // A new scene comes up out of the dark.
   if (scene_age >= 0 && scene_age < kFadeSeconds) {
     const float k = 1 - static_cast<float>(scene_age / kFadeSeconds);

@@ -47,10 +47,4 @@ bool UiFrame::reachable(Handle control) const {
   return false;
 }
 
-const UiElement* UiFrame::element(Handle object) const {
-  for (const auto& e : elements)
-    if (e.object == object) return &e;
-  return nullptr;
-}
-
 }  // namespace manja::engine

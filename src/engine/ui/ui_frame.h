@@ -67,8 +67,7 @@ struct UiElement {
   std::optional<Color> fg, bg;
   Style style = Style::None;
   Icon icon = Icon::None;
-  bool usable = false;  // a shown, interactable control
-  bool hit = false;     // a click at its centre would reach its control, and it is usable
+  bool hit = false;  // a click at its centre would reach its control, and it is usable
 };
 
 enum class HitKind { Button, Slider, Joystick, Scroll, Blocker };
@@ -96,13 +95,16 @@ struct UiFrame {
   const HitRegion* region_of(Handle object) const;
   // Whether a control would take a pointer at its centre (shown, not behind a dialog).
   bool reachable(Handle control) const;
-  const UiElement* element(Handle object) const;
 };
 
 // Lays out every shown canvas of the world for the screen (and tells each canvas its scale
 // and orientation, so scripts reading canvas units agree with what is drawn). `scene_age`,
-// real seconds since the scene started, draws its short fade-in over everything.
-UiFrame lay_out(World& world, const Screen& screen, double scene_age = 1e9);
+// real seconds since the scene started, draws its short fade-in over everything. The
+// elements cost a path and a plain text for every object; a renderer, which needs only the
+// ops and hits, skips them.
+enum class Elements { Listed, Skipped };
+UiFrame lay_out(World& world, const Screen& screen, double scene_age = 1e9,
+                Elements elements = Elements::Listed);
 
 // Canvases by sort order (the drawing order; equal orders keep creation order).
 std::vector<Canvas*> canvases_in_order(World& world);

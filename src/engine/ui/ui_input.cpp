@@ -38,6 +38,17 @@ bool has(const std::vector<Key>& keys, const std::set<Key>& held) {
   return false;
 }
 
+void remember(std::vector<Handle>& held, Handle h) {
+  if (std::find(held.begin(), held.end(), h) == held.end()) held.push_back(h);
+}
+
+// Lets go of what a key or pad button pressed, whatever now covers it.
+void release_held(std::vector<Handle>& held) {
+  for (Handle h : held)
+    if (auto* b = component<Button>(h); b && b->pressed()) b->release();
+  held.clear();
+}
+
 }  // namespace
 
 bool UiInput::reachable(Handle control) const {
@@ -141,26 +152,29 @@ void UiInput::key(World& world, Key k, bool down) {
     keys_.insert(k);
   else
     keys_.erase(k);
-  if (down && !repeat && is_back(k)) input().press_back();
+  if (!down) {
+    if (auto it = key_held_.find(k); it != key_held_.end()) {
+      release_held(it->second);
+      key_held_.erase(it);
+    }
+    return;
+  }
+  if (!repeat && is_back(k)) input().press_back();
   bool clicked = false;
   each_bound(world, [&](Binding& b, GameObject& o) {
     const bool up_key = std::find(b.keys_down.begin(), b.keys_down.end(), k) != b.keys_down.end();
     if (!b.has_key(k) && !up_key) return true;
     switch (b.action) {
       case Binding::Action::Hold:
-        if (auto* btn = o.get_component<Button>()) {
-          if (down && !repeat && btn->usable())
-            btn->press();
-          else if (!down && btn->pressed())
-            btn->release();
-        }
+        if (auto* btn = o.get_component<Button>(); btn && !repeat && btn->press())
+          remember(key_held_[k], o.handle());
         break;
       case Binding::Action::Click:
-        if (auto* btn = o.get_component<Button>(); btn && down && !repeat && !clicked)
+        if (auto* btn = o.get_component<Button>(); btn && !repeat && !clicked)
           clicked = btn->click();
         break;
       case Binding::Action::Step:
-        if (auto* s = o.get_component<Slider>(); s && down && s->usable())
+        if (auto* s = o.get_component<Slider>(); s && s->usable())
           s->set_value(s->value() +
                        (up_key ? -1.0f : 1.0f) * b.step * (s->max_value() - s->min_value()));
         break;
@@ -173,17 +187,21 @@ void UiInput::key(World& world, Key k, bool down) {
 
 void UiInput::pad_button(World& world, PadButton pb, bool down) {
   if (pb == PadButton::B && down) input().press_back();
+  if (!down) {
+    if (auto it = pad_held_.find(pb); it != pad_held_.end()) {
+      release_held(it->second);
+      pad_held_.erase(it);
+    }
+    return;
+  }
   bool clicked = false;
   each_bound(world, [&](Binding& b, GameObject& o) {
     if (!b.has_pad(pb)) return true;
     auto* btn = o.get_component<Button>();
     if (!btn) return true;
     if (b.action == Binding::Action::Hold) {
-      if (down && btn->usable() && !btn->pressed())
-        btn->press();
-      else if (!down && btn->pressed())
-        btn->release();
-    } else if (b.action == Binding::Action::Click && down && !clicked) {
+      if (!btn->pressed() && btn->press()) remember(pad_held_[pb], o.handle());
+    } else if (b.action == Binding::Action::Click && !clicked) {
       clicked = btn->click();
     }
     return true;
@@ -220,6 +238,8 @@ void UiInput::release_all(World& world) {
   }
   pointers_.clear();
   for (Key k : std::set<Key>(keys_)) key(world, k, false);
+  for (auto& [pb, held] : pad_held_) release_held(held);
+  pad_held_.clear();
   stick_ = {0, 0};
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/object.h"
@@ -57,6 +58,10 @@ class UiInput {
   std::shared_ptr<const UiFrame> frame_;
   std::map<long, Pointer> pointers_;
   std::set<Key> keys_;
+  // The hold buttons each key and pad button pressed: they are let go on its release even
+  // when a dialog came over them meanwhile.
+  std::map<Key, std::vector<Handle>> key_held_;
+  std::map<PadButton, std::vector<Handle>> pad_held_;
   Vec2 stick_{0, 0};
   Vec2 written_{0, 0};
 };
