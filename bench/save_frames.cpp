@@ -29,6 +29,17 @@ using Clock = std::chrono::steady_clock;
 
 using manja::bench::ScratchDir;
 
+// One level; false, having told the benchmark why, when it gave no result or saving failed.
+bool played(manja::app::AutoplayBot& bot, benchmark::State& state) {
+  try {
+    if (bot.play_level()) return true;
+    state.SkipWithError("no result");
+  } catch (const manja::app::SaveFailed& e) {
+    state.SkipWithError(e.what());
+  }
+  return false;
+}
+
 // Stands in for the renderer to mark each frame: the time from one render to the next is
 // one whole frame, its commit included; and the commits each store made in it.
 class FrameWatch final : public manja::engine::Renderer {
@@ -79,7 +90,7 @@ void BM_LevelOnDisk(benchmark::State& state) {
     manja::app::AutoplayBot bot(*host, 1, 1);
     const long long p0 = host->prefs().commits(), r0 = host->analytics().commits();
     const auto t0 = Clock::now();
-    if (!bot.play_level()) return state.SkipWithError("no result");
+    if (!played(bot, state)) return;
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
     prefs += host->prefs().commits() - p0;
     records += host->analytics().commits() - r0;
@@ -128,7 +139,7 @@ void BM_LevelInMemory(benchmark::State& state) {
     host.engine().set_renderer(&watch);
     manja::app::AutoplayBot bot(host, 1, 1);
     const auto t0 = Clock::now();
-    if (!bot.play_level()) return state.SkipWithError("no result");
+    if (!played(bot, state)) return;
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
     level_end.push_back(watch.level_end);
     host.engine().set_renderer(nullptr);

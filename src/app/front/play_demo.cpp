@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 
 #include "app/autoplay.h"
 #include "app/front/start_together.h"
 #include "app/game_host.h"
+#include "app/printable.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -158,7 +160,15 @@ int run_headless_demo(const OffscreenPlayOptions& o, std::ostream& out, std::ost
   }
   host.engine().set_renderer(&watcher);
   AutoplayBot bot(host, 1, o.seed);
-  const auto report = bot.play_level();
+  std::optional<LevelReport> report;
+  try {
+    report = bot.play_level();
+  } catch (const SaveFailed& e) {
+    host.engine().set_renderer(nullptr);
+    err << "manja play: stopped: " << printable(e.what())
+        << "; progress saved before this is kept\n";
+    return 1;
+  }
   host.engine().set_renderer(nullptr);
   if (report) out << format_report(*report) << "\n";
   for (const auto& path : watcher.written()) out << path << "\n";
