@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <random>
 
 #include "app/front/frame_loop.h"
 #include "app/front/start_together.h"
@@ -24,7 +25,7 @@ constexpr double kFrameSeconds = 1.0 / kFrameRate;
 
 }  // namespace
 
-int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err) {
+int run_window(const PlayOptions& o, std::ostream& out, std::ostream& err) {
   // Touches reach the game as touches, not as a second, synthetic mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -40,7 +41,7 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
 
   engine::set_log_echo(false);
   HostOptions host_options;
-  host_options.seed = o.seed;
+  host_options.seed = o.seed ? *o.seed : std::random_device{}();
   host_options.save_dir = o.save_dir;
   host_options.ads_test_panel = o.ads_test_panel;
   Started started = start_together([&] { return GameHost::open(host_options, err); }, frame, true,
