@@ -74,6 +74,8 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::ostrea
   auto host = std::make_unique<GameHost>(std::move(prefs.store), options.seed, setup,
                                          std::move(records.store));
   host->lock_ = std::move(lock);
+  host->engine().screen().width = options.width;
+  host->engine().screen().height = options.height;
   return host;
 }
 

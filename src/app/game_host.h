@@ -36,6 +36,8 @@ struct HostOptions {
   uint64_t seed = 0;
   std::optional<std::string> save_dir;  // else the default save folder
   bool ads_test_panel = false;          // the developer's ads test panel over every scene
+  // The screen the interface is laid out for (engine::Screen), from before anything is.
+  int width = 1280, height = 720;
 };
 
 class GameHost {
@@ -50,7 +52,7 @@ class GameHost {
   GameHost(const GameHost&) = delete;
 
   // Locks the save folder and opens its stores, printing their notices to `err`; on failure
-  // prints why and returns null.
+  // prints why and returns null. No frame has run.
   static std::unique_ptr<GameHost> open(const HostOptions& options, std::ostream& err);
 
   // One frame of `dt` seconds (the device clock runs on with it), then its commit. False

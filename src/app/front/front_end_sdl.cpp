@@ -41,14 +41,10 @@ class OffscreenDrawing final : public ConsoleDrawing {
 
 ConsoleStart start_console(const HostOptions& options, std::ostream& err) {
   ConsoleStart out;
-  // A script sees the game from its frame 0: none runs before the window is open.
-  auto renderer = sdl::OffscreenRenderer::create(1280, 720);
-  Started started = start_together([&] { return GameHost::open(options, err); }, renderer->frame(),
-                                   false, [&] { return renderer->start(&out.why); });
-  if (started.opened) {
-    out.drawing = std::make_unique<OffscreenDrawing>(std::move(renderer));
-  }
+  OffscreenStarted started = start_offscreen(options, err);
+  if (started.opened) out.drawing = std::make_unique<OffscreenDrawing>(std::move(started.renderer));
   out.host = std::move(started.host);
+  out.why = std::move(started.why);
   return out;
 }
 

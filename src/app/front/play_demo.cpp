@@ -129,18 +129,15 @@ bool start(const PlayOptions& o, Offscreen& run, std::ostream& err) {
   host_options.seed = o.seed.value_or(0);
   host_options.save_dir = dir;
   host_options.ads_test_panel = o.ads_test_panel;
-  run.renderer = sdl::OffscreenRenderer::create(o.width, o.height);
-  std::string why;
+  host_options.width = o.width;
+  host_options.height = o.height;
   // Frames are counted from the first: the game runs none before the window is open.
-  Started started =
-      start_together([&] { return GameHost::open(host_options, err); }, run.renderer->frame(),
-                     false, [&] { return run.renderer->start(&why); });
+  OffscreenStarted started = start_offscreen(host_options, err);
+  run.renderer = std::move(started.renderer);
   run.host = std::move(started.host);
   if (!run.host) return false;
-  run.host->engine().screen().width = o.width;
-  run.host->engine().screen().height = o.height;
   if (!started.opened) {
-    err << "manja play: cannot draw offscreen: " << why << "\n";
+    err << "manja play: cannot draw offscreen: " << started.why << "\n";
     return false;
   }
   return true;
