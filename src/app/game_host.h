@@ -59,8 +59,9 @@ class GameHost {
   // while saving fails (save_error() says why).
   bool step(float dt = kFrameTime);
   // Commits what the game wrote since the last commit to both stores (analytics records of a
-  // frame that also saved progress go with the next frame). While saving fails a new try
-  // waits a moment (kRetrySeconds), so a locked file does not stall every frame.
+  // frame that also saved progress go with the next frame). While a store refuses, its next
+  // try waits a moment (kRetrySeconds), so a locked file does not stall every frame; the
+  // other store goes on.
   bool commit();
   // Why saving fails now; empty while it works.
   std::string save_error() const;
@@ -86,7 +87,8 @@ class GameHost {
   std::unique_ptr<ads::sim::SimNetworks> ad_networks_;  // before the engine: scripts use them
   std::unique_ptr<analytics::LocalSdk> analytics_;
   std::unique_ptr<engine::Engine> engine_;  // last: scripts may still write prefs as it ends
-  std::chrono::steady_clock::time_point next_try_{};
+  // While a store refuses, when it is tried again.
+  std::chrono::steady_clock::time_point prefs_retry_at_{}, records_retry_at_{};
   bool records_waited_ = false;
 };
 
