@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -56,27 +57,37 @@ bool make_save(const fs::path& dir) {
               dir.string()}) > 0;
 }
 
-void BM_HeadlessConsoleStart(benchmark::State& state) {
+// Fresh processes on a save made by one played level: each iteration one run of the command
+// `args` gives for the save's folder.
+void runs_on_a_save(benchmark::State& state,
+                    const std::function<std::vector<std::string>(const fs::path&)>& args,
+                    const char* failed) {
   ScratchDir dir;
-  if (!make_save(dir.path())) return state.SkipWithError("no save to start on");
+  if (!make_save(dir.path())) return state.SkipWithError("no save to open");
   for (auto _ : state) {
-    const double s = run(
-        {(here() / "manja").string(), "console", "--seed", "1", "--save-dir", dir.path().string()});
-    if (s < 0) return state.SkipWithError("manja console failed");
+    const double s = run(args(dir.path()));
+    if (s < 0) return state.SkipWithError(failed);
     state.SetIterationTime(s);
   }
+}
+
+void BM_HeadlessConsoleStart(benchmark::State& state) {
+  runs_on_a_save(
+      state,
+      [](const fs::path& save) -> std::vector<std::string> {
+        return {(here() / "manja").string(), "console", "--seed", "1", "--save-dir", save.string()};
+      },
+      "manja console failed");
 }
 BENCHMARK(BM_HeadlessConsoleStart)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 void BM_MinimalSqliteOpen(benchmark::State& state) {
-  ScratchDir dir;
-  if (!make_save(dir.path())) return state.SkipWithError("no save to open");
-  for (auto _ : state) {
-    const double s =
-        run({(here() / "bench_min_open").string(), (dir.path() / "prefs.db").string()});
-    if (s < 0) return state.SkipWithError("the minimal program failed");
-    state.SetIterationTime(s);
-  }
+  runs_on_a_save(
+      state,
+      [](const fs::path& save) -> std::vector<std::string> {
+        return {(here() / "bench_min_open").string(), (save / "prefs.db").string()};
+      },
+      "the minimal program failed");
 }
 BENCHMARK(BM_MinimalSqliteOpen)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 

@@ -3,9 +3,7 @@
 // the difference; plus a cached read.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "backends/sqlite/sqlite_pref_store.h"
@@ -14,8 +12,6 @@
 #include "scratch_dir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using manja::bench::ScratchDir;
 

@@ -1,13 +1,11 @@
 // Saving as the game does it, on the real disk: a level played by the bot through a game
 // opened on an on-disk save folder. Reported per level: durable commits of each store (one
 // sync each), the most of them in any one frame, and the frame that ends the level beside a
-// single durable write of the same store (BM_SingleDurableWrite).
+// single durable write of the same store (as bench_prefs_write's BM_PrefWrite makes one).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,10 +22,20 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 using manja::bench::ScratchDir;
+
+// One level; false, having told the benchmark why, when it gave no result or saving failed.
+bool played(manja::app::AutoplayBot& bot, benchmark::State& state) {
+  try {
+    if (bot.play_level()) return true;
+    state.SkipWithError("no result");
+  } catch (const manja::app::SaveFailed& e) {
+    state.SkipWithError(e.what());
+  }
+  return false;
+}
 
 // Stands in for the renderer to mark each frame: the time from one render to the next is
 // one whole frame, its commit included; and the commits each store made in it.
@@ -64,6 +72,18 @@ class FrameWatch final : public manja::engine::Renderer {
   long long last_prefs_ = 0, last_records_ = 0;
 };
 
+// One level played by the bot on `host` under `watch`, the iteration's time; false when it
+// gave none (the benchmark was told why).
+bool timed_level(manja::app::GameHost& host, FrameWatch& watch, benchmark::State& state) {
+  host.engine().set_renderer(&watch);
+  manja::app::AutoplayBot bot(host, 1, 1);
+  const auto t0 = Clock::now();
+  if (!played(bot, state)) return false;
+  state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+  host.engine().set_renderer(nullptr);
+  return true;
+}
+
 void BM_LevelOnDisk(benchmark::State& state) {
   manja::engine::set_log_echo(false);
   double slowest = 0;
@@ -75,23 +95,18 @@ void BM_LevelOnDisk(benchmark::State& state) {
     auto host = manja::app::GameHost::open({1, (dir.path() / "save").string()}, err);
     if (!host) return state.SkipWithError(err.str().c_str());
     FrameWatch watch(*host);
-    host->engine().set_renderer(&watch);
-    manja::app::AutoplayBot bot(*host, 1, 1);
     const long long p0 = host->prefs().commits(), r0 = host->analytics().commits();
-    const auto t0 = Clock::now();
-    if (!bot.play_level()) return state.SkipWithError("no result");
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    if (!timed_level(*host, watch, state)) return;
     prefs += host->prefs().commits() - p0;
     records += host->analytics().commits() - r0;
     slowest = std::max(slowest, watch.slowest);
     level_end.push_back(watch.level_end);
     // The unit, on the same store and disk at the same moment: one value, durably committed.
-    host->engine().set_renderer(nullptr);
     std::vector<double> singles;
     for (int i = 0; i < 9; ++i) {
       const auto w0 = Clock::now();
-      host->prefs().set_int("BENCH_PROBE", i);
-      host->prefs().commit();
+      if (!manja::bench::durable_write(host->prefs(), "BENCH_PROBE", i))
+        return state.SkipWithError(host->prefs().save_error().c_str());
       singles.push_back(std::chrono::duration<double>(Clock::now() - w0).count());
     }
     std::sort(singles.begin(), singles.end());
@@ -125,24 +140,13 @@ void BM_LevelInMemory(benchmark::State& state) {
   for (auto _ : state) {
     manja::app::GameHost host(std::make_unique<manja::platform::MemoryPrefBackend>(), 1);
     FrameWatch watch(host);
-    host.engine().set_renderer(&watch);
-    manja::app::AutoplayBot bot(host, 1, 1);
-    const auto t0 = Clock::now();
-    if (!bot.play_level()) return state.SkipWithError("no result");
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    if (!timed_level(host, watch, state)) return;
     level_end.push_back(watch.level_end);
-    host.engine().set_renderer(nullptr);
   }
   std::sort(level_end.begin(), level_end.end());
   state.counters["level_end_frame_ms_median"] = level_end[level_end.size() / 2] * 1e3;
 }
 BENCHMARK(BM_LevelInMemory)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-
-// One durable commit of one value: the unit the slowest frame is measured in.
-void BM_SingleDurableWrite(benchmark::State& state) {
-  manja::bench::durable_pref_writes(state);
-}
-BENCHMARK(BM_SingleDurableWrite)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backends/sdl/png_file.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ void BM_ScreenshotWrite(benchmark::State& state) {
     state.SkipWithError("no reference picture");
     return;
   }
-  const std::string path = (fs::temp_directory_path() / "manja-bench-shot.png").string();
+  manja::bench::ScratchDir dir;
+  if (dir.path().empty()) return state.SkipWithError("no scratch folder");
+  const std::string path = (dir.path() / "shot.png").string();
   constexpr int kBand = 32;
   const size_t row = static_cast<size_t>(p.width) * 4;
   size_t held = 0;
@@ -69,7 +72,6 @@ void BM_ScreenshotWrite(benchmark::State& state) {
   state.counters["file_kB"] = static_cast<double>(fs::file_size(path)) / 1024;
   state.counters["held_kB"] = static_cast<double>(held) / 1024;
   state.counters["frame_kB"] = static_cast<double>(p.rgba.size()) / 1024;
-  fs::remove(path);
 }
 BENCHMARK(BM_ScreenshotWrite)->Unit(benchmark::kMillisecond);
 

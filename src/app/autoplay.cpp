@@ -88,8 +88,8 @@ double LevelTotals::won_share() const {
 }
 
 AutoplayBot::AutoplayBot(GameHost& host, float skill, uint64_t seed, AutoplayStyle style)
-    : host_(host), skill_(std::clamp(skill, 0.0f, 1.0f)), style_(style), rng_(seed ^ 0x626f74ULL) {
-  if (style_ == AutoplayStyle::Novice)
+    : host_(host), skill_(std::clamp(skill, 0.0f, 1.0f)), rng_(seed ^ 0x626f74ULL) {
+  if (style == AutoplayStyle::Novice)
     novice_ =
         std::make_unique<NovicePlayer>(scenes::kite_fly::player_string_colours().front(), seed);
 }
@@ -302,7 +302,6 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
   if (options.runs <= 1) {
     auto host = GameHost::open({options.seed, options.save_dir}, err);
     if (!host) return 1;
-    engine::set_log_echo(false);
     if (!play_levels(*host, options, options.seed, totals, out, err)) return 1;
     print_summary(out, fmt::format("{} levels, ", options.levels), totals);
     return 0;
@@ -311,7 +310,6 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
     const uint64_t seed = options.seed + static_cast<uint64_t>(run);
     out << "run " << run + 1 << " (seed " << seed << ")\n";
     GameHost host(std::make_unique<platform::MemoryPrefBackend>(), seed);
-    engine::set_log_echo(false);
     if (!play_levels(host, options, seed, totals, out, err)) return 1;
   }
   print_summary(out, fmt::format("{} runs of {} levels, ", options.runs, options.levels), totals);

@@ -97,7 +97,6 @@ class AutoplayBot {
 
   GameHost& host_;
   float skill_;
-  AutoplayStyle style_;
   std::unique_ptr<NovicePlayer> novice_;
   std::function<void()> observer_;
   std::mt19937_64 rng_;

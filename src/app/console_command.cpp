@@ -28,8 +28,8 @@ CommandSpec console_command() {
                 sub.add_option("--size", *size, "Window size for layout and drawing, WxH");
             return [=] {
               if (size_opt->count() && !parse_size(*size, opts->width, opts->height)) {
-                std::cerr << "manja console: bad --size '" << *size
-                          << "': expected WxH, each side 16..8192 (1280x720)\n";
+                std::cerr << "manja console: bad --size '" << *size << "': expected WxH, each side "
+                          << kMinSide << ".." << kMaxSide << " (1280x720)\n";
                 return 2;
               }
               if (seed_opt->count()) opts->seed = *seed;

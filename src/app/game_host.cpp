@@ -74,6 +74,8 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::ostrea
   auto host = std::make_unique<GameHost>(std::move(prefs.store), options.seed, setup,
                                          std::move(records.store));
   host->lock_ = std::move(lock);
+  host->engine().screen().width = options.width;
+  host->engine().screen().height = options.height;
   return host;
 }
 
@@ -83,27 +85,42 @@ bool GameHost::step(float dt) {
   return commit();
 }
 
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// One store's commit, unless it refused the last one less than kRetrySeconds ago.
+template <typename Commit>
+bool commit_unless_waiting(bool failing, SteadyClock::time_point& retry_at,
+                           SteadyClock::time_point now, const Commit& commit) {
+  if (failing && now < retry_at) return false;
+  if (commit()) return true;
+  retry_at = now + std::chrono::duration_cast<SteadyClock::duration>(
+                       std::chrono::duration<double>(GameHost::kRetrySeconds));
+  return false;
+}
+
+}  // namespace
+
 bool GameHost::commit() {
-  const bool failing = !save_error().empty();
-  const auto now = std::chrono::steady_clock::now();
-  if (failing && now < next_try_) return false;
-  // Both, even when the first refuses: the other's records need not wait for it. A frame
-  // that saved progress leaves its analytics records to the next frame, so that it waits for
-  // one sync, not two (on one disk two syncs take twice as long, side by side or not); they
-  // wait one frame at most.
-  const bool saving_progress = prefs_->uncommitted();
-  const bool prefs_ok = prefs_->commit();
-  bool records_ok = true;
+  const auto now = SteadyClock::now();
+  // Each store waits out only its own refusal: the other's records need not wait for it. A
+  // frame that saved progress leaves its analytics records to the next frame, so that it
+  // waits for one sync, not two (on one disk two syncs take twice as long, side by side or
+  // not); they wait one frame at most.
+  const bool saving_progress =
+      prefs_->uncommitted() && !(prefs_->failed() && now < prefs_retry_at_);
+  const bool prefs_ok = commit_unless_waiting(prefs_->failed(), prefs_retry_at_, now,
+                                              [&] { return prefs_->commit(); });
+  bool records_ok = analytics_->save_error().empty();
   if (saving_progress && analytics_->has_unsaved() && !records_waited_) {
     records_waited_ = true;
   } else {
     records_waited_ = false;
-    records_ok = analytics_->commit();
+    records_ok = commit_unless_waiting(!analytics_->save_error().empty(), records_retry_at_, now,
+                                       [&] { return analytics_->commit(); });
   }
-  if (prefs_ok && records_ok) return true;
-  next_try_ = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                        std::chrono::duration<double>(kRetrySeconds));
-  return false;
+  return prefs_ok && records_ok;
 }
 
 std::string GameHost::save_error() const {

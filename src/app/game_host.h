@@ -36,6 +36,8 @@ struct HostOptions {
   uint64_t seed = 0;
   std::optional<std::string> save_dir;  // else the default save folder
   bool ads_test_panel = false;          // the developer's ads test panel over every scene
+  // The screen the interface is laid out for (engine::Screen), from before anything is.
+  int width = 1280, height = 720;
 };
 
 class GameHost {
@@ -50,15 +52,16 @@ class GameHost {
   GameHost(const GameHost&) = delete;
 
   // Locks the save folder and opens its stores, printing their notices to `err`; on failure
-  // prints why and returns null.
+  // prints why and returns null. No frame has run.
   static std::unique_ptr<GameHost> open(const HostOptions& options, std::ostream& err);
 
   // One frame of `dt` seconds (the device clock runs on with it), then its commit. False
   // while saving fails (save_error() says why).
   bool step(float dt = kFrameTime);
   // Commits what the game wrote since the last commit to both stores (analytics records of a
-  // frame that also saved progress go with the next frame). While saving fails a new try
-  // waits a moment (kRetrySeconds), so a locked file does not stall every frame.
+  // frame that also saved progress go with the next frame). While a store refuses, its next
+  // try waits a moment (kRetrySeconds), so a locked file does not stall every frame; the
+  // other store goes on.
   bool commit();
   // Why saving fails now; empty while it works.
   std::string save_error() const;
@@ -84,7 +87,8 @@ class GameHost {
   std::unique_ptr<ads::sim::SimNetworks> ad_networks_;  // before the engine: scripts use them
   std::unique_ptr<analytics::LocalSdk> analytics_;
   std::unique_ptr<engine::Engine> engine_;  // last: scripts may still write prefs as it ends
-  std::chrono::steady_clock::time_point next_try_{};
+  // While a store refuses, when it is tried again.
+  std::chrono::steady_clock::time_point prefs_retry_at_{}, records_retry_at_{};
   bool records_waited_ = false;
 };
 

@@ -36,7 +36,8 @@ CommandSpec play_command() {
           PlayOptions play;
           if (size->count() && !parse_size(o->size, play.width, play.height)) {
             std::cerr << "manja play: bad --size '" << printable(o->size)
-                      << "': expected WxH, each side 16..8192 (1280x720)\n";
+                      << "': expected WxH, each side " << kMinSide << ".." << kMaxSide
+                      << " (1280x720)\n";
             return 2;
           }
           const FrontEnd* front = linked_front_end();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/openable_url.h"
+
 namespace manja::platform {
 
 struct LocalTime {
@@ -47,6 +49,33 @@ class Haptics {
   virtual void medium() = 0;
 };
 
+// Haptics that stand in front of another (the recording one the console reads): each pattern
+// goes on to it first, then to the front end's own hook.
+class HapticsInFront : public Haptics {
+ public:
+  explicit HapticsInFront(Haptics& behind) : behind_(behind) {}
+  void success() final {
+    behind_.success();
+    on_success();
+  }
+  void failure() final {
+    behind_.failure();
+    on_failure();
+  }
+  void medium() final {
+    behind_.medium();
+    on_medium();
+  }
+
+ protected:
+  virtual void on_success() = 0;
+  virtual void on_failure() = 0;
+  virtual void on_medium() = 0;
+
+ private:
+  Haptics& behind_;
+};
+
 struct AppIdentity {
   std::string product_name;
   std::string identifier;
@@ -79,14 +108,22 @@ class Device {
 };
 
 // A device that stands in front of another (the recording one the console reads): each call
-// goes on to it, and a front end overrides the calls it also carries out itself.
+// goes on to it first. A front end carries out vibrate, share and the addresses it may open
+// in the hooks; the one behind refuses (and logs) any other address.
 class DeviceInFront : public Device {
  public:
   explicit DeviceInFront(Device& behind) : behind_(behind) {}
-  void vibrate() override { behind_.vibrate(); }
-  void open_url(std::string_view url) override { behind_.open_url(url); }
-  void share(std::string_view subject, std::string_view text) override {
+  void vibrate() final {
+    behind_.vibrate();
+    on_vibrate();
+  }
+  void open_url(std::string_view url) final {
+    behind_.open_url(url);
+    if (is_openable_url(url)) on_open_url(url);
+  }
+  void share(std::string_view subject, std::string_view text) final {
     behind_.share(subject, text);
+    on_share(subject, text);
   }
   void quit() override { behind_.quit(); }
   void set_sleep_timeout(int seconds) override { behind_.set_sleep_timeout(seconds); }
@@ -94,7 +131,9 @@ class DeviceInFront : public Device {
   SystemInfo system_info() override { return behind_.system_info(); }
 
  protected:
-  Device& behind() { return behind_; }
+  virtual void on_vibrate() {}
+  virtual void on_open_url(std::string_view) {}
+  virtual void on_share(std::string_view, std::string_view) {}
 
  private:
   Device& behind_;

@@ -1,5 +1,6 @@
 // Runs the built program as a user would and checks its exit status and messages.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <array>
@@ -16,9 +17,11 @@ struct Result {
   std::string output;  // stdout and stderr together
 };
 
-// Arguments and input are fixed test strings; input is a printf format (\n ends a line).
-Result run_manja(const std::string& args, const std::string& input = "") {
-  std::string cmd = std::string("printf '") + input + "' | " + MANJA_BINARY + " " + args + " 2>&1";
+// Arguments and input are fixed test strings; input is a printf format (\n ends a line);
+// `before` is shell run first (a cd, an export).
+Result run_manja(const std::string& args, const std::string& input = "",
+                 const std::string& before = "") {
+  std::string cmd = before + "printf '" + input + "' | " + MANJA_BINARY + " " + args + " 2>&1";
   Result r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -79,6 +82,24 @@ TEST(Cli, ConsoleReadsStandardInputAndStrictFailsWithStatusOne) {
   Result strict = run_manja("console --strict --save-dir " + dir, "scene nope\\nscene\\n");
   EXPECT_EQ(strict.status, 1);
   EXPECT_EQ(strict.output.find("= ZP_Home"), std::string::npos) << strict.output;
+}
+
+// Without a display `play` runs the demo on the real save; when it can no longer save (the
+// save held locked by another program) it stops with status 1 saying why, as autoplay does.
+TEST(Cli, TheHeadlessDemoStopsNamingWhyWhenItCannotSave) {
+  manja::test_support::TempDir dir;
+  const std::string save = (dir.path() / "save").string();
+  ASSERT_EQ(run_manja("console --save-dir " + save, "quit\\n").status, 0);
+  sqlite3* db = nullptr;
+  sqlite3_open((save + "/prefs.db").c_str(), &db);
+  ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Result r = run_manja("play --seed 3 --save-dir " + save, "",
+                       "cd " + dir.path().string() + " && export SDL_VIDEODRIVER=offscreen && ");
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("manja play: stopped: "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("holds a lock"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -22,6 +22,16 @@ class LogCapture : public engine::LogSink {
   Lines lines;
 };
 
+// A front end's device in front of the recording one: what its hooks were asked to open.
+class FrontDevice final : public platform::DeviceInFront {
+ public:
+  using DeviceInFront::DeviceInFront;
+  Lines opened;
+
+ private:
+  void on_open_url(std::string_view url) override { opened.emplace_back(url); }
+};
+
 TEST(HeadlessDeviceTest, RequestsAreConsoleLines) {
   HeadlessPlatform p;
   p.device().open_url("https://store.example.com/app?id=com.manja.kitefight");
@@ -69,6 +79,14 @@ TEST(HeadlessDeviceTest, OnlyWebAddressesAreOpened) {
     if (!c.opens && !log.lines.empty()) {
       EXPECT_NE(log.lines[0].find("DEVICE: refused"), std::string::npos) << log.lines[0];
     }
+    // A front end's device opens the same addresses, and a refusal is logged once, not
+    // once by each device.
+    FrontDevice front(p.device());
+    LogCapture front_log;
+    front.open_url(c.url);
+    EXPECT_EQ(front.opened, c.opens ? Lines{c.url} : Lines{}) << c.url;
+    EXPECT_EQ(p.take_requests().size(), c.opens ? 1u : 0u) << c.url;
+    EXPECT_EQ(front_log.lines.size(), c.opens ? 0u : 1u) << c.url;
   }
 }
 

@@ -29,8 +29,6 @@ std::string rect_text(const engine::Rect& r, int height) {
                      static_cast<long>(std::lround(r.size().y)));
 }
 
-}  // namespace
-
 std::string describe_element(const engine::UiElement& e, int height) {
   std::string line = e.path + " kind=" + e.kind + " rect=" + rect_text(e.rect, height);
   if (!e.text.empty()) line += " text=" + json_quote(e.text);
@@ -42,6 +40,8 @@ std::string describe_element(const engine::UiElement& e, int height) {
   if (e.icon != engine::Icon::None) line += " icon=" + std::string(engine::icon_name(e.icon));
   return line;
 }
+
+}  // namespace
 
 void cmd_ui(Session& s, const Line& line, Reply& reply) {
   need_args(line, 0, 0);

@@ -55,6 +55,8 @@ void cmd_obj(Session& s, const Line& line, Reply& reply) {
   reply.data.push_back(describe_object(s.require(line.args[0].text)));
 }
 
+namespace {
+
 // Where a 3D object lies in the view: "x,y,in_front", x and y 0..1 from the bottom left.
 std::string screen_position(Session& s, const engine::GameObject& o, std::string_view name) {
   auto* cam = engine::Camera::main(s.host().engine().world());
@@ -64,6 +66,8 @@ std::string screen_position(Session& s, const engine::GameObject& o, std::string
   const engine::Vec3 v = cam->world_to_viewport_point(o.transform()->position());
   return format_number(v.x) + "," + format_number(v.y) + "," + (v.z > 0 ? "1" : "0");
 }
+
+}  // namespace
 
 void cmd_prop(Session& s, const Line& line, Reply& reply) {
   need_args(line, 2, 2);

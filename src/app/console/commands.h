@@ -55,7 +55,6 @@ void cmd_requests(Session&, const Line&, Reply&);
 void cmd_expect(Session&, const Line&, Reply&);
 void cmd_quit(Session&, const Line&, Reply&);
 void cmd_screenshot(Session&, const Line&, Reply&);
-void cmd_ui(Session&, const Line&, Reply&);
 
 void cmd_obj(Session&, const Line&, Reply&);
 void cmd_prop(Session&, const Line&, Reply&);

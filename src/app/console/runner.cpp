@@ -39,6 +39,8 @@ int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& o
   host_options.seed = options.seed ? *options.seed : std::random_device{}();
   host_options.save_dir = options.save_dir;
   host_options.ads_test_panel = options.ads_test_panel;
+  host_options.width = options.width;
+  host_options.height = options.height;
   std::unique_ptr<ConsoleDrawing> drawing;  // outlives the game
   std::unique_ptr<GameHost> host;
   if (options.render) {
@@ -52,8 +54,6 @@ int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& o
     host = GameHost::open(host_options, err);
   }
   if (!host) return 1;
-  host->engine().screen().width = options.width;
-  host->engine().screen().height = options.height;
 
   Console console(*host);
   console.session().set_drawing(drawing.get());

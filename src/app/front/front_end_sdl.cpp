@@ -1,7 +1,6 @@
 // The front end linked in: the window, the offscreen runs of `play` and the console's
 // offscreen drawing, on SDL2 and GL.
 #include <iostream>
-#include <random>
 
 #include "app/front/play_demo.h"
 #include "app/front/play_window.h"
@@ -15,28 +14,14 @@ namespace manja::app {
 namespace {
 
 int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
-  OffscreenPlayOptions off;
-  off.width = o.width, off.height = o.height;
-  off.save_dir = o.save_dir;
-  if (o.seed) off.seed = *o.seed;
-  off.ads_test_panel = o.ads_test_panel;
-  if (o.shot_dir) {
-    off.shot_dir = *o.shot_dir;
-    off.frames = o.frames;
-    return run_screenshot_frames(off, out, err);
-  }
+  if (o.shot_dir) return run_screenshot_frames(o, out, err);
   if (!sdl::display_available()) {
     out << "manja play: no display here; running the headless demo, "
-           "screenshots go to ./manja-shots/\n";
-    return run_headless_demo(off, out, err);
+           "screenshots go to ./"
+        << kDemoShotDir << "/\n";
+    return run_headless_demo(o, out, err);
   }
-  WindowPlayOptions win;
-  win.fullscreen = o.fullscreen;
-  win.width = o.width, win.height = o.height;
-  win.save_dir = o.save_dir;
-  win.ads_test_panel = o.ads_test_panel;
-  win.seed = o.seed ? *o.seed : std::random_device{}();
-  return run_window(win, out, err);
+  return run_window(o, out, err);
 }
 
 class OffscreenDrawing final : public ConsoleDrawing {
@@ -56,14 +41,10 @@ class OffscreenDrawing final : public ConsoleDrawing {
 
 ConsoleStart start_console(const HostOptions& options, std::ostream& err) {
   ConsoleStart out;
-  // A script sees the game from its frame 0: none runs before the window is open.
-  auto renderer = sdl::OffscreenRenderer::create(1280, 720);
-  Started started = start_together([&] { return GameHost::open(options, err); }, renderer->frame(),
-                                   false, [&] { return renderer->start(&out.why); });
-  if (started.opened) {
-    out.drawing = std::make_unique<OffscreenDrawing>(std::move(renderer));
-  }
+  OffscreenStarted started = start_offscreen(options, err);
+  if (started.opened) out.drawing = std::make_unique<OffscreenDrawing>(std::move(started.renderer));
   out.host = std::move(started.host);
+  out.why = std::move(started.why);
   return out;
 }
 

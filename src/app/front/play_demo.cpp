@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <set>
 
 #include "app/autoplay.h"
 #include "app/front/start_together.h"
 #include "app/game_host.h"
+#include "app/printable.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -105,11 +107,15 @@ struct Offscreen {
   SaveFolder save;
 };
 
-bool start(const OffscreenPlayOptions& o, Offscreen& run, std::ostream& err) {
+std::string shot_dir(const PlayOptions& o) {
+  return o.shot_dir.value_or(kDemoShotDir);
+}
+
+bool start(const PlayOptions& o, Offscreen& run, std::ostream& err) {
   std::error_code ec;
-  fs::create_directories(o.shot_dir, ec);
+  fs::create_directories(shot_dir(o), ec);
   if (ec) {
-    err << "manja play: cannot make " << o.shot_dir << ": " << ec.message() << "\n";
+    err << "manja play: cannot make " << shot_dir(o) << ": " << ec.message() << "\n";
     return false;
   }
   run.save.given = o.save_dir;
@@ -120,21 +126,18 @@ bool start(const OffscreenPlayOptions& o, Offscreen& run, std::ostream& err) {
   }
   engine::set_log_echo(false);
   HostOptions host_options;
-  host_options.seed = o.seed;
+  host_options.seed = o.seed.value_or(0);
   host_options.save_dir = dir;
   host_options.ads_test_panel = o.ads_test_panel;
-  run.renderer = sdl::OffscreenRenderer::create(o.width, o.height);
-  std::string why;
+  host_options.width = o.width;
+  host_options.height = o.height;
   // Frames are counted from the first: the game runs none before the window is open.
-  Started started =
-      start_together([&] { return GameHost::open(host_options, err); }, run.renderer->frame(),
-                     false, [&] { return run.renderer->start(&why); });
+  OffscreenStarted started = start_offscreen(host_options, err);
+  run.renderer = std::move(started.renderer);
   run.host = std::move(started.host);
   if (!run.host) return false;
-  run.host->engine().screen().width = o.width;
-  run.host->engine().screen().height = o.height;
   if (!started.opened) {
-    err << "manja play: cannot draw offscreen: " << why << "\n";
+    err << "manja play: cannot draw offscreen: " << started.why << "\n";
     return false;
   }
   return true;
@@ -142,11 +145,11 @@ bool start(const OffscreenPlayOptions& o, Offscreen& run, std::ostream& err) {
 
 }  // namespace
 
-int run_headless_demo(const OffscreenPlayOptions& o, std::ostream& out, std::ostream& err) {
+int run_headless_demo(const PlayOptions& o, std::ostream& out, std::ostream& err) {
   Offscreen run;
   if (!start(o, run, err)) return 1;
   GameHost& host = *run.host;
-  ShotWatcher watcher(host, *run.renderer, o.shot_dir, out);
+  ShotWatcher watcher(host, *run.renderer, shot_dir(o), out);
   auto& world = host.engine().world();
   for (int i = 0; i < 90; ++i) host.step();
   watcher.shot(world, "home");
@@ -157,8 +160,16 @@ int run_headless_demo(const OffscreenPlayOptions& o, std::ostream& out, std::ost
     for (int i = 0; i < 10; ++i) host.step();
   }
   host.engine().set_renderer(&watcher);
-  AutoplayBot bot(host, 1, o.seed);
-  const auto report = bot.play_level();
+  AutoplayBot bot(host, 1, o.seed.value_or(0));
+  std::optional<LevelReport> report;
+  try {
+    report = bot.play_level();
+  } catch (const SaveFailed& e) {
+    host.engine().set_renderer(nullptr);
+    err << "manja play: stopped: " << printable(e.what())
+        << "; progress saved before this is kept\n";
+    return 1;
+  }
   host.engine().set_renderer(nullptr);
   if (report) out << format_report(*report) << "\n";
   for (const auto& path : watcher.written()) out << path << "\n";
@@ -167,7 +178,7 @@ int run_headless_demo(const OffscreenPlayOptions& o, std::ostream& out, std::ost
   return report ? 0 : 1;
 }
 
-int run_screenshot_frames(const OffscreenPlayOptions& o, std::ostream& out, std::ostream& err) {
+int run_screenshot_frames(const PlayOptions& o, std::ostream& out, std::ostream& err) {
   Offscreen run;
   if (!start(o, run, err)) return 1;
   GameHost& host = *run.host;
@@ -181,7 +192,7 @@ int run_screenshot_frames(const OffscreenPlayOptions& o, std::ostream& out, std:
     if (!at.count(i)) continue;
     char name[32];
     std::snprintf(name, sizeof name, "frame_%05d.png", i);
-    const std::string path = (fs::path(o.shot_dir) / name).string();
+    const std::string path = (fs::path(shot_dir(o)) / name).string();
     std::string why;
     if (!run.renderer->screenshot(world, path, &why)) {
       err << "manja play: " << why << "\n";

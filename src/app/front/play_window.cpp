@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <ostream>
+#include <random>
 
+#include "app/front/frame_loop.h"
 #include "app/front/start_together.h"
 #include "app/game_host.h"
 #include "backends/desktop/desktop_device.h"
@@ -20,29 +22,10 @@ namespace manja::app {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / kFrameRate;
-constexpr double kNoticeSeconds = 2.5;
-
-// What the player reads while saving fails: that progress is not kept, and why, in words.
-std::string save_notice(const std::string& why) {
-  std::string cause = "the save file cannot be written";
-  if (why.find("disk is full") != std::string::npos)
-    cause = "the disk is full";
-  else if (why.find("holds a lock") != std::string::npos)
-    cause = "another program is using the save file";
-  else if (why.find("permission") != std::string::npos ||
-           why.find("read-only") != std::string::npos)
-    cause = "the save file is read-only";
-  return "Cannot save your progress: " + cause + ". Still trying.";
-}
-
-bool toggles_fullscreen(const SDL_KeyboardEvent& k) {
-  return k.keysym.sym == SDLK_F11 ||
-         (k.keysym.sym == SDLK_RETURN && (k.keysym.mod & KMOD_ALT) != 0);
-}
 
 }  // namespace
 
-int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err) {
+int run_window(const PlayOptions& o, std::ostream& out, std::ostream& err) {
   // Touches reach the game as touches, not as a second, synthetic mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -58,7 +41,7 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
 
   engine::set_log_echo(false);
   HostOptions host_options;
-  host_options.seed = o.seed;
+  host_options.seed = o.seed ? *o.seed : std::random_device{}();
   host_options.save_dir = o.save_dir;
   host_options.ads_test_panel = o.ads_test_panel;
   Started started = start_together([&] { return GameHost::open(host_options, err); }, frame, true,
@@ -89,48 +72,20 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
   if (!audio) err << "manja play: " << why << "; playing without sound\n";
   engine.set_renderer(&frame);
 
-  std::string notice;
-  double notice_until = 0;
+  NoticeLine notice;
   std::string said_save_problem;
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
   while (running && !plat.quit_requested()) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    pump_events(*window, engine, input, [&](const SDL_Event& e) {
       if (e.type == SDL_QUIT) running = false;
-      if (e.type == SDL_KEYDOWN && toggles_fullscreen(e.key)) {
-        window->toggle_fullscreen();
-        continue;
-      }
-      if (e.type == SDL_WINDOWEVENT) {
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            engine.set_focus(true);
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            engine.ui_input().release_all(engine.world());
-            engine.set_focus(false);
-            break;
-          case SDL_WINDOWEVENT_MINIMIZED:
-            engine.set_paused(true);
-            break;
-          case SDL_WINDOWEVENT_RESTORED:
-            engine.set_paused(false);
-            break;
-          default:
-            break;
-        }
-      }
-      input.handle(e);
-    }
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window->handle(), &ww, &wh);
-    frame.set_size(window->width(), window->height());
-    engine.screen().width = window->width();
-    engine.screen().height = window->height();
-    input.set_view(window->width(), window->height(), ww, wh);
-    input.update();
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        engine.set_paused(true);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_RESTORED)
+        engine.set_paused(false);
+    });
+    fit_to_window(*window, frame, engine, input);
     host->services().use_haptics(input.has_rumble() ? &pad_haptics : nullptr);
 
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -139,20 +94,12 @@ int run_window(const WindowPlayOptions& o, std::ostream& out, std::ostream& err)
     // The frame's writes are committed before it is shown.
     host->step(static_cast<float>(dt));
     if (audio) audio->sync(engine.world());
-    if (desktop.notice() != notice) {
-      notice = desktop.notice();
-      notice_until = engine.time().unscaled_time + kNoticeSeconds;
-    }
     const std::string save_problem = host->save_error();
     if (save_problem != said_save_problem) {
       if (!save_problem.empty()) err << "manja play: " << save_problem << "\n";
       said_save_problem = save_problem;
     }
-    // The game goes on and keeps trying; the player must know it is not being kept.
-    if (!save_problem.empty())
-      frame.set_notice(save_notice(save_problem));
-    else
-      frame.set_notice(engine.time().unscaled_time < notice_until ? notice : std::string());
+    frame.set_notice(notice.update(engine.time().unscaled_time, desktop.notice(), save_problem));
     window->swap();
     // Vsync paces most displays; this caps faster ones (and vsync-less drivers) at 60.
     const double spent = (SDL_GetPerformanceCounter() - now) / freq;

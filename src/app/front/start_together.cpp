@@ -35,4 +35,15 @@ Started start_together(const std::function<std::unique_ptr<GameHost>()>& build,
   return s;
 }
 
+OffscreenStarted start_offscreen(const HostOptions& options, std::ostream& err) {
+  OffscreenStarted out;
+  out.renderer = sdl::OffscreenRenderer::create(options.width, options.height);
+  Started started =
+      start_together([&] { return GameHost::open(options, err); }, out.renderer->frame(), false,
+                     [&] { return out.renderer->start(&out.why); });
+  out.host = std::move(started.host);
+  out.opened = started.opened;
+  return out;
+}
+
 }  // namespace manja::app

@@ -4,10 +4,13 @@
 // is built on a worker thread while the window opens here (windows belong to the thread
 // that pumps their events).
 #include <functional>
+#include <iosfwd>
 #include <memory>
+#include <string>
 
 #include "app/game_host.h"
 #include "backends/sdl/frame_renderer.h"
+#include "backends/sdl/offscreen.h"
 
 namespace manja::app {
 
@@ -23,5 +26,16 @@ struct Started {
 Started start_together(const std::function<std::unique_ptr<GameHost>()>& build,
                        sdl::FrameRenderer& frame, bool first_frame,
                        const std::function<bool()>& open);
+
+struct OffscreenStarted {
+  std::unique_ptr<sdl::OffscreenRenderer> renderer;  // drawing at the game's screen size
+  std::unique_ptr<GameHost> host;                    // null when the game could not start (said)
+  bool opened = false;                               // whether drawing started; else `why`
+  std::string why;
+};
+
+// The game opened with `options` and an offscreen renderer, started together. No frame has
+// run: a script or a demo sees the game from its frame 0.
+OffscreenStarted start_offscreen(const HostOptions& options, std::ostream& err);
 
 }  // namespace manja::app

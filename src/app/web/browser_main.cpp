@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/console/console.h"
+#include "app/front/frame_loop.h"
 #include "app/game_host.h"
 #include "assets/procedural.h"
 #include "backends/sdl/frame_renderer.h"
@@ -27,7 +28,6 @@ namespace manja::app {
 namespace {
 
 constexpr const char* kSaveDir = "/save";
-constexpr double kNoticeSeconds = 2.5;
 
 // Everything one page's game is made of, in the order it is torn down in reverse.
 struct BrowserGame {
@@ -40,8 +40,7 @@ struct BrowserGame {
   std::unique_ptr<web::BrowserDevice> browser_device;
   std::unique_ptr<web::BrowserHaptics> haptics;
   std::unique_ptr<console::Console> console;  // for the page's questions, made on the first
-  std::string notice;
-  double notice_until = 0;
+  NoticeLine notice;
   bool drawn = false;
   bool hidden = false;
 };
@@ -52,9 +51,11 @@ void set_hidden(BrowserGame& g, bool hidden) {
   if (g.hidden == hidden) return;
   g.hidden = hidden;
   auto& engine = g.host->engine();
-  engine.set_focus(!hidden);
+  if (hidden)
+    lose_focus(engine);
+  else
+    engine.set_focus(true);
   engine.set_paused(hidden);
-  SDL_PauseAudio(hidden ? 1 : 0);
   web::set_sound_suspended(hidden);
   // A hidden page may be closed without another word: what is not kept now is lost.
   if (hidden) web::IdbSaves::persist();
@@ -63,41 +64,14 @@ void set_hidden(BrowserGame& g, bool hidden) {
 void run_frame(BrowserGame& g, double dt) {
   auto& engine = g.host->engine();
   auto& plat = g.host->platform();
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_KEYDOWN &&
-        (e.key.keysym.sym == SDLK_F11 ||
-         (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
-      g.window->toggle_fullscreen();
-      continue;
-    }
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-      engine.set_focus(true);
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-      engine.set_focus(false);
-    g.input->handle(e);
-  }
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(g.window->handle(), &ww, &wh);
-  g.frame.set_size(g.window->width(), g.window->height());
-  engine.screen().width = g.window->width();
-  engine.screen().height = g.window->height();
-  g.input->set_view(g.window->width(), g.window->height(), ww, wh);
-  g.input->update();
+  pump_events(*g.window, engine, *g.input);
+  fit_to_window(*g.window, g.frame, engine, *g.input);
 
   // Steps, and commits what the frame wrote; a refused write is said below and tried again.
   g.host->step(static_cast<float>(std::clamp(dt, 0.0, 0.1)));
   if (g.audio) g.audio->sync(engine.world());
-  if (g.browser_device->notice() != g.notice) {
-    g.notice = g.browser_device->notice();
-    g.notice_until = engine.time().unscaled_time + kNoticeSeconds;
-  }
-  std::string failure = g.host->save_error();
-  if (!failure.empty()) failure = "Cannot save your progress: " + failure + ". Still trying.";
-  if (failure.empty()) failure = web::IdbSaves::last_error();
-  g.frame.set_notice(!failure.empty()                               ? failure
-                     : engine.time().unscaled_time < g.notice_until ? g.notice
-                                                                    : std::string());
+  g.frame.set_notice(g.notice.update(engine.time().unscaled_time, g.browser_device->notice(),
+                                     g.host->save_error(), web::IdbSaves::last_error()));
   g.window->swap();
   if (web::IdbSaves::dirty()) web::IdbSaves::persist();
   // A page cannot close itself: the game ends here, its progress kept, and says so.

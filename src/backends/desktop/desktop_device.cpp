@@ -7,7 +7,6 @@
 
 #include "engine/log.h"
 #include "platform/json_quote.h"
-#include "platform/openable_url.h"
 
 extern char** environ;
 
@@ -27,18 +26,12 @@ bool spawn_detached(const std::vector<std::string>& argv) {
   return true;
 }
 
-void DesktopDevice::open_url(std::string_view url) {
-  if (!platform::is_openable_url(url)) {
-    engine::debug_log_warning(platform::refused_url_warning(url));
-    return;
-  }
-  behind().open_url(url);
+void DesktopDevice::on_open_url(std::string_view url) {
   if (!launch_({"xdg-open", std::string(url)}))
     engine::debug_log_warning("DEVICE: could not start xdg-open for " + platform::json_quote(url));
 }
 
-void DesktopDevice::share(std::string_view subject, std::string_view text) {
-  behind().share(subject, text);
+void DesktopDevice::on_share(std::string_view, std::string_view text) {
   if (clipboard_) {
     clipboard_(text);
     notice_ = "Link copied to the clipboard";

@@ -29,10 +29,10 @@ class DesktopDevice : public platform::DeviceInFront {
   // The last share notice, for the front end to show briefly.
   const std::string& notice() const { return notice_; }
 
-  void open_url(std::string_view url) override;
-  void share(std::string_view subject, std::string_view text) override;
-
  private:
+  void on_open_url(std::string_view url) override;
+  void on_share(std::string_view subject, std::string_view text) override;
+
   Launcher launch_;
   Clipboard clipboard_;
   std::string notice_;

@@ -2,18 +2,15 @@
 
 namespace manja::desktop {
 
-void GamepadHaptics::success() {
-  recorder_.success();
+void GamepadHaptics::on_success() {
   rumble(0.2f, 0.6f, 120);
 }
 
-void GamepadHaptics::failure() {
-  recorder_.failure();
+void GamepadHaptics::on_failure() {
   rumble(0.9f, 0.4f, 400);
 }
 
-void GamepadHaptics::medium() {
-  recorder_.medium();
+void GamepadHaptics::on_medium() {
   rumble(0.5f, 0.5f, 80);
 }
 

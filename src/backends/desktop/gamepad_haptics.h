@@ -8,22 +8,21 @@
 
 namespace manja::desktop {
 
-class GamepadHaptics : public platform::Haptics {
+class GamepadHaptics : public platform::HapticsInFront {
  public:
   // Runs the motors at low and high frequency strengths in [0, 1] for ms milliseconds.
   using Rumble = std::function<void(float low, float high, int ms)>;
 
   GamepadHaptics(platform::Haptics& recorder, Rumble rumble)
-      : recorder_(recorder), rumble_(std::move(rumble)) {}
-  void success() override;
-  void failure() override;
-  void medium() override;
+      : HapticsInFront(recorder), rumble_(std::move(rumble)) {}
 
  private:
+  void on_success() override;
+  void on_failure() override;
+  void on_medium() override;
   void rumble(float low, float high, int ms) {
     if (rumble_) rumble_(low, high, ms);
   }
-  platform::Haptics& recorder_;
   Rumble rumble_;
 };
 

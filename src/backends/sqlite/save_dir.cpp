@@ -9,14 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "backends/sqlite/store_file.h"
+
 namespace manja::sqlite {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string in_quotes(const fs::path& p) {
-  return "\"" + p.string() + "\"";
-}
 
 std::optional<fs::path> home_dir() {
   if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h);

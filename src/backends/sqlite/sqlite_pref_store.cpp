@@ -18,10 +18,6 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
-std::string in_quotes(const std::string& s) {
-  return "\"" + s + "\"";
-}
-
 const char* type_name(PrefType t) {
   switch (t) {
     case PrefType::Int:
@@ -32,11 +28,6 @@ const char* type_name(PrefType t) {
       return "string";
   }
   return "?";
-}
-
-std::string column_string(sqlite3_stmt* st, int col) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-  return text ? std::string(text, sqlite3_column_bytes(st, col)) : std::string();
 }
 
 bool is_view(sqlite3* db, const char* name) {
@@ -64,6 +55,24 @@ std::string check_prefs_table(sqlite3* db) {
 
 const StoreFormat kFormat{"save file", kSchema, check_prefs_table};
 
+// One row into the upsert statement.
+void bind_row(sqlite3_stmt* upsert, const std::pair<std::string, PrefValue>& row) {
+  const auto& [key, value] = row;
+  sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_text(upsert, 2, type_name(value.type), -1, SQLITE_STATIC);
+  switch (value.type) {
+    case PrefType::Int:
+      sqlite3_bind_int(upsert, 3, value.i);
+      break;
+    case PrefType::Float:
+      sqlite3_bind_double(upsert, 3, value.f);  // float -> double is exact
+      break;
+    case PrefType::String:
+      sqlite3_bind_text(upsert, 3, value.s.data(), static_cast<int>(value.s.size()), SQLITE_STATIC);
+      break;
+  }
+}
+
 }  // namespace
 
 OpenResult SqlitePrefStore::open(const fs::path& dir) {
@@ -75,28 +84,20 @@ OpenResult SqlitePrefStore::open(const fs::path& dir) {
     r.error = opened.error;
     return r;
   }
-  sqlite3_stmt* upsert = nullptr;
-  if (sqlite3_prepare_v3(opened.db, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) !=
-      SQLITE_OK) {
-    r.error = std::string("cannot prepare writes in save file ") + in_quotes(file.string()) + ": " +
-              sqlite3_errmsg(opened.db);
-    sqlite3_close_v2(opened.db);
+  auto connection = std::make_unique<StoreConnection>(opened.db, file);
+  if (!connection->prepare_writes(kUpsert, kFormat.what)) {
+    r.error = connection->error();
     return r;
   }
-  r.store.reset(new SqlitePrefStore(opened.db, upsert, file));
+  r.store.reset(new SqlitePrefStore(std::move(connection)));
   r.store->read_rows(&r.notices);
   return r;
 }
 
-SqlitePrefStore::SqlitePrefStore(sqlite3* db, sqlite3_stmt* upsert, fs::path file)
-    : db_(db), upsert_(upsert), file_(std::move(file)) {
-  watch_wal(db_, &wal_);
-}
+SqlitePrefStore::SqlitePrefStore(std::unique_ptr<StoreConnection> connection)
+    : connection_(std::move(connection)) {}
 
-SqlitePrefStore::~SqlitePrefStore() {
-  sqlite3_finalize(upsert_);
-  sqlite3_close_v2(db_);
-}
+SqlitePrefStore::~SqlitePrefStore() = default;
 
 std::vector<std::pair<std::string, PrefValue>> SqlitePrefStore::load_all() {
   return read_rows(nullptr);
@@ -107,15 +108,16 @@ std::vector<std::pair<std::string, PrefValue>> SqlitePrefStore::read_rows(
   std::vector<std::pair<std::string, PrefValue>> rows;
   auto skip = [&](const std::string& key, const std::string& why) {
     if (notices)
-      notices->push_back("PREFS: skipped key " + in_quotes(key) + " in " +
-                         in_quotes(file_.string()) + ": " + why);
+      notices->push_back("PREFS: skipped key " + in_quotes(key) + " in " + in_quotes(file()) +
+                         ": " + why);
   };
+  sqlite3* db = connection_->db();
   sqlite3_stmt* st = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
+  int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
   while (rc == SQLITE_OK || rc == SQLITE_ROW) {
     if ((rc = sqlite3_step(st)) != SQLITE_ROW) break;
-    std::string key = column_string(st, 0);
-    std::string type = column_string(st, 1);
+    std::string key = column_text(st, 0);
+    std::string type = column_text(st, 1);
     int kind = sqlite3_column_type(st, 2);
     if (type == "int") {
       sqlite3_int64 v = sqlite3_column_int64(st, 2);
@@ -135,7 +137,7 @@ std::vector<std::pair<std::string, PrefValue>> SqlitePrefStore::read_rows(
         skip(key, "float value is not a number");
     } else if (type == "string") {
       if (kind == SQLITE_TEXT)
-        rows.emplace_back(std::move(key), PrefValue::of_string(column_string(st, 2)));
+        rows.emplace_back(std::move(key), PrefValue::of_string(column_text(st, 2)));
       else
         skip(key, "string value is not text");
     } else {
@@ -143,32 +145,11 @@ std::vector<std::pair<std::string, PrefValue>> SqlitePrefStore::read_rows(
     }
   }
   if (rc != SQLITE_DONE) {
-    error_ = "cannot read " + in_quotes(file_.string()) + ": " + sqlite3_errmsg(db_);
-    if (notices) notices->push_back("PREFS: " + error_);
+    connection_->set_error("cannot read " + in_quotes(file()) + ": " + sqlite3_errmsg(db));
+    if (notices) notices->push_back("PREFS: " + connection_->error());
   }
   sqlite3_finalize(st);
   return rows;
-}
-
-bool SqlitePrefStore::step_row(const std::string& key, const PrefValue& value) {
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_text(upsert_, 2, type_name(value.type), -1, SQLITE_STATIC);
-  switch (value.type) {
-    case PrefType::Int:
-      sqlite3_bind_int(upsert_, 3, value.i);
-      break;
-    case PrefType::Float:
-      sqlite3_bind_double(upsert_, 3, value.f);  // float -> double is exact
-      break;
-    case PrefType::String:
-      sqlite3_bind_text(upsert_, 3, value.s.data(), static_cast<int>(value.s.size()),
-                        SQLITE_STATIC);
-      break;
-  }
-  const bool ok = sqlite3_step(upsert_) == SQLITE_DONE;
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
-  return ok;
 }
 
 bool SqlitePrefStore::write(const std::string& key, const PrefValue& value) {
@@ -176,19 +157,11 @@ bool SqlitePrefStore::write(const std::string& key, const PrefValue& value) {
 }
 
 bool SqlitePrefStore::write_batch(const std::vector<std::pair<std::string, PrefValue>>& rows) {
-  // One transaction: a kill part-way leaves none of the rows, never some of them.
-  return write_transaction(
-      db_, file_, wal_,
-      [&] {
-        for (auto& [key, value] : rows)
-          if (!step_row(key, value)) return false;
-        return true;
-      },
-      error_);
+  return connection_->write_rows(rows, bind_row);
 }
 
 void SqlitePrefStore::idle() {
-  checkpoint_if_due(db_, wal_, kCheckpointPages);
+  connection_->idle();
 }
 
 }  // namespace manja::sqlite

@@ -12,9 +12,6 @@
 #include "backends/sqlite/store_file.h"
 #include "platform/pref_backend.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace manja::sqlite {
 
 class SqlitePrefStore;
@@ -41,21 +38,16 @@ class SqlitePrefStore final : public platform::PrefBackend {
   bool write(const std::string& key, const platform::PrefValue& value) override;
   bool write_batch(const std::vector<std::pair<std::string, platform::PrefValue>>& rows) override;
   void idle() override;
-  std::string error() const override { return error_; }
+  std::string error() const override { return connection_->error(); }
 
-  const std::filesystem::path& file() const { return file_; }
+  const std::filesystem::path& file() const { return connection_->file(); }
 
  private:
-  SqlitePrefStore(sqlite3* db, sqlite3_stmt* upsert, std::filesystem::path file);
+  explicit SqlitePrefStore(std::unique_ptr<StoreConnection> connection);
   std::vector<std::pair<std::string, platform::PrefValue>> read_rows(
       std::vector<std::string>* notices);
-  bool step_row(const std::string& key, const platform::PrefValue& value);
 
-  sqlite3* db_;
-  sqlite3_stmt* upsert_;
-  std::filesystem::path file_;
-  std::string error_;
-  WalWatch wal_;
+  std::unique_ptr<StoreConnection> connection_;
 };
 
 }  // namespace manja::sqlite

@@ -38,6 +38,27 @@ std::optional<std::string> optional_column(sqlite3_stmt* st, int i) {
   return std::nullopt;
 }
 
+// One record into the insert statement.
+void bind_record(sqlite3_stmt* insert, const StoredRecord& r) {
+  auto text = [&](int i, const std::optional<std::string>& s) {
+    if (s)
+      sqlite3_bind_text(insert, i, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+    else
+      sqlite3_bind_null(insert, i);
+  };
+  sqlite3_bind_double(insert, 1, r.at);
+  sqlite3_bind_text(insert, 2, r.kind.data(), static_cast<int>(r.kind.size()), SQLITE_STATIC);
+  text(3, r.action);
+  text(4, r.ad_type);
+  text(5, r.status);
+  sqlite3_bind_text(insert, 6, r.name.data(), static_cast<int>(r.name.size()), SQLITE_STATIC);
+  text(7, r.placement);
+  if (r.score)
+    sqlite3_bind_int(insert, 8, *r.score);
+  else
+    sqlite3_bind_null(insert, 8);
+}
+
 }  // namespace
 
 SqliteRecordStore::Opened SqliteRecordStore::open(const fs::path& dir) {
@@ -48,13 +69,12 @@ SqliteRecordStore::Opened SqliteRecordStore::open(const fs::path& dir) {
     out.error = opened.error;
     return out;
   }
-  out.store.reset(new SqliteRecordStore(opened.db, dir / kFileName));
-  if (sqlite3_prepare_v3(opened.db, kInsert, -1, SQLITE_PREPARE_PERSISTENT, &out.store->insert_,
-                         nullptr) != SQLITE_OK) {
-    out.error = "cannot prepare writes in analytics store \"" + (dir / kFileName).string() +
-                "\": " + sqlite3_errmsg(opened.db);
-    out.store.reset();
+  auto connection = std::make_unique<StoreConnection>(opened.db, dir / kFileName);
+  if (!connection->prepare_writes(kInsert, kFormat.what)) {
+    out.error = connection->error();
+    return out;
   }
+  out.store.reset(new SqliteRecordStore(std::move(connection)));
   return out;
 }
 
@@ -65,70 +85,37 @@ SqliteRecordStore::Opened SqliteRecordStore::open_for_reading(const fs::path& di
     out.error = opened.error;
     return out;
   }
-  out.store.reset(new SqliteRecordStore(opened.db, dir / kFileName));
+  out.store.reset(
+      new SqliteRecordStore(std::make_unique<StoreConnection>(opened.db, dir / kFileName)));
   return out;
 }
 
-SqliteRecordStore::SqliteRecordStore(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {
-  watch_wal(db_, &wal_);
-}
+SqliteRecordStore::SqliteRecordStore(std::unique_ptr<StoreConnection> connection)
+    : connection_(std::move(connection)) {}
 
-SqliteRecordStore::~SqliteRecordStore() {
-  sqlite3_finalize(insert_);
-  sqlite3_close_v2(db_);
-}
-
-bool SqliteRecordStore::insert(const StoredRecord& r) {
-  auto text = [&](int i, const std::optional<std::string>& s) {
-    if (s)
-      sqlite3_bind_text(insert_, i, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
-    else
-      sqlite3_bind_null(insert_, i);
-  };
-  sqlite3_bind_double(insert_, 1, r.at);
-  sqlite3_bind_text(insert_, 2, r.kind.data(), static_cast<int>(r.kind.size()), SQLITE_STATIC);
-  text(3, r.action);
-  text(4, r.ad_type);
-  text(5, r.status);
-  sqlite3_bind_text(insert_, 6, r.name.data(), static_cast<int>(r.name.size()), SQLITE_STATIC);
-  text(7, r.placement);
-  if (r.score)
-    sqlite3_bind_int(insert_, 8, *r.score);
-  else
-    sqlite3_bind_null(insert_, 8);
-  const bool ok = sqlite3_step(insert_) == SQLITE_DONE;
-  sqlite3_reset(insert_);
-  sqlite3_clear_bindings(insert_);
-  return ok;
-}
+SqliteRecordStore::~SqliteRecordStore() = default;
 
 bool SqliteRecordStore::append(const std::vector<StoredRecord>& rows) {
-  if (!insert_) {
-    error_ = "the analytics store is open for reading only";
+  if (!connection_->writes()) {
+    connection_->set_error("the analytics store is open for reading only");
     return false;
   }
   if (rows.empty()) return true;
-  return write_transaction(
-      db_, file_, wal_,
-      [&] {
-        for (const auto& r : rows)
-          if (!insert(r)) return false;
-        return true;
-      },
-      error_);
+  return connection_->write_rows(rows, bind_record);
 }
 
 void SqliteRecordStore::idle() {
-  if (insert_) checkpoint_if_due(db_, wal_, kCheckpointPages);
+  connection_->idle();
 }
 
 bool SqliteRecordStore::read_all(std::vector<StoredRecord>& out) {
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_,
+  sqlite3* db = connection_->db();
+  if (sqlite3_prepare_v2(db,
                          "SELECT at, kind, action, ad_type, status, name, placement, score "
                          "FROM records ORDER BY id",
                          -1, &st, nullptr) != SQLITE_OK) {
-    error_ = sqlite3_errmsg(db_);
+    connection_->set_error(sqlite3_errmsg(db));
     return false;
   }
   int rc;
@@ -144,7 +131,7 @@ bool SqliteRecordStore::read_all(std::vector<StoredRecord>& out) {
     if (sqlite3_column_type(st, 7) != SQLITE_NULL) r.score = sqlite3_column_int(st, 7);
     out.push_back(std::move(r));
   }
-  if (rc != SQLITE_DONE) error_ = sqlite3_errmsg(db_);
+  if (rc != SQLITE_DONE) connection_->set_error(sqlite3_errmsg(db));
   sqlite3_finalize(st);
   return rc == SQLITE_DONE;
 }

@@ -11,9 +11,6 @@
 #include "backends/sqlite/store_file.h"
 #include "platform/record_backend.h"
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace manja::sqlite {
 
 class SqliteRecordStore final : public platform::RecordBackend {
@@ -35,20 +32,15 @@ class SqliteRecordStore final : public platform::RecordBackend {
   SqliteRecordStore& operator=(const SqliteRecordStore&) = delete;
 
   bool append(const std::vector<platform::StoredRecord>& rows) override;
-  std::string error() const override { return error_; }
+  std::string error() const override { return connection_->error(); }
   void idle() override;
   // Every record in the order it was written; false with error() set when reading fails.
   bool read_all(std::vector<platform::StoredRecord>& out);
-  const std::filesystem::path& file() const { return file_; }
+  const std::filesystem::path& file() const { return connection_->file(); }
 
  private:
-  SqliteRecordStore(sqlite3* db, std::filesystem::path file);
-  bool insert(const platform::StoredRecord& r);
-  sqlite3* db_;
-  sqlite3_stmt* insert_ = nullptr;
-  std::filesystem::path file_;
-  std::string error_;
-  WalWatch wal_;
+  explicit SqliteRecordStore(std::unique_ptr<StoreConnection> connection);
+  std::unique_ptr<StoreConnection> connection_;  // with no write statement when for reading
 };
 
 }  // namespace manja::sqlite

@@ -15,9 +15,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string in_quotes(const fs::path& p) {
-  return "\"" + p.string() + "\"";
-}
+// The companions SQLite keeps beside a database in WAL mode.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
+
+// How long a write waits for a lock another program holds before it counts as failed.
+constexpr int kBusyTimeoutMs = 250;
+
+// Checkpoints run when they are due and where they cost no frame a second sync: in frames
+// that commit nothing (StoreConnection::idle), or at once in a commit past the most.
+constexpr int kCheckpointPages = 200;
+constexpr int kCheckpointPagesAtMost = 4 * kCheckpointPages;
 
 bool present(const fs::path& p) {
   struct stat st {};
@@ -57,6 +64,16 @@ bool denied(int rc, int sys_errno) {
          sys_errno == EPERM || sys_errno == EROFS;
 }
 
+// "(the disk is full)", "(another program holds a lock on it)" ... or "" when the code says
+// nothing more than SQLite's message.
+std::string cause_in_words(int rc, int sys_errno) {
+  if (no_space(rc, sys_errno)) return "(the disk is full)";
+  if (locked(rc)) return "(another program holds a lock on it)";
+  if (sys_errno == EROFS) return "(the file system is read-only)";
+  if (denied(rc, sys_errno)) return "(permission denied)";
+  return {};
+}
+
 // Failures that say nothing about the file's health: nothing is moved aside for them.
 bool not_the_files_fault(int rc, int sys_errno) {
   switch (rc) {
@@ -70,15 +87,46 @@ bool not_the_files_fault(int rc, int sys_errno) {
          denied(rc, sys_errno);
 }
 
+// fsync of a folder, so that files created or renamed in it survive a crash.
+bool sync_dir(const fs::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = fsync(fd) == 0;
+  close(fd);
+  return ok;
+}
+
+struct MovedAside {
+  std::vector<std::pair<fs::path, fs::path>> moves;  // from, to
+  std::string error;
+};
+
+// Renames `file` and its companions, whichever exist, to `file`.corrupt-YYYYMMDD-HHMMSS
+// (plus "-wal"/"-shm"), adding -2, -3 ... rather than replacing an earlier one.
+MovedAside move_aside(const fs::path& file) {
+  MovedAside out;
+  std::vector<std::pair<std::string, std::string>> plan;  // the database first
+  const std::string base = free_base(file);
+  plan.emplace_back(file.string(), base);
+  for (const char* suffix : kCompanionSuffixes)
+    plan.emplace_back(file.string() + suffix, base + suffix);
+  for (const auto& [from, to] : plan) {
+    if (!present(from)) continue;
+    // NOREPLACE: a name that appeared since free_base() is never overwritten.
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+      out.error = "cannot move \"" + from + "\" aside to \"" + to + "\": " + std::strerror(errno);
+      break;
+    }
+    out.moves.emplace_back(from, to);
+  }
+  if (!out.moves.empty()) sync_dir(file.parent_path());
+  return out;
+}
+
 // Closes without folding the WAL into the database: a file we may move aside stays as found.
 void close_untouched(sqlite3* db) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_close_v2(db);
-}
-
-std::string column_text(sqlite3_stmt* st, int col) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-  return text ? std::string(text, sqlite3_column_bytes(st, col)) : std::string();
 }
 
 // Why the user cannot use `f` (or empty): a dangling or looping link, something that is not
@@ -245,12 +293,13 @@ int exec_expect(sqlite3* db, const char* sql, const char* expect) {
 
 }  // namespace
 
-std::string cause_in_words(int rc, int sys_errno) {
-  if (no_space(rc, sys_errno)) return "(the disk is full)";
-  if (locked(rc)) return "(another program holds a lock on it)";
-  if (sys_errno == EROFS) return "(the file system is read-only)";
-  if (denied(rc, sys_errno)) return "(permission denied)";
-  return {};
+std::string in_quotes(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+std::string column_text(sqlite3_stmt* st, int col) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+  return text ? std::string(text, sqlite3_column_bytes(st, col)) : std::string();
 }
 
 OpenedFile open_store_file(const fs::path& file, const StoreFormat& format) {
@@ -322,76 +371,73 @@ OpenedFile open_store_file_for_reading(const fs::path& file, const StoreFormat& 
   return r;
 }
 
-MovedAside move_aside(const fs::path& file) {
-  MovedAside out;
-  std::vector<std::pair<std::string, std::string>> plan;  // the database first
-  const std::string base = free_base(file);
-  plan.emplace_back(file.string(), base);
-  for (const char* suffix : kCompanionSuffixes)
-    plan.emplace_back(file.string() + suffix, base + suffix);
-  for (const auto& [from, to] : plan) {
-    if (!present(from)) continue;
-    // NOREPLACE: a name that appeared since free_base() is never overwritten.
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-      out.error = "cannot move \"" + from + "\" aside to \"" + to + "\": " + std::strerror(errno);
-      break;
-    }
-    out.moves.emplace_back(from, to);
-  }
-  if (!out.moves.empty()) sync_dir(file.parent_path());
-  return out;
+StoreConnection::StoreConnection(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {
+  // Counts the pages in the WAL as each commit leaves it, for idle() and write_transaction.
+  sqlite3_wal_hook(
+      db_,
+      [](void* arg, sqlite3*, const char*, int pages) {
+        *static_cast<int*>(arg) = pages;
+        return SQLITE_OK;
+      },
+      &wal_pages_);
 }
 
-bool sync_dir(const fs::path& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = fsync(fd) == 0;
-  close(fd);
+StoreConnection::~StoreConnection() {
+  sqlite3_finalize(write_);
+  sqlite3_close_v2(db_);
+}
+
+bool StoreConnection::prepare_writes(const char* sql, const char* what) {
+  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &write_, nullptr) == SQLITE_OK)
+    return true;
+  error_ = std::string("cannot prepare writes in ") + what + " " + in_quotes(file_) + ": " +
+           sqlite3_errmsg(db_);
+  return false;
+}
+
+bool StoreConnection::step_write() {
+  const bool ok = sqlite3_step(write_) == SQLITE_DONE;
+  sqlite3_reset(write_);
+  sqlite3_clear_bindings(write_);
   return ok;
 }
 
-bool write_transaction(sqlite3* db, const fs::path& file, WalWatch& wal,
-                       const std::function<bool()>& body, std::string& why) {
+bool StoreConnection::write_transaction(const std::function<bool()>& body) {
   for (int attempt = 0;; ++attempt) {
-    bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
-              body() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+              body() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (ok) {
-      why.clear();
-      checkpoint_if_due(db, wal, kCheckpointPagesAtMost);
+      error_.clear();
+      checkpoint_if_due(kCheckpointPagesAtMost);
       return true;
     }
-    const int rc = sqlite3_extended_errcode(db);
-    const int sys_errno = sqlite3_system_errno(db);
-    const std::string message = sqlite3_errmsg(db);
-    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_extended_errcode(db_);
+    const int sys_errno = sqlite3_system_errno(db_);
+    const std::string message = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     // Folding the WAL into the database lets the next write reuse the WAL's space from its
     // start; a lock may be gone by then, too.
     if (attempt == 0 && (no_space(rc, sys_errno) || locked(rc))) {
-      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
       continue;
     }
-    why = "cannot write to " + in_quotes(file) + ": " + message;
-    if (const std::string cause = cause_in_words(rc, sys_errno); !cause.empty()) why += " " + cause;
+    error_ = "cannot write to " + in_quotes(file_) + ": " + message;
+    if (const std::string cause = cause_in_words(rc, sys_errno); !cause.empty())
+      error_ += " " + cause;
     return false;
   }
 }
 
-void watch_wal(sqlite3* db, WalWatch* watch) {
-  sqlite3_wal_hook(
-      db,
-      [](void* arg, sqlite3*, const char*, int pages) {
-        static_cast<WalWatch*>(arg)->pages = pages;
-        return SQLITE_OK;
-      },
-      watch);
+void StoreConnection::idle() {
+  if (write_) checkpoint_if_due(kCheckpointPages);
 }
 
-bool checkpoint_if_due(sqlite3* db, WalWatch& watch, int due_pages) {
-  if (watch.pages < due_pages) return false;
-  sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+bool StoreConnection::checkpoint_if_due(int due_pages) {
+  if (wal_pages_ < due_pages) return false;
+  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   // The next commit reports the WAL's size again; a checkpoint a reader held back is tried
   // once more after it, not in every idle frame.
-  watch.pages = 0;
+  wal_pages_ = 0;
   return true;
 }
 

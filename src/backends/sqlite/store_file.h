@@ -20,12 +20,6 @@
 
 namespace manja::sqlite {
 
-// The companions SQLite keeps beside a database in WAL mode.
-inline constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
-
-// How long a write waits for a lock another program holds before it counts as failed.
-inline constexpr int kBusyTimeoutMs = 250;
-
 // What a store's file must hold to be ours.
 struct StoreFormat {
   const char* what;    // "save file", "analytics store": the start of every message
@@ -48,38 +42,58 @@ OpenedFile open_store_file(const std::filesystem::path& file, const StoreFormat&
 OpenedFile open_store_file_for_reading(const std::filesystem::path& file,
                                        const StoreFormat& format);
 
-struct MovedAside {
-  std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moves;  // from, to
-  std::string error;
+// One store's open file: the connection, the one statement its writes step, how full its WAL
+// is, and why the last write failed. Closes the file when it goes.
+class StoreConnection {
+ public:
+  // Takes `db` (open_store_file's or open_store_file_for_reading's).
+  StoreConnection(sqlite3* db, std::filesystem::path file);
+  ~StoreConnection();
+  StoreConnection(const StoreConnection&) = delete;
+  StoreConnection& operator=(const StoreConnection&) = delete;
+
+  // Prepares the statement every write steps; false with error() set when it cannot be.
+  // `what` names the store, as StoreFormat::what. A connection without one only reads.
+  bool prepare_writes(const char* sql, const char* what);
+  bool writes() const { return write_ != nullptr; }
+
+  // Binds each row to the write statement with `bind(statement, row)` and steps it, all in one
+  // transaction (see write_transaction): a kill part-way leaves none of the rows, never some
+  // of them. False with error() set when it fails; error() cleared when it works.
+  template <class Rows, class Bind>
+  bool write_rows(const Rows& rows, const Bind& bind) {
+    return write_transaction([&] {
+      for (const auto& row : rows) {
+        bind(write_, row);
+        if (!step_write()) return false;
+      }
+      return true;
+    });
+  }
+  // In a frame that commits nothing: a checkpoint when the WAL has grown enough for one.
+  void idle();
+
+  sqlite3* db() const { return db_; }
+  const std::filesystem::path& file() const { return file_; }
+  const std::string& error() const { return error_; }
+  void set_error(std::string why) { error_ = std::move(why); }
+
+ private:
+  // Runs `body` (its statements, false at the first that fails) as one transaction. A failure
+  // a checkpoint may cure (no space, a lock) is tried once more after one. False with error()
+  // set (the file, SQLite's reason and, where known, the cause in words) when it still fails;
+  // nothing of it is then in the file.
+  bool write_transaction(const std::function<bool()>& body);
+  bool step_write();
+  // A passive checkpoint once the WAL holds `due_pages` or more. True when one ran.
+  bool checkpoint_if_due(int due_pages);
+
+  sqlite3* db_;
+  sqlite3_stmt* write_ = nullptr;
+  std::filesystem::path file_;
+  std::string error_;
+  int wal_pages_ = 0;  // as the last commit left the WAL
 };
-
-// Renames `file` and its companions, whichever exist, to `file`.corrupt-YYYYMMDD-HHMMSS
-// (plus "-wal"/"-shm"), adding -2, -3 ... rather than replacing an earlier one.
-MovedAside move_aside(const std::filesystem::path& file);
-
-// fsync of a folder, so that files created or renamed in it survive a crash.
-bool sync_dir(const std::filesystem::path& dir);
-
-// Counts the pages in a store's WAL, so that checkpoints run when they are due and where they
-// cost no frame a second sync: in frames that commit nothing.
-struct WalWatch {
-  int pages = 0;
-};
-
-// Runs `body` (its statements, false at the first that fails) as one transaction. A failure a
-// checkpoint may cure (no space, a lock) is tried once more after one. False with `why` set
-// (the file, SQLite's reason and, where known, the cause in words) when it still fails;
-// nothing of it is then in the file. On success `why` is cleared, and a WAL grown past
-// kCheckpointPagesAtMost is checkpointed at once.
-bool write_transaction(sqlite3* db, const std::filesystem::path& file, WalWatch& wal,
-                       const std::function<bool()>& body, std::string& why);
-
-void watch_wal(sqlite3* db, WalWatch* watch);
-// A passive checkpoint once the WAL holds `due_pages` or more. True when one ran.
-bool checkpoint_if_due(sqlite3* db, WalWatch& watch, int due_pages);
-inline constexpr int kCheckpointPages = 200;
-// Past this a commit checkpoints at once, idle frame or not.
-inline constexpr int kCheckpointPagesAtMost = 4 * kCheckpointPages;
 
 // Columns of `table` in order, empty when there is no such table (a view does not count),
 // and whether its first column is the primary key on its own.
@@ -89,8 +103,10 @@ struct TableShape {
 };
 TableShape table_shape(sqlite3* db, const char* table);
 
-// "(the disk is full)", "(another program holds a lock on it)" ... or "" when the code says
-// nothing more than SQLite's message.
-std::string cause_in_words(int rc, int sys_errno);
+// A column's text, empty for NULL.
+std::string column_text(sqlite3_stmt* st, int col);
+
+// "\"text\"": how every message names a file, a key or a type.
+std::string in_quotes(const std::string& text);
 
 }  // namespace manja::sqlite

@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include "engine/log.h"
-#include "platform/openable_url.h"
 
 namespace manja::web {
 namespace {
@@ -46,22 +45,15 @@ const std::string& BrowserDevice::notice() const {
   return g_notice;
 }
 
-void BrowserDevice::vibrate() {
-  behind().vibrate();
+void BrowserDevice::on_vibrate() {
   js_vibrate("400");
 }
 
-void BrowserDevice::open_url(std::string_view url) {
-  if (!platform::is_openable_url(url)) {
-    engine::debug_log_warning(platform::refused_url_warning(url));
-    return;
-  }
-  behind().open_url(url);
+void BrowserDevice::on_open_url(std::string_view url) {
   js_open_tab(std::string(url).c_str());
 }
 
-void BrowserDevice::share(std::string_view subject, std::string_view text) {
-  behind().share(subject, text);
+void BrowserDevice::on_share(std::string_view subject, std::string_view text) {
   switch (js_share(std::string(subject).c_str(), std::string(text).c_str())) {
     case 1:
       g_notice.clear();
@@ -76,18 +68,15 @@ void BrowserDevice::share(std::string_view subject, std::string_view text) {
   engine::debug_log("DEVICE: " + g_notice);
 }
 
-void BrowserHaptics::success() {
-  recorder_.success();
+void BrowserHaptics::on_success() {
   js_vibrate("[30,60,30]");
 }
 
-void BrowserHaptics::failure() {
-  recorder_.failure();
+void BrowserHaptics::on_failure() {
   js_vibrate("[120,80,200]");
 }
 
-void BrowserHaptics::medium() {
-  recorder_.medium();
+void BrowserHaptics::on_medium() {
   js_vibrate("40");
 }
 

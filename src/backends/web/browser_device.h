@@ -20,20 +20,20 @@ class BrowserDevice : public platform::DeviceInFront {
   // The last share notice, for the front end to show briefly.
   const std::string& notice() const;
 
-  void vibrate() override;
-  void open_url(std::string_view url) override;
-  void share(std::string_view subject, std::string_view text) override;
+ private:
+  void on_vibrate() override;
+  void on_open_url(std::string_view url) override;
+  void on_share(std::string_view subject, std::string_view text) override;
 };
 
-class BrowserHaptics : public platform::Haptics {
+class BrowserHaptics : public platform::HapticsInFront {
  public:
-  explicit BrowserHaptics(platform::Haptics& recorder) : recorder_(recorder) {}
-  void success() override;
-  void failure() override;
-  void medium() override;
+  explicit BrowserHaptics(platform::Haptics& recorder) : HapticsInFront(recorder) {}
 
  private:
-  platform::Haptics& recorder_;
+  void on_success() override;
+  void on_failure() override;
+  void on_medium() override;
 };
 
 }  // namespace manja::web
