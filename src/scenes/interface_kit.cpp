@@ -131,6 +131,7 @@ engine::GameObject* Kit::dialog(const std::string& name, engine::GameObject* par
   if (!close_name.empty()) {
     auto* x =
         icon_button(close_name, obj, at({kTopRight, {-24, -24}, {150, 150}}), engine::Icon::Close);
+    hides_on_click(x, obj);
     panel->close = x;
     if (close) *close = x;
   }
@@ -162,6 +163,20 @@ engine::Slider* Kit::slider(const std::string& name, engine::GameObject* parent,
   s->set_range(min_value, max_value);
   s->set_value_without_notify(value);
   return s;
+}
+
+void shows_on_click(engine::Button* b, engine::GameObject* target) {
+  engine::Ref<engine::GameObject> ref = target;
+  b->on_click.add([ref] {
+    if (ref) ref->set_active(true);
+  });
+}
+
+void hides_on_click(engine::Button* b, engine::GameObject* target) {
+  engine::Ref<engine::GameObject> ref = target;
+  b->on_click.add([ref] {
+    if (ref) ref->set_active(false);
+  });
 }
 
 engine::Binding* bind(engine::Button* button, engine::Binding::Action action,

@@ -78,7 +78,8 @@ class Kit {
   engine::GameObject* icon(const std::string& name, engine::GameObject* parent,
                            const Layout& layout, engine::Icon icon);
   // A modal card with its title and, when close_name is given, a close control in its corner
-  // (returned through `close`; the back key clicks it). Hidden unless `shown`.
+  // that hides the card (returned through `close` for more handlers; the back key clicks it).
+  // Hidden unless `shown`.
   engine::GameObject* dialog(const std::string& name, engine::GameObject* parent,
                              const Layout& card, std::string title,
                              const std::string& close_name = {}, engine::Button** close = nullptr,
@@ -101,6 +102,10 @@ class Kit {
 // Keys and pad controls that drive a control (engine/ui/binding.h).
 engine::Binding* bind(engine::Button* button, engine::Binding::Action action,
                       std::vector<engine::Key> keys, std::vector<engine::PadButton> pad = {});
+
+// Click wiring that shows or hides an object.
+void shows_on_click(engine::Button* b, engine::GameObject* target);
+void hides_on_click(engine::Button* b, engine::GameObject* target);
 
 // Places an existing interface object (one a builder made its own way).
 void place(engine::GameObject* obj, const Layout& layout);

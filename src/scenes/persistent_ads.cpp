@@ -68,14 +68,9 @@ void add_facade(engine::World& world) {
   facade->Banner_Canvas_Obj = frame;
 
   for (int i = 0; i < kPromotionPanels; ++i) {
-    engine::Button* close = nullptr;
     auto* panel = kit.dialog("ADS_Canvas_Obj", root,
                              at({kCentre, {0, 0}, {1300, 800}}, {kCentre, {0, 0}, {980, 1200}}),
-                             texts::kPromotionTitle, "ADS_Canvas_Close", &close);
-    engine::Ref<engine::GameObject> ref = panel;
-    close->on_click.add([ref] {
-      if (ref) ref->set_active(false);
-    });
+                             texts::kPromotionTitle, "ADS_Canvas_Close");
     kit.icon("Promotion_Picture", panel,
              at({kCentre, {0, 60}, {300, 300}}, {kCentre, {0, 120}, {360, 360}}),
              engine::Icon::Kite);

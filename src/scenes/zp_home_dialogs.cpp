@@ -73,7 +73,6 @@ void build_info(Home& home) {
                           at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1500}}),
                           texts::kHowToPlay, "Info_Close", &close);
   home.screen->Info_Dialog = info;
-  hides_on_click(close, info);
   close->on_click.add(home.screen, "BT_PlaySound");
   kit.label("Info_TXT", info,
             at({kCentre, {0, -60}, {1340, 660}}, {kCentre, {0, -70}, {880, 1220}}),
@@ -111,7 +110,6 @@ void build_dialogs(Home& home) {
   auto* short_wallet = kit.dialog("WatchVideo_Dialog", home.canvas, kSmallCard, texts::kShortTitle,
                                   "WatchVideo_Close", &close);
   s->WatchVideo_Dialog = short_wallet;
-  hides_on_click(close, short_wallet);
   close->on_click.add(s, "BT_PlaySound");
   s->TotalCoin_TXT3 =
       kit.label("TotalCoin_TXT3", short_wallet,

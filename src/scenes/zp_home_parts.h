@@ -22,10 +22,6 @@ struct Home {
   home::ShareApp_Rate_MoreGame* store = nullptr;
 };
 
-// Click wiring that shows or hides an object.
-void shows_on_click(engine::Button* b, engine::GameObject* target);
-void hides_on_click(engine::Button* b, engine::GameObject* target);
-
 void build_main(Home& home);
 void build_settings(Home& home);
 void build_shop(Home& home);

@@ -294,11 +294,8 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* later = kit.button("Rate_Later", rate,
                            at({kBottom, {-250, 50}, {440, 160}}, {kBottom, {0, 50}, {760, 160}}),
                            texts::kLater, Style::Secondary);
-  engine::Ref<engine::GameObject> dialog = rate;
-  for (auto* b : {rate_now, later})
-    b->on_click.add([dialog] {
-      if (auto* d = dialog.get()) d->set_active(false);
-    });
+  hides_on_click(rate_now, rate);
+  hides_on_click(later, rate);
   rate->get_component<engine::Panel>()->close = later;
 }
 
