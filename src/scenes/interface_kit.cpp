@@ -5,8 +5,10 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme.h"
+#include "home/shareapp_rate_moregame.h"
 #include "home/sound_cue.h"
 #include "home/sound_manager.h"
+#include "scenes/player_texts.h"
 #include "scenes/stand_in_assets.h"
 
 namespace manja::scenes::ui {
@@ -137,6 +139,31 @@ engine::GameObject* Kit::dialog(const std::string& name, engine::GameObject* par
   }
   obj->set_active(shown);
   return obj;
+}
+
+Question Kit::question(const std::string& name, engine::GameObject* parent, std::string title,
+                       const std::string& message_name, std::string message,
+                       const std::string& no_name, std::string no) {
+  auto* obj = dialog(name, parent, kQuestionCard, std::move(title));
+  label(message_name, obj, at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}}),
+        std::move(message), engine::Style::Body, 48);
+  auto* back =
+      button(no_name, obj, at({kBottom, {-250, 50}, {440, 160}}, {kBottom, {0, 50}, {760, 160}}),
+             std::move(no), engine::Style::Secondary);
+  hides_on_click(back, obj);
+  obj->get_component<engine::Panel>()->close = back;
+  return {obj, back};
+}
+
+Question Kit::rate_prompt(engine::GameObject* parent, const std::string& message_name,
+                          home::ShareApp_Rate_MoreGame* store) {
+  Question q = question("Rate_Dialog", parent, texts::kRateTitle, message_name, texts::kRateText,
+                        "Rate_Later", texts::kLater);
+  auto* rate_now = button("BT_RateUS", q.dialog, kQuestionYes, texts::kRateNow,
+                          engine::Style::Primary, engine::Icon::Rate);
+  rate_now->on_click.add(store, "BT_RateUS");
+  hides_on_click(rate_now, q.dialog);
+  return q;
 }
 
 engine::RawImage* Kit::picture(const std::string& name, engine::GameObject* parent,

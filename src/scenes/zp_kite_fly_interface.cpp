@@ -279,24 +279,9 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   bottom_choice(kit, "BT_Restart", level, won, 0, texts::kRestart, Style::Secondary, Icon::Restart);
   bottom_choice(kit, "BT_HOME", level, won, 2, texts::kHome, Style::Secondary, Icon::Home);
 
-  auto* rate = kit.dialog("Rate_Dialog", canvas,
-                          at({kCentre, {0, 0}, {1160, 720}}, {kCentre, {0, 0}, {980, 1000}}),
-                          texts::kRateTitle);
-  level->Rate_Dialog = rate;
-  kit.label("Rate_Text", rate, at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}}),
-            texts::kRateText, Style::Body, 48);
   auto* store =
       kit.world().create("ShareApp_Rate_MoreGame")->add_component<home::ShareApp_Rate_MoreGame>();
-  auto* rate_now = kit.button("BT_RateUS", rate,
-                              at({kBottom, {250, 50}, {440, 160}}, {kBottom, {0, 230}, {760, 160}}),
-                              texts::kRateNow, Style::Primary, Icon::Rate);
-  rate_now->on_click.add(store, "BT_RateUS");
-  auto* later = kit.button("Rate_Later", rate,
-                           at({kBottom, {-250, 50}, {440, 160}}, {kBottom, {0, 50}, {760, 160}}),
-                           texts::kLater, Style::Secondary);
-  hides_on_click(rate_now, rate);
-  hides_on_click(later, rate);
-  rate->get_component<engine::Panel>()->close = later;
+  level->Rate_Dialog = kit.rate_prompt(canvas, "Rate_Text", store).dialog;
 }
 
 }  // namespace
