@@ -32,14 +32,17 @@ void Kite_select_Scroll::Start() {
 
 void Kite_select_Scroll::Update() {
   if (!Tick_Obj) return;
-  int equipped = prefs().get_int(IS_KITE ? state::kSelectedKite : state::kSelectedReel);
-  bool on = equipped == INDEX_ID;
+  bool on = equipped();
   if (Tick_Obj->active_self() != on) Tick_Obj->set_active(on);
 }
 
 bool Kite_select_Scroll::owned() const {
   return prefs().get_int(IS_KITE ? state::kite_buy_key(INDEX_ID) : state::reel_buy_key(INDEX_ID)) ==
          1;
+}
+
+bool Kite_select_Scroll::equipped() const {
+  return prefs().get_int(IS_KITE ? state::kSelectedKite : state::kSelectedReel) == INDEX_ID;
 }
 
 void Kite_select_Scroll::Set_Selected_Kite(int id) {
