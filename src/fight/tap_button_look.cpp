@@ -13,7 +13,7 @@ bool TapButtonLook::engaged() {
 }
 
 void TapButtonLook::Start() {
-  if (auto* m = meter.get()) m->set_active(engaged());
+  engine::set_shown(meter, engaged());
   if (engaged()) return;
   transform()->set_local_scale({kIdleScale, kIdleScale, kIdleScale});
   if (auto* l = look.get()) l->muted = true;
@@ -22,7 +22,7 @@ void TapButtonLook::Start() {
 void TapButtonLook::Update() {
   const bool live = engaged();
   if (auto* l = look.get()) l->muted = !live;
-  if (auto* m = meter.get(); m && m->active_self() != live) m->set_active(live);
+  engine::set_shown(meter, live);
   // While engaged the button's pulse owns its size.
   if (live) return;
   const float s = transform()->local_scale().x;

@@ -11,12 +11,9 @@
 namespace manja::home {
 
 using engine::prefs;
+using engine::set_shown;
 
 namespace {
-
-void set_shown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (obj) obj->set_active(shown);
-}
 
 int kite_price(int n) {
   auto* home = HomeScreen::instance.get();
@@ -31,9 +28,7 @@ void Kite_select_Scroll::Start() {
 }
 
 void Kite_select_Scroll::Update() {
-  if (!Tick_Obj) return;
-  bool on = equipped();
-  if (Tick_Obj->active_self() != on) Tick_Obj->set_active(on);
+  set_shown(Tick_Obj, equipped());
 }
 
 bool Kite_select_Scroll::owned() const {

@@ -8,13 +8,7 @@
 
 namespace manja::home {
 
-namespace {
-
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj && obj->active_self() != on) obj->set_active(on);
-}
-
-}  // namespace
+using engine::set_shown;
 
 // The item script sits beside this one from the template on.
 void ShopItemStatus::Start() {
@@ -28,15 +22,15 @@ void ShopItemStatus::Update() {
   const bool kite = item->is_kite();
   auto* price = item->Kite_Price_TXT.get();
   if (item->owned()) {
-    show(item->Money_icon_obj, false);
-    show(item->Video_ADS_Obj, false);
-    if (price && price->game_object()->active_self()) price->game_object()->set_active(false);
+    set_shown(item->Money_icon_obj, false);
+    set_shown(item->Video_ADS_Obj, false);
+    if (price) price->game_object()->set_active(false);
     if (auto* badge = item->Purchased_Obj.get())
       if (auto* t = badge->get_component<engine::Text>())
         t->set_text(item->equipped() ? equipped_text : owned_text);
     return;
   }
-  if (price && !price->game_object()->active_self()) price->game_object()->set_active(true);
+  if (price) price->game_object()->set_active(true);
   auto* home = HomeScreen::instance.get();
   if (!kite && price && home && id <= static_cast<int>(home->Reel_Price_Value.size()) &&
       price->text().empty())
