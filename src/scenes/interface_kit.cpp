@@ -58,8 +58,8 @@ void place(engine::GameObject* obj, const Layout& layout) {
     rect->portrait.reset();
 }
 
-engine::GameObject* Kit::canvas(int sort_order) {
-  auto* obj = world_.create("Canvas");
+engine::GameObject* Kit::canvas(const std::string& name, int sort_order) {
+  auto* obj = world_.create(name);
   obj->add_component<engine::Canvas>()->sort_order = sort_order;
   obj->add_component<engine::RectTransform>();
   return obj;

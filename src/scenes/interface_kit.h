@@ -74,7 +74,7 @@ class Kit {
  public:
   explicit Kit(engine::World& world) : world_(world) {}
 
-  engine::GameObject* canvas(int sort_order = 0);
+  engine::GameObject* canvas(const std::string& name = "Canvas", int sort_order = 0);
   engine::GameObject* node(const std::string& name, engine::GameObject* parent,
                            const Layout& layout);
   // Fills its parent.

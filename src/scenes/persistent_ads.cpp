@@ -13,9 +13,7 @@
 #include "analytics/game_analytics_init_script.h"
 #include "build_settings.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "fight/play_area.h"
 #include "home/home_screen.h"
@@ -57,9 +55,7 @@ void wire_reward_targets() {
 
 void add_facade(engine::World& world) {
   Kit kit(world);
-  auto* root = world.create("AIO_Ads_Manager");
-  root->add_component<engine::Canvas>()->sort_order = kAdCanvasOrder;
-  root->add_component<engine::RectTransform>();
+  auto* root = kit.canvas("AIO_Ads_Manager", kAdCanvasOrder);
   auto* facade = root->add_component<ads::AIO_Ads_Manager>();
 
   // Where the banners go; the ad views themselves are the networks' and reserve their band.
