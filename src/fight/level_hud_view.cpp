@@ -1,5 +1,7 @@
 #include "fight/level_hud_view.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/prefs.h"
@@ -24,12 +26,8 @@ int target_now() {
 
 void LevelHudView::Start() {
   started_ = engine::time().time;
-  if (auto* label = goal_label.get()) {
-    std::string line = goal_format;
-    if (auto at = line.find("{}"); at != std::string::npos)
-      line.replace(at, 2, std::to_string(target_now()));
-    label->set_text(line);
-  }
+  if (auto* label = goal_label.get())
+    label->set_text(fmt::format(fmt::runtime(goal_format), target_now()));
   if (auto* g = goal.get()) g->set_active(true);
 }
 

@@ -1,5 +1,7 @@
 #include "home/daily_bonus_view.h"
 
+#include <fmt/format.h>
+
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "state/pref_keys.h"
@@ -22,9 +24,7 @@ void DailyBonusView::Update() {
   }
   if (auto* paid = paid_label.get()) {
     set_shown(paid->game_object(), claimed_today);
-    std::string line = paid_format;
-    if (auto at = line.find("{}"); at != std::string::npos)
-      line.replace(at, 2, std::to_string(today_day));
+    const std::string line = fmt::format(fmt::runtime(paid_format), today_day);
     if (paid->text() != line) paid->set_text(line);
   }
 }
