@@ -34,7 +34,7 @@ void build_zp_home(engine::World& world) {
   home_scene::build_rate_prompt(home);
 
   add_no_internet_notice(kit, home.canvas);
-  wire_home(world, *home.screen);
+  wire_home(world, *home.screen, home.money_video);
 }
 
 }  // namespace manja::scenes

@@ -114,6 +114,7 @@ void build_dialogs(Home& home) {
                            texts::kWatchVideo, Style::Primary, Icon::Video);
   // The ad button script binds the money video (scene_wiring).
   hides_on_click(watch, short_wallet);
+  home.money_video = watch;
 }
 
 void build_rate_prompt(Home& home) {

@@ -20,6 +20,7 @@ struct Home {
   engine::GameObject* panel = nullptr;  // HomeScree_Pannel
   engine::GameObject* shop = nullptr;   // Shop_Pannel
   home::ShareApp_Rate_MoreGame* store = nullptr;
+  engine::Button* money_video = nullptr;  // ADS_Admob_Reward_Show, bound by wire_home
 };
 
 void build_main(Home& home);

@@ -103,6 +103,7 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
   pull->on_press.add(s.kite, "BT_Khech_Down");
   pull->on_release.add(s.kite, "BT_Khech_UP");
   bind(pull, Binding::Action::Hold, {Key::J}, {PadButton::RightTrigger});
+  s.pull = pull;
   auto* loosen =
       kit.button("BT_Dhil", canvas,
                  at({kBottomRight, {-30, 40}, {210, 210}}, {kBottomRight, {-30, 40}, {210, 210}}),
@@ -110,6 +111,7 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
   loosen->on_press.add(s.kite, "BT_Dhil_Down");
   loosen->on_release.add(s.kite, "BT_Dhil_UP");
   bind(loosen, Binding::Action::Hold, {Key::L}, {PadButton::LeftTrigger});
+  s.let_out = loosen;
 
   auto* stick_obj =
       kit.node("Joystick", canvas,
@@ -289,6 +291,7 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
 void build_interface(engine::World& world, Scene& scene) {
   Kit kit(world);
   auto* canvas = kit.canvas();
+  scene.canvas = canvas;
   build_top_bar(kit, canvas, scene);
   build_controls(kit, canvas, scene);
   build_hints(kit, canvas, scene);

@@ -11,6 +11,7 @@
 #include "engine/material.h"
 #include "engine/math.h"
 #include "engine/texture.h"
+#include "engine/ui/button.h"
 #include "engine/world.h"
 #include "fight/detect_patch.h"
 #include "fight/kite_fly.h"
@@ -45,6 +46,9 @@ struct Scene {
   fight::Kite_Fly* kite = nullptr;
   fight::Detect_Patch* patch = nullptr;
   engine::Transform* camera = nullptr;
+  engine::GameObject* canvas = nullptr;  // the interface's
+  engine::Button* pull = nullptr;        // BT_Khech
+  engine::Button* let_out = nullptr;     // BT_Dhil
 };
 
 // A material by name: the registered one, else a stand-in registered under that name.
