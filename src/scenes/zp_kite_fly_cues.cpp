@@ -1,6 +1,7 @@
 // What helps a player find and fight the opponents: the camera that keeps the kite framed,
 // the hold buttons that slide the wanted length, the tap button's idle and live looks, the
 // glow on strings within reach and the edge markers of opponents out of view.
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
@@ -34,13 +35,15 @@ ui::Layout centred(engine::Vec2 size) {
   return ui::at({ui::kCentre, {0, 0}, size});
 }
 
-void build_edge_markers(engine::World& world, engine::GameObject* canvas) {
+void build_edge_markers(engine::World& world, engine::GameObject* canvas, const Scene& scene) {
   ui::Kit kit(world);
   auto* root = world.create("Opponent_Markers", canvas->transform());
   root->add_component<engine::RectTransform>()->stretch_to_parent();
   // Beneath the controls and the level's panels: a marker at the edge never covers either.
   root->transform()->set_as_first_sibling();
   auto* markers = root->add_component<fight::EdgeMarkers>();
+  markers->Cam = scene.camera->game_object()->get_component<engine::Camera>();
+  markers->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
   for (int i = 0; i < catalogue::kSpawnerCount; ++i) {
     auto* marker = kit.node("Opponent_Marker", root, centred({72, 72}));
     auto* arrow =
@@ -59,6 +62,7 @@ void build_edge_markers(engine::World& world, engine::GameObject* canvas) {
     fill_img->raycast_target = false;
     marker->set_active(false);
     markers->Markers.push_back(marker);
+    markers->Marker_Fills.push_back(fill_img);
   }
 }
 
@@ -80,9 +84,11 @@ void build_cues(engine::World& world, Scene& scene) {
   }
 
   auto* reach = world.create("String_Reach");
-  reach->add_component<fight::StringReach>()->Player_Kite = scene.kite;
+  auto* glow = reach->add_component<fight::StringReach>();
+  glow->Player_Kite = scene.kite;
+  glow->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
 
-  build_edge_markers(world, scene.canvas);
+  build_edge_markers(world, scene.canvas, scene);
 }
 
 }  // namespace manja::scenes::kite_fly

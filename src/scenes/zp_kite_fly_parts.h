@@ -13,6 +13,7 @@
 #include "engine/texture.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
+#include "fight/ai_spawing.h"
 #include "fight/detect_patch.h"
 #include "fight/kite_fly.h"
 #include "fight/play_area.h"
@@ -49,6 +50,7 @@ struct Scene {
   engine::GameObject* canvas = nullptr;  // the interface's
   engine::Button* pull = nullptr;        // BT_Khech
   engine::Button* let_out = nullptr;     // BT_Dhil
+  std::vector<fight::AI_Spawing*> spawners;
 };
 
 // A material by name: the registered one, else a stand-in registered under that name.
