@@ -1,6 +1,8 @@
 #include "scenes/interface_kit.h"
 
+#include "assets/procedural.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
@@ -238,16 +240,13 @@ void install_theme() {
   th.glow = stand_in_texture("UI_Glow");
   th.button_border = 32;
   th.card_border = 32;
-  static constexpr const char* kIcons[] = {
-      "Icon_Coin",  "Icon_Star",  "Icon_Cut_Kite", "Icon_Gear",         "Icon_Info",
-      "Icon_Help",  "Icon_Close", "Icon_Sound",    "Icon_Vibration_On", "Icon_Vibration_Off",
-      "Icon_Play",  "Icon_Pause", "Icon_Home",     "Icon_Restart",      "Icon_Next",
-      "Icon_Prev",  "Icon_Shop",  "Icon_Video",    "Icon_Tick",         "Icon_Lock",
-      "Icon_Share", "Icon_Rate",  "Icon_More",     "Icon_Gift",         "Icon_Spin",
-      "Icon_Kite",  "Icon_Face",  "Icon_Pull",     "Icon_Let_Out",      "Icon_Tap",
-      "Icon_No_Net"};
-  static_assert(std::size(kIcons) + 1 == engine::kIconCount);
-  for (size_t i = 0; i < std::size(kIcons); ++i) th.icons[i + 1] = stand_in_texture(kIcons[i]);
+  // The pictures' list is in the order of engine::Icon after None.
+  const std::vector<std::string> icons = assets::icon_names();
+  if (icons.size() + 1 != engine::kIconCount)
+    engine::debug_log_error("THEME: " + std::to_string(icons.size()) + " icon pictures for " +
+                            std::to_string(engine::kIconCount - 1) + " icons");
+  for (size_t i = 0; i < icons.size() && i + 1 < engine::kIconCount; ++i)
+    th.icons[i + 1] = stand_in_texture(icons[i]);
   // The drawn-in-colour icons; the rest are white lines that take the text's colour.
   th.tint.fill(true);
   for (engine::Icon coloured :
