@@ -12,11 +12,10 @@ bool TapButtonLook::engaged() {
   return Kite_Fly::Kite_Patch == 1;
 }
 
+// Update sets the look and the meter this same frame; the size starts idle rather than
+// shrinking in from the built one.
 void TapButtonLook::Start() {
-  engine::set_shown(meter, engaged());
-  if (engaged()) return;
-  transform()->set_local_scale({kIdleScale, kIdleScale, kIdleScale});
-  if (auto* l = look.get()) l->muted = true;
+  if (!engaged()) transform()->set_local_scale({kIdleScale, kIdleScale, kIdleScale});
 }
 
 void TapButtonLook::Update() {
