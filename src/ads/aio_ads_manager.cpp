@@ -16,6 +16,7 @@
 namespace manja::ads {
 
 using engine::prefs;
+using engine::set_shown;
 
 namespace {
 
@@ -30,10 +31,6 @@ constexpr const char* kInterstitialNames[] = {
     "INS_SHOW_1_Admob",        "INS_SHOW_2_Applovon",  "INS_SHOW_3_Ironsource",
     "INS_SHOW_4_Facebook",     "INS_SHOW_5_Vellum",    "INS_SHOW_6_Applovon_extra",
     "INS_SHOW_7_Vellum_Extra", "INS_SHOW_8_Chartboost"};
-
-void set_shown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (auto* o = obj.get()) o->set_active(shown);
-}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "analytics/local_sdk.h"
 
 #include "engine/engine.h"
-#include "engine/log.h"
 
 namespace manja::analytics {
 
@@ -40,17 +39,12 @@ bool LocalSdk::commit() {
     return true;
   }
   if (!store_->append(unsaved_)) {
-    std::string why = store_->error();
-    if (why.empty()) why = "the analytics store refused the records";
-    if (why != save_error_)
-      engine::debug_log_error("ANALYTICS: could not store " + std::to_string(unsaved_.size()) +
-                              " record(s): " + why + "; they are kept in memory and tried again");
-    save_error_ = std::move(why);
+    refusals_.refused(unsaved_.size(), store_->error());
     return false;
   }
   ++commits_;
   unsaved_.clear();
-  save_error_.clear();
+  refusals_.cleared();
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "analytics/analytics_record.h"
 #include "analytics/analytics_sdk.h"
+#include "engine/prefs.h"
 #include "platform/record_backend.h"
 
 namespace manja::analytics {
@@ -26,7 +27,7 @@ class LocalSdk final : public AnalyticsSdk {
   // store refused; they then wait for the next try and save_error() says why.
   bool commit();
   bool has_unsaved() const { return store_ && !unsaved_.empty(); }
-  const std::string& save_error() const { return save_error_; }
+  const std::string& save_error() const { return refusals_.error(); }
   long long commits() const { return commits_; }
 
   void initialize() override { ++initialized_; }
@@ -47,7 +48,8 @@ class LocalSdk final : public AnalyticsSdk {
   size_t taken_ = 0;
   std::unique_ptr<platform::RecordBackend> store_;
   std::vector<platform::StoredRecord> unsaved_;
-  std::string save_error_;
+  engine::SaveRefusals refusals_{"ANALYTICS: could not store", "record(s)",
+                                 "the analytics store refused the records"};
   long long commits_ = 0;
   int initialized_ = 0;
   AnalyticsSdk* previous_ = nullptr;

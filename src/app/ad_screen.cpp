@@ -74,11 +74,11 @@ class AdScreenMirror final : public engine::Script {
     if (!networks) return;
     const auto& core = networks->core();
     if (const auto& fs = core.full_screen()) {
-      show(full, true);
+      engine::set_shown(full, true);
       const bool rewarded =
           fs->format == Format::Rewarded || fs->format == Format::RewardedInterstitial;
-      show(close, !rewarded);
-      show(skip, rewarded);
+      engine::set_shown(close, !rewarded);
+      engine::set_shown(skip, rewarded);
       if (auto* b = backdrop.get()) {
         const engine::Color c = network_colour(fs->network);
         b->color = {c.r * 0.35f, c.g * 0.35f, c.b * 0.35f, 1};
@@ -88,7 +88,7 @@ class AdScreenMirror final : public engine::Script {
       const int left = static_cast<int>(std::ceil(std::max(0.0, fs->ends_at - core.now())));
       set(time_label, (rewarded ? "Reward in " : "Closes in ") + std::to_string(left) + " s");
     } else {
-      show(full, false);
+      engine::set_shown(full, false);
     }
     const float dp = screen.dp();
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
@@ -98,7 +98,7 @@ class AdScreenMirror final : public engine::Script {
       auto* obj = views[i].get();
       if (!obj) continue;
       if (i >= shown_views.size()) {
-        show(views[i], false);
+        engine::set_shown(views[i], false);
         continue;
       }
       const auto& v = shown_views[i];
@@ -111,7 +111,7 @@ class AdScreenMirror final : public engine::Script {
                         : v.where == "center"      ? 0.5f
                                                    : 0.0f};
       place(obj, at({anchor, {0, 0}, size}));
-      show(views[i], true);
+      engine::set_shown(views[i], true);
       set(view_labels[i], std::string(scenes::texts::kTestAd) + " · " +
                               ads::sim::network_name(v.network) + (mrec ? " · MRec" : " · banner"));
       // The band that leaves the most room: across the top or bottom, or down a side.
@@ -129,9 +129,6 @@ class AdScreenMirror final : public engine::Script {
   }
 
  private:
-  static void show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o && o->active_self() != on) o->set_active(on);
-  }
   static void set(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t && t->text() != s) t->set_text(s);
   }

@@ -112,4 +112,10 @@ T* GameObject::get_component_in_children(bool include_inactive) const {
   return nullptr;
 }
 
+// Shows or hides an object a script refers to, if it is still there. set_active itself does
+// nothing when the state is already the asked one.
+inline void set_shown(const Ref<GameObject>& obj, bool shown) {
+  if (obj) obj->set_active(shown);
+}
+
 }  // namespace manja::engine

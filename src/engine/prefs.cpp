@@ -62,23 +62,30 @@ void Prefs::write(std::string_view key, PrefValue v) {
   cache_.insert_or_assign(std::string(key), std::move(v));
 }
 
+void SaveRefusals::refused(size_t count, std::string why) {
+  if (why.empty()) why = refused_;
+  if (why != error_)
+    debug_log_error(failure_ + " " + std::to_string(count) + " " + rows_ + ": " + why +
+                    "; they are kept in memory and tried again");
+  error_ = std::move(why);
+}
+
+bool SaveRefusals::cleared() {
+  const bool was = !error_.empty();
+  error_.clear();
+  return was;
+}
+
 bool Prefs::commit() {
   if (pending_.empty()) {
     backend_.idle();
     return true;
   }
   if (!backend_.write_batch(pending_)) {
-    std::string why = backend_.error();
-    if (why.empty()) why = "the save store refused the write";
-    // Said once per reason: a failing disk is retried every frame.
-    if (why != save_error_)
-      debug_log_error("PREFS: could not save " + std::to_string(pending_.size()) +
-                      " value(s): " + why + "; they are kept in memory and tried again");
-    save_error_ = std::move(why);
+    refusals_.refused(pending_.size(), backend_.error());
     return false;
   }
-  if (!save_error_.empty()) debug_log("PREFS: saving works again");
-  save_error_.clear();
+  if (refusals_.cleared()) debug_log("PREFS: saving works again");
   values_committed_ += static_cast<long long>(pending_.size());
   pending_.clear();
   pending_index_.clear();

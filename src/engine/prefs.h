@@ -17,6 +17,27 @@
 
 namespace manja::engine {
 
+// Why a store last refused the rows that wait in memory for it (they stay waiting for the
+// next try), said in the log once per reason: a failing store is retried every frame.
+class SaveRefusals {
+ public:
+  // `failure` and `rows` make the log line ("PREFS: could not save" 3 "value(s)"); `refused`
+  // is the reason when the store gives none.
+  SaveRefusals(std::string failure, std::string rows, std::string refused)
+      : failure_(std::move(failure)), rows_(std::move(rows)), refused_(std::move(refused)) {}
+
+  // The store refused `count` rows, saying `why`.
+  void refused(size_t count, std::string why);
+  // A write went through; true when that ends a run of refusals.
+  bool cleared();
+  // Empty while saving works.
+  const std::string& error() const { return error_; }
+
+ private:
+  std::string failure_, rows_, refused_;
+  std::string error_;
+};
+
 class Prefs {
  public:
   explicit Prefs(platform::PrefBackend& backend);
@@ -39,8 +60,8 @@ class Prefs {
   bool commit();
   bool uncommitted() const { return !pending_.empty(); }
   // Why the latest commit failed; empty while saving works.
-  const std::string& save_error() const { return save_error_; }
-  bool failed() const { return !save_error_.empty(); }
+  const std::string& save_error() const { return refusals_.error(); }
+  bool failed() const { return !refusals_.error().empty(); }
   // Successful commits that wrote something, and the values they wrote, for the benchmarks
   // and tests.
   long long commits() const { return commits_; }
@@ -58,7 +79,7 @@ class Prefs {
   // In the order first written since the last commit; a key written again keeps its place.
   std::vector<std::pair<std::string, platform::PrefValue>> pending_;
   std::unordered_map<std::string, size_t, Hash, std::equal_to<>> pending_index_;
-  std::string save_error_;
+  SaveRefusals refusals_{"PREFS: could not save", "value(s)", "the save store refused the write"};
   long long commits_ = 0, values_committed_ = 0;
 };
 

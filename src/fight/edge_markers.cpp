@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
-#include "engine/world.h"
 #include "fight/ai_kite.h"
 #include "fight/drow_line.h"
 
@@ -31,16 +29,18 @@ EdgeMarkers::Place EdgeMarkers::place_for(float x, float y, bool in_front) {
 }
 
 void EdgeMarkers::Update() {
-  auto* cam = engine::Camera::main();
+  auto* cam = Cam.get();
+  if (cam && (!cam->enabled() || !cam->game_object()->active_in_hierarchy())) cam = nullptr;
   size_t used = 0;
   if (cam)
-    for (auto* ai : engine::world().find_objects_of_type<AI_Kite>()) {
+    for (auto* ai : live_opponents(Spawners)) {
       if (used >= Markers.size()) break;
       if (ai->Cut_AIKite == 1) continue;
       const auto v = cam->viewport_position(ai->transform()->position());
       const Place p = place_for(v.x, v.y, v.in_front);
       if (!p.shown) continue;
-      auto* marker = Markers[used++].get();
+      const size_t index = used++;
+      auto* marker = Markers[index].get();
       if (!marker) continue;
       marker->set_active(true);
       if (auto* rect = marker->get_component<engine::RectTransform>()) {
@@ -50,12 +50,11 @@ void EdgeMarkers::Update() {
       marker->transform()->set_local_euler_angles({0, 0, p.angle});
       auto* line = ai->AI_LINE.get();
       auto* draw = line ? line->game_object()->get_component<Drow_Line>() : nullptr;
-      for (auto* child : marker->transform()->children())
-        if (child->game_object()->name() == kFillName && draw)
-          if (auto* fill = child->game_object()->get_component<engine::Image>()) {
-            const engine::Color c = draw->start_color();
-            fill->color = {c.r, c.g, c.b, 0.95f};
-          }
+      auto* fill = index < Marker_Fills.size() ? Marker_Fills[index].get() : nullptr;
+      if (fill && draw) {
+        const engine::Color c = draw->start_color();
+        fill->color = {c.r, c.g, c.b, 0.95f};
+      }
     }
   for (size_t i = used; i < Markers.size(); ++i)
     if (auto* m = Markers[i].get()) m->set_active(false);

@@ -5,9 +5,11 @@
 // anchors, so it sits right at any window size.
 #include <vector>
 
+#include "engine/camera.h"
 #include "engine/script.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "fight/ai_spawing.h"
 
 namespace manja::fight {
 
@@ -18,9 +20,13 @@ class EdgeMarkers final : public engine::Script {
   static constexpr float kInset = 0.045f;
   static constexpr const char* kFillName = "Marker_Fill";
 
+  // The scene's camera, and the spawners whose opponents get markers.
+  engine::Ref<engine::Camera> Cam;
+  std::vector<engine::Ref<AI_Spawing>> Spawners;
   // One marker per opponent that may fly at once, turned to point the way (0 = up); its
-  // Image child kFillName takes the string's colour.
+  // Image child kFillName, the same place in Marker_Fills, takes the string's colour.
   std::vector<engine::Ref<engine::GameObject>> Markers;
+  std::vector<engine::Ref<engine::Image>> Marker_Fills;
 
   void Update() override;
 

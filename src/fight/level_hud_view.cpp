@@ -1,5 +1,7 @@
 #include "fight/level_hud_view.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "engine/prefs.h"
@@ -24,12 +26,8 @@ int target_now() {
 
 void LevelHudView::Start() {
   started_ = engine::time().time;
-  if (auto* label = goal_label.get()) {
-    std::string line = goal_format;
-    if (auto at = line.find("{}"); at != std::string::npos)
-      line.replace(at, 2, std::to_string(target_now()));
-    label->set_text(line);
-  }
+  if (auto* label = goal_label.get())
+    label->set_text(fmt::format(fmt::runtime(goal_format), target_now()));
   if (auto* g = goal.get()) g->set_active(true);
 }
 
@@ -45,8 +43,7 @@ void LevelHudView::Update() {
   if (auto* d = distance.get(); d && Kite_Fly::Cut_PlayerKite != 0 && d->active_self())
     d->set_active(false);
   if (auto* call = fight_call.get(); call && call->active_self())
-    for (auto& hint : opening_hints)
-      if (auto* h = hint.get(); h && h->active_self()) h->set_active(false);
+    for (auto& hint : opening_hints) engine::set_shown(hint, false);
 }
 
 }  // namespace manja::fight

@@ -6,7 +6,6 @@
 #include "engine/game_object.h"
 #include "engine/line_renderer.h"
 #include "engine/time.h"
-#include "engine/world.h"
 #include "fight/ai_kite.h"
 
 namespace manja::fight {
@@ -27,7 +26,7 @@ void StringReach::Update() {
   const float reach = flying ? player->distance_value() : 0;
   const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(engine::time().time) *
                                                kPulsePerSecond * 6.2831853f);
-  for (auto* ai : engine::world().find_objects_of_type<AI_Kite>()) {
+  for (auto* ai : live_opponents(Spawners)) {
     auto* line = ai->AI_LINE.get();
     if (!line) continue;
     const bool in_reach =

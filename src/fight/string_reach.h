@@ -3,8 +3,11 @@
 // opponent string that the player's string could touch at its present length (some point of
 // it lies within that length of the player's hand) glows, pulsing, until it is out of reach
 // or cut.
+#include <vector>
+
 #include "engine/math.h"
 #include "engine/script.h"
+#include "fight/ai_spawing.h"
 #include "fight/kite_fly.h"
 
 namespace manja::fight {
@@ -18,6 +21,8 @@ class StringReach final : public engine::Script {
   static constexpr float kPulsePerSecond = 1.5f;
 
   engine::Ref<Kite_Fly> Player_Kite;
+  // The spawners whose opponents' strings may glow.
+  std::vector<engine::Ref<AI_Spawing>> Spawners;
 
   void Update() override;
 

@@ -12,17 +12,16 @@ bool TapButtonLook::engaged() {
   return Kite_Fly::Kite_Patch == 1;
 }
 
+// Update sets the look and the meter this same frame; the size starts idle rather than
+// shrinking in from the built one.
 void TapButtonLook::Start() {
-  if (auto* m = meter.get()) m->set_active(engaged());
-  if (engaged()) return;
-  transform()->set_local_scale({kIdleScale, kIdleScale, kIdleScale});
-  if (auto* l = look.get()) l->muted = true;
+  if (!engaged()) transform()->set_local_scale({kIdleScale, kIdleScale, kIdleScale});
 }
 
 void TapButtonLook::Update() {
   const bool live = engaged();
   if (auto* l = look.get()) l->muted = !live;
-  if (auto* m = meter.get(); m && m->active_self() != live) m->set_active(live);
+  engine::set_shown(meter, live);
   // While engaged the button's pulse owns its size.
   if (live) return;
   const float s = transform()->local_scale().x;

@@ -1,18 +1,14 @@
 #include "home/daily_bonus_view.h"
 
+#include <fmt/format.h>
+
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "state/pref_keys.h"
 
 namespace manja::home {
 
-namespace {
-
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj && obj->active_self() != on) obj->set_active(on);
-}
-
-}  // namespace
+using engine::set_shown;
 
 void DailyBonusView::Update() {
   const auto& prefs = engine::prefs();
@@ -23,14 +19,12 @@ void DailyBonusView::Update() {
   const int today_day = claimed_today ? prefs.get_int(state::kTickVal) : next;
   for (size_t i = 0; i < day_today.size() && i < day_ticked.size(); ++i) {
     const int day = static_cast<int>(i) + 1;
-    show(day_today[i], day == today_day);
-    show(day_ticked[i], day < next || (claimed_today && day == today_day));
+    set_shown(day_today[i], day == today_day);
+    set_shown(day_ticked[i], day < next || (claimed_today && day == today_day));
   }
   if (auto* paid = paid_label.get()) {
-    show(paid->game_object(), claimed_today);
-    std::string line = paid_format;
-    if (auto at = line.find("{}"); at != std::string::npos)
-      line.replace(at, 2, std::to_string(today_day));
+    set_shown(paid->game_object(), claimed_today);
+    const std::string line = fmt::format(fmt::runtime(paid_format), today_day);
     if (paid->text() != line) paid->set_text(line);
   }
 }

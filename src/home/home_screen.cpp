@@ -20,6 +20,7 @@ namespace manja::home {
 
 namespace keys = state;
 using engine::prefs;
+using engine::set_shown;
 
 namespace {
 
@@ -27,10 +28,6 @@ void show_texture(const engine::Ref<engine::RawImage>& picture,
                   const std::vector<engine::TexturePtr>& textures, int number) {
   if (!picture || number < 1 || number > static_cast<int>(textures.size())) return;
   picture->texture = textures[number - 1];
-}
-
-void set_shown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (obj) obj->set_active(shown);
 }
 
 bool shown(const engine::Ref<engine::GameObject>& obj) {

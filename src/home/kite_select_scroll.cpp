@@ -11,12 +11,9 @@
 namespace manja::home {
 
 using engine::prefs;
+using engine::set_shown;
 
 namespace {
-
-void set_shown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-  if (obj) obj->set_active(shown);
-}
 
 int kite_price(int n) {
   auto* home = HomeScreen::instance.get();
@@ -31,15 +28,16 @@ void Kite_select_Scroll::Start() {
 }
 
 void Kite_select_Scroll::Update() {
-  if (!Tick_Obj) return;
-  int equipped = prefs().get_int(IS_KITE ? state::kSelectedKite : state::kSelectedReel);
-  bool on = equipped == INDEX_ID;
-  if (Tick_Obj->active_self() != on) Tick_Obj->set_active(on);
+  set_shown(Tick_Obj, equipped());
 }
 
 bool Kite_select_Scroll::owned() const {
   return prefs().get_int(IS_KITE ? state::kite_buy_key(INDEX_ID) : state::reel_buy_key(INDEX_ID)) ==
          1;
+}
+
+bool Kite_select_Scroll::equipped() const {
+  return prefs().get_int(IS_KITE ? state::kSelectedKite : state::kSelectedReel) == INDEX_ID;
 }
 
 void Kite_select_Scroll::Set_Selected_Kite(int id) {

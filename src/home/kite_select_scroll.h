@@ -38,9 +38,11 @@ class Kite_select_Scroll final : public engine::Script {
   void _Buy_Particle_Effect_Call();
 
   bool is_kite() const { return IS_KITE; }
+  // Bought, and the one in use.
+  bool owned() const;
+  bool equipped() const;
 
  private:
-  bool owned() const;
   bool IS_KITE = false;
 };
 

@@ -1,42 +1,36 @@
 #include "home/shop_item_status.h"
 
 #include "engine/game_object.h"
-#include "engine/prefs.h"
 #include "engine/ui/text.h"
 #include "home/home_screen.h"
 #include "home/kite_select_scroll.h"
-#include "state/pref_keys.h"
 #include "util/format_relate.h"
 
 namespace manja::home {
 
-namespace {
+using engine::set_shown;
 
-void show(const engine::Ref<engine::GameObject>& obj, bool on) {
-  if (obj && obj->active_self() != on) obj->set_active(on);
+// The item script sits beside this one from the template on.
+void ShopItemStatus::Start() {
+  item_ = game_object()->get_component<Kite_select_Scroll>();
 }
 
-}  // namespace
-
 void ShopItemStatus::Update() {
-  auto* item = game_object()->get_component<Kite_select_Scroll>();
+  auto* item = item_.get();
   if (!item || item->INDEX_ID < 1) return;
   const int id = item->INDEX_ID;
   const bool kite = item->is_kite();
-  const auto& prefs = engine::prefs();
-  const bool owned = prefs.get_int(kite ? state::kite_buy_key(id) : state::reel_buy_key(id)) == 1;
-  const bool equipped = prefs.get_int(kite ? state::kSelectedKite : state::kSelectedReel) == id;
   auto* price = item->Kite_Price_TXT.get();
-  if (owned) {
-    show(item->Money_icon_obj, false);
-    show(item->Video_ADS_Obj, false);
-    if (price && price->game_object()->active_self()) price->game_object()->set_active(false);
+  if (item->owned()) {
+    set_shown(item->Money_icon_obj, false);
+    set_shown(item->Video_ADS_Obj, false);
+    if (price) price->game_object()->set_active(false);
     if (auto* badge = item->Purchased_Obj.get())
       if (auto* t = badge->get_component<engine::Text>())
-        t->set_text(equipped ? equipped_text : owned_text);
+        t->set_text(item->equipped() ? equipped_text : owned_text);
     return;
   }
-  if (price && !price->game_object()->active_self()) price->game_object()->set_active(true);
+  if (price) price->game_object()->set_active(true);
   auto* home = HomeScreen::instance.get();
   if (!kite && price && home && id <= static_cast<int>(home->Reel_Price_Value.size()) &&
       price->text().empty())

@@ -4,7 +4,9 @@
 // writes prices for kites only). Reads the store; writes nothing to it.
 #include <string>
 
+#include "engine/object.h"
 #include "engine/script.h"
+#include "home/kite_select_scroll.h"
 
 namespace manja::home {
 
@@ -14,7 +16,11 @@ class ShopItemStatus final : public engine::Script {
   std::string owned_text;
   std::string equipped_text;
 
+  void Start() override;
   void Update() override;
+
+ private:
+  engine::Ref<Kite_select_Scroll> item_;
 };
 
 }  // namespace manja::home

@@ -4,9 +4,7 @@
 
 #include "ads/ad_function_call.h"
 #include "engine/game_object.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/panel.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/interface_kit.h"
 #include "scenes/player_texts.h"
 
@@ -34,9 +32,7 @@ constexpr std::array<PanelButton, 4> kButtons = {{
 
 void add_ads_test_panel(engine::World& world) {
   Kit kit(world);
-  auto* root = world.create("AD_Function_Call");
-  root->add_component<engine::Canvas>()->sort_order = kPanelOrder;
-  root->add_component<engine::RectTransform>();
+  auto* root = kit.canvas("AD_Function_Call", kPanelOrder);
   auto* panel = root->add_component<ads::AD_Function_Call>();
   // A card along the bottom middle, or two rows upright.
   auto* card = kit.node("Ads_Test_Row", root,

@@ -1,12 +1,16 @@
 #include "scenes/interface_kit.h"
 
+#include "assets/procedural.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme.h"
+#include "home/shareapp_rate_moregame.h"
 #include "home/sound_cue.h"
 #include "home/sound_manager.h"
+#include "scenes/player_texts.h"
 #include "scenes/stand_in_assets.h"
 
 namespace manja::scenes::ui {
@@ -56,8 +60,8 @@ void place(engine::GameObject* obj, const Layout& layout) {
     rect->portrait.reset();
 }
 
-engine::GameObject* Kit::canvas(int sort_order) {
-  auto* obj = world_.create("Canvas");
+engine::GameObject* Kit::canvas(const std::string& name, int sort_order) {
+  auto* obj = world_.create(name);
   obj->add_component<engine::Canvas>()->sort_order = sort_order;
   obj->add_component<engine::RectTransform>();
   return obj;
@@ -131,11 +135,37 @@ engine::GameObject* Kit::dialog(const std::string& name, engine::GameObject* par
   if (!close_name.empty()) {
     auto* x =
         icon_button(close_name, obj, at({kTopRight, {-24, -24}, {150, 150}}), engine::Icon::Close);
+    hides_on_click(x, obj);
     panel->close = x;
     if (close) *close = x;
   }
   obj->set_active(shown);
   return obj;
+}
+
+Question Kit::question(const std::string& name, engine::GameObject* parent, std::string title,
+                       const std::string& message_name, std::string message,
+                       const std::string& no_name, std::string no) {
+  auto* obj = dialog(name, parent, kQuestionCard, std::move(title));
+  label(message_name, obj, at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}}),
+        std::move(message), engine::Style::Body, 48);
+  auto* back =
+      button(no_name, obj, at({kBottom, {-250, 50}, {440, 160}}, {kBottom, {0, 50}, {760, 160}}),
+             std::move(no), engine::Style::Secondary);
+  hides_on_click(back, obj);
+  obj->get_component<engine::Panel>()->close = back;
+  return {obj, back};
+}
+
+Question Kit::rate_prompt(engine::GameObject* parent, const std::string& message_name,
+                          home::ShareApp_Rate_MoreGame* store) {
+  Question q = question("Rate_Dialog", parent, texts::kRateTitle, message_name, texts::kRateText,
+                        "Rate_Later", texts::kLater);
+  auto* rate_now = button("BT_RateUS", q.dialog, kQuestionYes, texts::kRateNow,
+                          engine::Style::Primary, engine::Icon::Rate);
+  rate_now->on_click.add(store, "BT_RateUS");
+  hides_on_click(rate_now, q.dialog);
+  return q;
 }
 
 engine::RawImage* Kit::picture(const std::string& name, engine::GameObject* parent,
@@ -162,6 +192,20 @@ engine::Slider* Kit::slider(const std::string& name, engine::GameObject* parent,
   s->set_range(min_value, max_value);
   s->set_value_without_notify(value);
   return s;
+}
+
+void shows_on_click(engine::Button* b, engine::GameObject* target) {
+  engine::Ref<engine::GameObject> ref = target;
+  b->on_click.add([ref] {
+    if (ref) ref->set_active(true);
+  });
+}
+
+void hides_on_click(engine::Button* b, engine::GameObject* target) {
+  engine::Ref<engine::GameObject> ref = target;
+  b->on_click.add([ref] {
+    if (ref) ref->set_active(false);
+  });
 }
 
 engine::Binding* bind(engine::Button* button, engine::Binding::Action action,
@@ -196,16 +240,13 @@ void install_theme() {
   th.glow = stand_in_texture("UI_Glow");
   th.button_border = 32;
   th.card_border = 32;
-  static constexpr const char* kIcons[] = {
-      "Icon_Coin",  "Icon_Star",  "Icon_Cut_Kite", "Icon_Gear",         "Icon_Info",
-      "Icon_Help",  "Icon_Close", "Icon_Sound",    "Icon_Vibration_On", "Icon_Vibration_Off",
-      "Icon_Play",  "Icon_Pause", "Icon_Home",     "Icon_Restart",      "Icon_Next",
-      "Icon_Prev",  "Icon_Shop",  "Icon_Video",    "Icon_Tick",         "Icon_Lock",
-      "Icon_Share", "Icon_Rate",  "Icon_More",     "Icon_Gift",         "Icon_Spin",
-      "Icon_Kite",  "Icon_Face",  "Icon_Pull",     "Icon_Let_Out",      "Icon_Tap",
-      "Icon_No_Net"};
-  static_assert(std::size(kIcons) + 1 == engine::kIconCount);
-  for (size_t i = 0; i < std::size(kIcons); ++i) th.icons[i + 1] = stand_in_texture(kIcons[i]);
+  // The pictures' list is in the order of engine::Icon after None.
+  const std::vector<std::string> icons = assets::icon_names();
+  if (icons.size() + 1 != engine::kIconCount)
+    engine::debug_log_error("THEME: " + std::to_string(icons.size()) + " icon pictures for " +
+                            std::to_string(engine::kIconCount - 1) + " icons");
+  for (size_t i = 0; i < icons.size() && i + 1 < engine::kIconCount; ++i)
+    th.icons[i + 1] = stand_in_texture(icons[i]);
   // The drawn-in-colour icons; the rest are white lines that take the text's colour.
   th.tint.fill(true);
   for (engine::Icon coloured :

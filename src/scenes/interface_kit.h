@@ -22,6 +22,10 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 
+namespace manja::home {
+class ShareApp_Rate_MoreGame;
+}
+
 namespace manja::scenes::ui {
 
 using engine::Vec2;
@@ -54,11 +58,23 @@ inline Layout at(Place land, Place port) {
   return {land, port};
 }
 
+// A question card, and where its answer that goes on sits.
+inline const Layout kQuestionCard =
+    at({kCentre, {0, 0}, {1160, 720}}, {kCentre, {0, 0}, {980, 1000}});
+inline const Layout kQuestionYes =
+    at({kBottom, {250, 50}, {440, 160}}, {kBottom, {0, 230}, {760, 160}});
+
+// A question and the answer that backs out of it (Kit::question).
+struct Question {
+  engine::GameObject* dialog = nullptr;
+  engine::Button* no = nullptr;
+};
+
 class Kit {
  public:
   explicit Kit(engine::World& world) : world_(world) {}
 
-  engine::GameObject* canvas(int sort_order = 0);
+  engine::GameObject* canvas(const std::string& name = "Canvas", int sort_order = 0);
   engine::GameObject* node(const std::string& name, engine::GameObject* parent,
                            const Layout& layout);
   // Fills its parent.
@@ -78,11 +94,20 @@ class Kit {
   engine::GameObject* icon(const std::string& name, engine::GameObject* parent,
                            const Layout& layout, engine::Icon icon);
   // A modal card with its title and, when close_name is given, a close control in its corner
-  // (returned through `close`; the back key clicks it). Hidden unless `shown`.
+  // that hides the card (returned through `close` for more handlers; the back key clicks it).
+  // Hidden unless `shown`.
   engine::GameObject* dialog(const std::string& name, engine::GameObject* parent,
                              const Layout& card, std::string title,
                              const std::string& close_name = {}, engine::Button** close = nullptr,
                              bool shown = false);
+  // A hidden question card: its message and the answer that backs out, which hides it and is
+  // what the back key presses. The caller adds the answer that goes on, at kQuestionYes.
+  Question question(const std::string& name, engine::GameObject* parent, std::string title,
+                    const std::string& message_name, std::string message,
+                    const std::string& no_name, std::string no);
+  // The rate prompt both scenes ask: rate now (the store's BT_RateUS) or later; both close it.
+  Question rate_prompt(engine::GameObject* parent, const std::string& message_name,
+                       home::ShareApp_Rate_MoreGame* store);
   engine::RawImage* picture(const std::string& name, engine::GameObject* parent,
                             const Layout& layout, engine::TexturePtr texture = nullptr,
                             engine::Fit fit = engine::Fit::Contain);
@@ -101,6 +126,10 @@ class Kit {
 // Keys and pad controls that drive a control (engine/ui/binding.h).
 engine::Binding* bind(engine::Button* button, engine::Binding::Action action,
                       std::vector<engine::Key> keys, std::vector<engine::PadButton> pad = {});
+
+// Click wiring that shows or hides an object.
+void shows_on_click(engine::Button* b, engine::GameObject* target);
+void hides_on_click(engine::Button* b, engine::GameObject* target);
 
 // Places an existing interface object (one a builder made its own way).
 void place(engine::GameObject* obj, const Layout& layout);

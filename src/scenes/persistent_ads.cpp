@@ -13,9 +13,7 @@
 #include "analytics/game_analytics_init_script.h"
 #include "build_settings.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "fight/play_area.h"
 #include "home/home_screen.h"
@@ -57,9 +55,7 @@ void wire_reward_targets() {
 
 void add_facade(engine::World& world) {
   Kit kit(world);
-  auto* root = world.create("AIO_Ads_Manager");
-  root->add_component<engine::Canvas>()->sort_order = kAdCanvasOrder;
-  root->add_component<engine::RectTransform>();
+  auto* root = kit.canvas("AIO_Ads_Manager", kAdCanvasOrder);
   auto* facade = root->add_component<ads::AIO_Ads_Manager>();
 
   // Where the banners go; the ad views themselves are the networks' and reserve their band.
@@ -68,14 +64,9 @@ void add_facade(engine::World& world) {
   facade->Banner_Canvas_Obj = frame;
 
   for (int i = 0; i < kPromotionPanels; ++i) {
-    engine::Button* close = nullptr;
     auto* panel = kit.dialog("ADS_Canvas_Obj", root,
                              at({kCentre, {0, 0}, {1300, 800}}, {kCentre, {0, 0}, {980, 1200}}),
-                             texts::kPromotionTitle, "ADS_Canvas_Close", &close);
-    engine::Ref<engine::GameObject> ref = panel;
-    close->on_click.add([ref] {
-      if (ref) ref->set_active(false);
-    });
+                             texts::kPromotionTitle, "ADS_Canvas_Close");
     kit.icon("Promotion_Picture", panel,
              at({kCentre, {0, 60}, {300, 300}}, {kCentre, {0, 120}, {360, 360}}),
              engine::Icon::Kite);

@@ -57,13 +57,11 @@ inline constexpr const char* kCancel = "Cancel";
 inline constexpr const char* kShortTitle = "Not enough coins";
 inline constexpr const char* kShortText = "Watch a short video to earn 2500 coins.";
 inline constexpr const char* kWatchVideo = "Watch video";
-inline constexpr const char* kYourCoins = "You have";
 
 // Daily bonus and wheel
 inline constexpr const char* kDailyBonus = "Daily bonus";
 inline constexpr const char* kDay = "Day";
 inline constexpr const char* kClaim = "Claim";
-inline constexpr const char* kToday = "Today";
 inline constexpr const char* kBonusEveryDay = "Every day: a free spin of the fortune wheel";
 inline constexpr const char* kBonusPaid = "Day {} bonus: a free spin";
 inline constexpr const char* kWheel = "Fortune wheel";

@@ -7,10 +7,11 @@
 
 namespace manja::scenes {
 
-void wire_home(engine::World& world, home::HomeScreen& screen) {
+void wire_home(engine::World& world, home::HomeScreen& screen, engine::Button* money_video) {
   auto* ads = add_call_ads_method(world);
-  auto* dialog = screen.WatchVideo_Dialog.get();
-  if (!dialog || !wire_money_video(*ads, *dialog))
+  if (money_video)
+    wire_money_video(*ads, *money_video);
+  else
     engine::debug_log_error("SCENES: the short-wallet dialog has no money-video button");
   if (auto* face = screen.Face.get()) add_shop_eyes(world, *face);
   wire_home_sounds(world, screen);

@@ -1,9 +1,7 @@
-#include "home/check_internet_repeat.h"
 #include "home/home_screen.h"
 #include "home/shareapp_rate_moregame.h"
 #include "scenes/interface_kit.h"
 #include "scenes/persistent_managers.h"
-#include "scenes/player_texts.h"
 #include "scenes/scene_basics.h"
 #include "scenes/scene_registry.h"
 #include "scenes/scene_wiring.h"
@@ -34,7 +32,7 @@ void build_zp_home(engine::World& world) {
   home_scene::build_rate_prompt(home);
 
   add_no_internet_notice(kit, home.canvas);
-  wire_home(world, *home.screen);
+  wire_home(world, *home.screen, home.money_video);
 }
 
 }  // namespace manja::scenes

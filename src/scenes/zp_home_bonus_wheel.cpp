@@ -99,7 +99,6 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
   // Outside the bonus canvas, which closes while they still sound.
   bonus->Collect_audio = player(kit.world(), "Collect_audio", home.canvas, 1);
   bonus->SpinActive_audio = player(kit.world(), "SpinActive_audio", home.canvas, 0.8f);
-  hides_on_click(close, canvas);
   close->on_click.add(home.screen, "BT_PlaySound");
 }
 
@@ -187,7 +186,6 @@ void build_bonus_and_wheel(Home& home) {
                  "Back_Enable", &back);
   home.screen->Spin_Canvas = wheel_canvas;
   build_wheel(home, wheel_canvas);
-  hides_on_click(back, wheel_canvas);
   back->on_click.add(home.screen, "BT_PlaySound");
   back->game_object()->set_active(false);
   wheel_canvas->get_component<home::FortuneWheelManager>()->Back_Enable = back->game_object();

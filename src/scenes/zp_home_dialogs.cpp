@@ -16,23 +16,12 @@ using engine::TextAlignment;
 
 namespace {
 
-const Layout kSmallCard = at({kCentre, {0, 0}, {1160, 720}}, {kCentre, {0, 0}, {980, 1000}});
-const Layout kMessage = at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}});
-// The two choices of a question: the answer that goes on, then the one that backs out.
-const Layout kYes = at({kBottom, {250, 50}, {440, 160}}, {kBottom, {0, 230}, {760, 160}});
-const Layout kNo = at({kBottom, {-250, 50}, {440, 160}}, {kBottom, {0, 50}, {760, 160}});
-
-// A dialog whose second answer closes it (and is what the back key presses).
+// A question whose answer that backs out also sounds the home screen's click.
 engine::GameObject* question(Home& home, const std::string& name, const char* title,
                              const char* message, const std::string& no_name, const char* no) {
-  auto& kit = home.kit;
-  auto* dialog = kit.dialog(name, home.canvas, kSmallCard, title);
-  kit.label(name + "_TXT", dialog, kMessage, message, Style::Body, 48);
-  auto* back = kit.button(no_name, dialog, kNo, no, Style::Secondary);
-  hides_on_click(back, dialog);
-  back->on_click.add(home.screen, "BT_PlaySound");
-  dialog->get_component<engine::Panel>()->close = back;
-  return dialog;
+  Question q = home.kit.question(name, home.canvas, title, name + "_TXT", message, no_name, no);
+  q.no->on_click.add(home.screen, "BT_PlaySound");
+  return q.dialog;
 }
 
 void build_tutorial(Home& home) {
@@ -73,7 +62,6 @@ void build_info(Home& home) {
                           at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1500}}),
                           texts::kHowToPlay, "Info_Close", &close);
   home.screen->Info_Dialog = info;
-  hides_on_click(close, info);
   close->on_click.add(home.screen, "BT_PlaySound");
   kit.label("Info_TXT", info,
             at({kCentre, {0, -60}, {1340, 660}}, {kCentre, {0, -70}, {880, 1220}}),
@@ -94,7 +82,8 @@ void build_dialogs(Home& home) {
   auto* quit =
       question(home, "Quit_Dialog", texts::kQuitTitle, texts::kQuitText, "Quit_No", texts::kStay);
   s->Quit_Dialog = quit;
-  kit.button("BT_Quit", quit, kYes, texts::kQuit, Style::Danger)->on_click.add(s, "BT_Quit");
+  kit.button("BT_Quit", quit, kQuestionYes, texts::kQuit, Style::Danger)
+      ->on_click.add(s, "BT_Quit");
 
   build_info(home);
 
@@ -103,15 +92,15 @@ void build_dialogs(Home& home) {
   auto* confirm = question(home, "Buy_Conf_Dialog", texts::kBuyTitle, texts::kBuyText,
                            "Buy_Conf_No", texts::kCancel);
   s->Buy_Conf_Dialog = confirm;
-  auto* yes = kit.button("Kite_Buy_YES", confirm, kYes, texts::kBuy, Style::Primary, Icon::Coin);
+  auto* yes =
+      kit.button("Kite_Buy_YES", confirm, kQuestionYes, texts::kBuy, Style::Primary, Icon::Coin);
   yes->on_click.add(s, "Kite_Buy_YES");
   hides_on_click(yes, confirm);
 
   engine::Button* close = nullptr;
-  auto* short_wallet = kit.dialog("WatchVideo_Dialog", home.canvas, kSmallCard, texts::kShortTitle,
-                                  "WatchVideo_Close", &close);
+  auto* short_wallet = kit.dialog("WatchVideo_Dialog", home.canvas, kQuestionCard,
+                                  texts::kShortTitle, "WatchVideo_Close", &close);
   s->WatchVideo_Dialog = short_wallet;
-  hides_on_click(close, short_wallet);
   close->on_click.add(s, "BT_PlaySound");
   s->TotalCoin_TXT3 =
       kit.label("TotalCoin_TXT3", short_wallet,
@@ -125,16 +114,13 @@ void build_dialogs(Home& home) {
                            texts::kWatchVideo, Style::Primary, Icon::Video);
   // The ad button script binds the money video (scene_wiring).
   hides_on_click(watch, short_wallet);
+  home.money_video = watch;
 }
 
 void build_rate_prompt(Home& home) {
-  auto* rate = question(home, "Rate_Dialog", texts::kRateTitle, texts::kRateText, "Rate_Later",
-                        texts::kLater);
-  home.screen->Rate_Dialog = rate;
-  auto* rate_now =
-      home.kit.button("BT_RateUS", rate, kYes, texts::kRateNow, Style::Primary, Icon::Rate);
-  rate_now->on_click.add(home.store, "BT_RateUS");
-  hides_on_click(rate_now, rate);
+  Question q = home.kit.rate_prompt(home.canvas, "Rate_Dialog_TXT", home.store);
+  q.no->on_click.add(home.screen, "BT_PlaySound");
+  home.screen->Rate_Dialog = q.dialog;
 }
 
 }  // namespace manja::scenes::home_scene

@@ -20,11 +20,8 @@ struct Home {
   engine::GameObject* panel = nullptr;  // HomeScree_Pannel
   engine::GameObject* shop = nullptr;   // Shop_Pannel
   home::ShareApp_Rate_MoreGame* store = nullptr;
+  engine::Button* money_video = nullptr;  // ADS_Admob_Reward_Show, bound by wire_home
 };
-
-// Click wiring that shows or hides an object.
-void shows_on_click(engine::Button* b, engine::GameObject* target);
-void hides_on_click(engine::Button* b, engine::GameObject* target);
 
 void build_main(Home& home);
 void build_settings(Home& home);

@@ -34,7 +34,6 @@ void build_settings(Home& home) {
                             at({kCentre, {0, 0}, {1240, 860}}, {kCentre, {0, 0}, {980, 1460}}),
                             texts::kSettings, "Setting_Close", &close);
   s->Setting_Dialog = dialog;
-  hides_on_click(close, dialog);
   close->on_click.add(s, "BT_PlaySound");
   auto* open = kit.icon_button(
       "Setting_Open", home.panel,

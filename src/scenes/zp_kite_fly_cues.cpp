@@ -1,8 +1,7 @@
 // What helps a player find and fight the opponents: the camera that keeps the kite framed,
 // the hold buttons that slide the wanted length, the tap button's idle and live looks, the
 // glow on strings within reach and the edge markers of opponents out of view.
-#include <string_view>
-
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
@@ -14,6 +13,7 @@
 #include "fight/string_reach.h"
 #include "fight/tap_button_look.h"
 #include "scenes/catalogue.h"
+#include "scenes/interface_kit.h"
 #include "scenes/stand_in_assets.h"
 #include "scenes/zp_kite_fly_parts.h"
 
@@ -21,56 +21,48 @@ namespace manja::scenes::kite_fly {
 
 namespace {
 
-// The scene is built before it is live, so objects are found through the hierarchy.
-engine::GameObject* find_below(engine::Transform* root, std::string_view name) {
-  if (!root) return nullptr;
-  if (root->game_object()->name() == name) return root->game_object();
-  for (auto* c : root->children())
-    if (auto* found = find_below(c, name)) return found;
-  return nullptr;
-}
-
-void hold_to_slide(engine::GameObject* button_obj, Scene& scene, float direction) {
-  auto* button = button_obj ? button_obj->get_component<engine::Button>() : nullptr;
+void hold_to_slide(engine::Button* button, Scene& scene, float direction) {
   if (!button) return;
-  auto* hold = button_obj->add_component<fight::LengthHold>();
+  auto* hold = button->game_object()->add_component<fight::LengthHold>();
   hold->button = button;
   hold->slider = scene.kite->KiteFly_Slider;
   hold->kite = scene.kite;
   hold->direction = direction;
 }
 
-engine::GameObject* ui_node(engine::World& world, const std::string& name,
-                            engine::GameObject* parent, engine::Vec2 size) {
-  auto* obj = world.create(name, parent->transform());
-  obj->add_component<engine::RectTransform>()->size_delta = size;
-  return obj;
+// A marker part of `size`, centred on its parent.
+ui::Layout centred(engine::Vec2 size) {
+  return ui::at({ui::kCentre, {0, 0}, size});
 }
 
-void build_edge_markers(engine::World& world, engine::GameObject* canvas) {
+void build_edge_markers(engine::World& world, engine::GameObject* canvas, const Scene& scene) {
+  ui::Kit kit(world);
   auto* root = world.create("Opponent_Markers", canvas->transform());
   root->add_component<engine::RectTransform>()->stretch_to_parent();
   // Beneath the controls and the level's panels: a marker at the edge never covers either.
   root->transform()->set_as_first_sibling();
   auto* markers = root->add_component<fight::EdgeMarkers>();
+  markers->Cam = scene.camera->game_object()->get_component<engine::Camera>();
+  markers->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
   for (int i = 0; i < catalogue::kSpawnerCount; ++i) {
-    auto* marker = ui_node(world, "Opponent_Marker", root, {72, 72});
+    auto* marker = kit.node("Opponent_Marker", root, centred({72, 72}));
     auto* arrow =
-        ui_node(world, "Marker_Arrow", marker, {120, 120})->add_component<engine::Image>();
+        kit.node("Marker_Arrow", marker, centred({120, 120}))->add_component<engine::Image>();
     arrow->sprite = stand_in_texture("Joystick_Arrow");
     arrow->raycast_target = false;
-    auto* edge = ui_node(world, "Marker_Edge", marker, {52, 52});
+    auto* edge = kit.node("Marker_Edge", marker, centred({52, 52}));
     edge->transform()->set_local_euler_angles({0, 0, 45});
     auto* edge_img = edge->add_component<engine::Image>();
     edge_img->color = {0.96f, 0.96f, 0.96f, 0.9f};
     edge_img->raycast_target = false;
-    auto* fill = ui_node(world, fight::EdgeMarkers::kFillName, marker, {38, 38});
+    auto* fill = kit.node(fight::EdgeMarkers::kFillName, marker, centred({38, 38}));
     fill->transform()->set_local_euler_angles({0, 0, 45});
     auto* fill_img = fill->add_component<engine::Image>();
     fill_img->color = {0.5f, 0.5f, 0.5f, 0.95f};  // until it takes a string's colour
     fill_img->raycast_target = false;
     marker->set_active(false);
     markers->Markers.push_back(marker);
+    markers->Marker_Fills.push_back(fill_img);
   }
 }
 
@@ -81,10 +73,8 @@ void build_cues(engine::World& world, Scene& scene) {
   framing->Kite = scene.kite->transform();
   framing->Kite_Height = kKiteHeight;
 
-  auto* slider_obj = scene.kite->KiteFly_Slider->game_object();
-  engine::Transform* canvas = slider_obj->transform()->root();
-  hold_to_slide(find_below(canvas, "BT_Khech"), scene, -1);
-  hold_to_slide(find_below(canvas, "BT_Dhil"), scene, 1);
+  hold_to_slide(scene.pull, scene, -1);
+  hold_to_slide(scene.let_out, scene, 1);
 
   if (auto* pulse = scene.patch->Patch_BT.get()) {
     auto* tap = pulse->game_object();
@@ -94,9 +84,11 @@ void build_cues(engine::World& world, Scene& scene) {
   }
 
   auto* reach = world.create("String_Reach");
-  reach->add_component<fight::StringReach>()->Player_Kite = scene.kite;
+  auto* glow = reach->add_component<fight::StringReach>();
+  glow->Player_Kite = scene.kite;
+  glow->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
 
-  build_edge_markers(world, canvas->game_object());
+  build_edge_markers(world, scene.canvas, scene);
 }
 
 }  // namespace manja::scenes::kite_fly

@@ -103,6 +103,7 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
   pull->on_press.add(s.kite, "BT_Khech_Down");
   pull->on_release.add(s.kite, "BT_Khech_UP");
   bind(pull, Binding::Action::Hold, {Key::J}, {PadButton::RightTrigger});
+  s.pull = pull;
   auto* loosen =
       kit.button("BT_Dhil", canvas,
                  at({kBottomRight, {-30, 40}, {210, 210}}, {kBottomRight, {-30, 40}, {210, 210}}),
@@ -110,6 +111,7 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
   loosen->on_press.add(s.kite, "BT_Dhil_Down");
   loosen->on_release.add(s.kite, "BT_Dhil_UP");
   bind(loosen, Binding::Action::Hold, {Key::L}, {PadButton::LeftTrigger});
+  s.let_out = loosen;
 
   auto* stick_obj =
       kit.node("Joystick", canvas,
@@ -279,27 +281,9 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   bottom_choice(kit, "BT_Restart", level, won, 0, texts::kRestart, Style::Secondary, Icon::Restart);
   bottom_choice(kit, "BT_HOME", level, won, 2, texts::kHome, Style::Secondary, Icon::Home);
 
-  auto* rate = kit.dialog("Rate_Dialog", canvas,
-                          at({kCentre, {0, 0}, {1160, 720}}, {kCentre, {0, 0}, {980, 1000}}),
-                          texts::kRateTitle);
-  level->Rate_Dialog = rate;
-  kit.label("Rate_Text", rate, at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}}),
-            texts::kRateText, Style::Body, 48);
   auto* store =
       kit.world().create("ShareApp_Rate_MoreGame")->add_component<home::ShareApp_Rate_MoreGame>();
-  auto* rate_now = kit.button("BT_RateUS", rate,
-                              at({kBottom, {250, 50}, {440, 160}}, {kBottom, {0, 230}, {760, 160}}),
-                              texts::kRateNow, Style::Primary, Icon::Rate);
-  rate_now->on_click.add(store, "BT_RateUS");
-  auto* later = kit.button("Rate_Later", rate,
-                           at({kBottom, {-250, 50}, {440, 160}}, {kBottom, {0, 50}, {760, 160}}),
-                           texts::kLater, Style::Secondary);
-  engine::Ref<engine::GameObject> dialog = rate;
-  for (auto* b : {rate_now, later})
-    b->on_click.add([dialog] {
-      if (auto* d = dialog.get()) d->set_active(false);
-    });
-  rate->get_component<engine::Panel>()->close = later;
+  level->Rate_Dialog = kit.rate_prompt(canvas, "Rate_Text", store).dialog;
 }
 
 }  // namespace
@@ -307,6 +291,7 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
 void build_interface(engine::World& world, Scene& scene) {
   Kit kit(world);
   auto* canvas = kit.canvas();
+  scene.canvas = canvas;
   build_top_bar(kit, canvas, scene);
   build_controls(kit, canvas, scene);
   build_hints(kit, canvas, scene);

@@ -64,14 +64,16 @@ engine::GameObject* build_template(engine::World& world) {
 
 }  // namespace
 
-void build_opponents(engine::World& world, Scene&) {
+void build_opponents(engine::World& world, Scene& scene) {
   auto* opponent = build_template(world);
   for (int i = 0; i < catalogue::kSpawnerCount; ++i) {
     const auto& place = kSpawners[i];
     auto* spawner = world.create(catalogue::spawner_name(i));
     spawner->transform()->set_position(place.position);
     spawner->transform()->set_euler_angles({0, place.yaw, 0});
-    spawner->add_component<fight::AI_Spawing>()->Opponent_Template = opponent;
+    auto* spawning = spawner->add_component<fight::AI_Spawing>();
+    spawning->Opponent_Template = opponent;
+    scene.spawners.push_back(spawning);
   }
 }
 

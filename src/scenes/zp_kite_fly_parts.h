@@ -11,7 +11,9 @@
 #include "engine/material.h"
 #include "engine/math.h"
 #include "engine/texture.h"
+#include "engine/ui/button.h"
 #include "engine/world.h"
+#include "fight/ai_spawing.h"
 #include "fight/detect_patch.h"
 #include "fight/kite_fly.h"
 #include "fight/play_area.h"
@@ -45,6 +47,10 @@ struct Scene {
   fight::Kite_Fly* kite = nullptr;
   fight::Detect_Patch* patch = nullptr;
   engine::Transform* camera = nullptr;
+  engine::GameObject* canvas = nullptr;  // the interface's
+  engine::Button* pull = nullptr;        // BT_Khech
+  engine::Button* let_out = nullptr;     // BT_Dhil
+  std::vector<fight::AI_Spawing*> spawners;
 };
 
 // A material by name: the registered one, else a stand-in registered under that name.

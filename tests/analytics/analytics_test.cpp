@@ -14,6 +14,7 @@
 #include "analytics/game_analytics_init_script.h"
 #include "analytics/local_sdk.h"
 #include "backends/sqlite/sqlite_record_store.h"
+#include "engine/log.h"
 #include "engine/world.h"
 
 namespace manja::analytics {
@@ -92,6 +93,61 @@ TEST(Store, AppendsEveryRecordDurablyAndReadsThemBackInOrder) {
     read.push_back(*r);
   }
   EXPECT_EQ(lines(read), lines(written));
+}
+
+// A store that refuses while told to, with a reason.
+class RefusingStore : public platform::RecordBackend {
+ public:
+  bool append(const std::vector<platform::StoredRecord>& rows) override {
+    if (!why.empty()) return false;
+    batches.push_back(rows);
+    return true;
+  }
+  std::string error() const override { return why; }
+  std::string why;
+  std::vector<std::vector<platform::StoredRecord>> batches;
+};
+
+class ErrorLines : public engine::LogSink {
+ public:
+  ErrorLines() {
+    engine::set_log_echo(false);
+    engine::add_log_sink(this);
+  }
+  ~ErrorLines() override { engine::remove_log_sink(this); }
+  void write(engine::LogLevel level, std::string_view line) override {
+    if (level == engine::LogLevel::Error) lines.emplace_back(line);
+  }
+  std::vector<std::string> lines;
+};
+
+TEST(Store, ARefusalIsSaidOncePerReasonAndTheRecordsWaitForTheNextTry) {
+  ErrorLines log;
+  LocalSdk sdk;
+  auto owned = std::make_unique<RefusingStore>();
+  auto* store = owned.get();
+  sdk.attach_store(std::move(owned));
+  store->why = "disk full";
+  sdk.add_progression_event(ProgressionStatus::Start, "Level_1");
+  EXPECT_FALSE(sdk.commit());
+  sdk.add_progression_event(ProgressionStatus::Fail, "Level_1");
+  EXPECT_FALSE(sdk.commit());
+  store->why = "locked";
+  EXPECT_FALSE(sdk.commit());
+  EXPECT_EQ(sdk.save_error(), "locked");
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"ANALYTICS: could not store 1 record(s): disk full; they are "
+                                      "kept in memory and tried again",
+                                      "ANALYTICS: could not store 2 record(s): locked; they are "
+                                      "kept in memory and tried again"}));
+  EXPECT_TRUE(sdk.has_unsaved());
+
+  store->why.clear();
+  ASSERT_TRUE(sdk.commit());
+  EXPECT_EQ(sdk.save_error(), "");
+  EXPECT_FALSE(sdk.has_unsaved());
+  ASSERT_EQ(store->batches.size(), 1u);
+  EXPECT_EQ(store->batches[0].size(), 2u) << "nothing recorded while the store refused is lost";
 }
 
 TEST(Store, ABadFileIsMovedAsideAndAFreshOneStarted) {

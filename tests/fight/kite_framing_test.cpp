@@ -13,23 +13,14 @@
 namespace manja::fight::testing {
 namespace {
 
-struct Worst {
-  float edge = 0.5f;  // the kite's smallest distance to a view edge, viewport units
-  float dp = 1e9f;
-};
-
 class KiteFramingTest : public FightScene, public ::testing::WithParamInterface<float> {
  protected:
-  void check_frame(Worst& worst) {
+  void check_frame(WorstFraming& worst) {
     auto* cam = engine::Camera::main();
     auto* framing = cam->game_object()->get_component<KiteFraming>();
-    const auto v = cam->viewport_position(framing->Kite->position());
-    ASSERT_TRUE(v.in_front);
-    const float e = std::min({v.x, 1 - v.x, v.y, 1 - v.y});
-    worst.edge = std::min(worst.edge, e);
-    worst.dp = std::min(worst.dp, framing->drawn_dp());
+    ASSERT_TRUE(worst.see(*cam, *framing).in_front);
   }
-  void steer(float h, float v, double seconds, Worst& worst) {
+  void steer(float h, float v, double seconds, WorstFraming& worst) {
     auto& input = host_.engine().input();
     input.set_axis("Horizontal", h);
     input.set_axis("Vertical", v);
@@ -49,7 +40,7 @@ TEST_P(KiteFramingTest, KeepsTheKiteFramedThroughSteeringHeldToEachExtreme) {
   engine::Camera::main()->aspect = GetParam();
   auto* slider = get<engine::Slider>("KiteFly_Slider");
   ASSERT_NE(slider, nullptr);
-  Worst worst;
+  WorstFraming worst;
   const float directions[][2] = {{0, 1},  {1, 1},   {1, 0},  {1, -1},
                                  {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
   for (float length : {240.0f, 1000.0f, 2000.0f}) {

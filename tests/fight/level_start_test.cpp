@@ -1,5 +1,6 @@
 // A level starts clean whatever the one before left in the scene's shared statics: a cut kite,
 // an engagement under way, a finished level, a win signal.
+#include "engine/ui/text.h"
 #include "fight/kite_fly.h"
 #include "fight/play_area.h"
 #include "fight_scene.h"
@@ -32,6 +33,13 @@ TEST_F(LevelStartTest, EverySharedStaticIsBackAtTheNextLevelsStart) {
   EXPECT_FALSE(PlayArea::IS_Comp_Fail);
   EXPECT_EQ(find("LevelUP_Can"), nullptr);
   EXPECT_EQ(find("GameOver_Can"), nullptr);
+}
+
+TEST_F(LevelStartTest, TheGoalNamesTheLevelsTarget) {
+  enter_level(1);
+  auto* goal = get<engine::Text>("Level_Goal_TXT");
+  ASSERT_NE(goal, nullptr);
+  EXPECT_EQ(goal->text(), "Cut 2 kites");
 }
 
 }  // namespace

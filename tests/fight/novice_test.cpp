@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "fight/kite_fly.h"
 #include "fight/kite_framing.h"
+#include "fight_scene.h"
 #include "platform/pref_backend.h"
 
 namespace manja::fight::testing {
@@ -22,7 +23,7 @@ TEST_P(NoviceTest, PlaysLevelsEndToEndWithTheKiteFramed) {
   engine::set_log_echo(false);
   app::GameHost host(std::make_unique<platform::MemoryPrefBackend>(), 3);
   app::AutoplayBot bot(host, 1, 3, app::AutoplayStyle::Novice);
-  float worst_edge = 0.5f, worst_dp = 1e9f;
+  WorstFraming worst;
   bot.set_frame_observer([&] {
     auto* cam = engine::Camera::main();
     auto* framing = cam ? cam->game_object()->get_component<KiteFraming>() : nullptr;
@@ -32,9 +33,7 @@ TEST_P(NoviceTest, PlaysLevelsEndToEndWithTheKiteFramed) {
       cam->aspect = GetParam();
       return;
     }
-    const auto v = cam->viewport_position(framing->Kite->position());
-    worst_edge = std::min({worst_edge, v.in_front ? 0.5f : -1.0f, v.x, 1 - v.x, v.y, 1 - v.y});
-    worst_dp = std::min(worst_dp, framing->drawn_dp());
+    worst.see(*cam, *framing);
   });
   for (int level = 1; level <= 2; ++level) {
     const auto r = bot.play_level(300);
@@ -45,8 +44,8 @@ TEST_P(NoviceTest, PlaysLevelsEndToEndWithTheKiteFramed) {
       EXPECT_TRUE(r->won) << "the first level is always won";
     }
   }
-  EXPECT_GE(worst_edge, 0.1f);
-  EXPECT_GE(worst_dp, 24.0f);
+  EXPECT_GE(worst.edge, 0.1f);
+  EXPECT_GE(worst.dp, 24.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NoviceTest,

@@ -154,6 +154,17 @@ TEST_F(HomeScreenTest, TheWheelStopsExactlyOnItsFinalAngle) {
   }
 }
 
+// A returning player's fourth day: the claim shows the wheel, which says which day paid.
+TEST_F(HomeScreenTest, TheWheelNamesTheDayWhoseBonusPaidForIt) {
+  ok("setpref FIRSTTIME_SET int 100");
+  ok("setpref INC_VALUE int 4");
+  ok("setpref ACCEPT_DAY string Sunday");
+  ok("load ZP_Home");
+  ok("until shown Spin_Canvas max 1");
+  ok("frames 1");
+  EXPECT_EQ(prop("Bonus_Paid_TXT", "text"), "Day 4 bonus: a free spin");
+}
+
 TEST_F(HomeScreenTest, TheMenuMusicRunsOnAcrossLoadsFromOneManager) {
   ok("frames 1");
   auto* first = Sound_Manager::instance.get();
