@@ -2,8 +2,10 @@
 // button's colour shows through around them) and coloured ones for what counts (coins,
 // stars, cut kites) and what is shown (a kite, a face).
 #include <cmath>
+#include <iterator>
 
 #include "assets/procedural.h"
+#include "engine/ui/look.h"
 
 namespace manja::assets {
 namespace {
@@ -290,6 +292,8 @@ constexpr IconRecipe kIcons[] = {
     {"Icon_Tap", tap},
     {"Icon_No_Net", no_net},
 };
+static_assert(std::size(kIcons) + 1 == engine::kIconCount, "one picture for every icon");
+
 
 }  // namespace
 

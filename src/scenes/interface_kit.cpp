@@ -2,7 +2,6 @@
 
 #include "assets/procedural.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
@@ -240,13 +239,9 @@ void install_theme() {
   th.glow = stand_in_texture("UI_Glow");
   th.button_border = 32;
   th.card_border = 32;
-  // The pictures' list is in the order of engine::Icon after None.
+  // The pictures' list is in the order of engine::Icon after None, one for each.
   const std::vector<std::string> icons = assets::icon_names();
-  if (icons.size() + 1 != engine::kIconCount)
-    engine::debug_log_error("THEME: " + std::to_string(icons.size()) + " icon pictures for " +
-                            std::to_string(engine::kIconCount - 1) + " icons");
-  for (size_t i = 0; i < icons.size() && i + 1 < engine::kIconCount; ++i)
-    th.icons[i + 1] = stand_in_texture(icons[i]);
+  for (size_t i = 0; i < icons.size(); ++i) th.icons[i + 1] = stand_in_texture(icons[i]);
   // The drawn-in-colour icons; the rest are white lines that take the text's colour.
   th.tint.fill(true);
   for (engine::Icon coloured :
