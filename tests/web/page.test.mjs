@@ -124,6 +124,27 @@ test('coins are kept across a reload', async () => {
   assert.equal(await coins(game), had);
 });
 
+test('a write-back IndexedDB refuses is said, tried again with nothing else written, and unsaid once it works', async () => {
+  await game.query('log');  // forget what came before
+  // IndexedDB refuses every write, as a full disk would, until told otherwise.
+  await game.page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    window.refuseWrites = true;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (window.refuseWrites) throw new DOMException('the disk is full', 'QuotaExceededError');
+      return put.apply(this, args);
+    };
+  });
+  const log = async (text) => (await game.query('log')).some((l) => l.includes(text));
+  await game.query('setpref M_TOTAL_COINS int 4321');
+  await waitFor('the refused write-back to be said', () => log('cannot keep progress in this browser'), 5000);
+  await game.page.evaluate(() => { window.refuseWrites = false; });
+  await waitFor('the write-back to work again', () => log('keeping progress in this browser works again'), 5000);
+  await game.page.reload();
+  await game.started();
+  assert.equal(await coins(game), 'int 4321');
+});
+
 // What the page does when the browser says it is hidden or shown again (a real hidden tab
 // gets no frames at all, so this is told to the page as the browser would tell it).
 async function setVisible(page, visible) {
