@@ -8,7 +8,6 @@ set(manja_web_common_links -sALLOW_MEMORY_GROWTH=1 -sUSE_WEBGL2=1 -sMIN_WEBGL_VE
 # Under Node the program sees the real file system, takes its arguments and exits with its
 # status, like the desktop one.
 set_target_properties(manja PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
-target_link_libraries(manja PRIVATE manja_web)
 target_link_options(manja PRIVATE ${manja_web_common_links} -sNODERAWFS=1 -sENVIRONMENT=node
                     -sEXIT_RUNTIME=1)
 
