@@ -22,7 +22,7 @@ manja_e2e_tests(node.e2e ${manja_node} $<TARGET_FILE:manja>)
 # The page draws itself: the command line's front end (play, console --render) is none.
 add_executable(manja_page src/app/web/browser_main.cpp src/app/front_end_none.cpp)
 target_include_directories(manja_page PRIVATE ${manja_everything})
-target_link_libraries(manja_page PRIVATE manja_app manja_web)
+target_link_libraries(manja_page PRIVATE manja_app manja_sdl manja_web)
 set_target_properties(manja_page PROPERTIES OUTPUT_NAME manja RUNTIME_OUTPUT_DIRECTORY
                                             ${CMAKE_BINARY_DIR})
 target_link_options(manja_page PRIVATE ${manja_web_common_links} -sENVIRONMENT=web
