@@ -6,6 +6,8 @@ function(manja_e2e_tests prefix)
   file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.scn)
   foreach(scn ${scripts})
     get_filename_component(stem ${scn} NAME_WE)
+    # Its options are read here: a change to them configures again.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scn})
     file(STRINGS ${scn} first_line LIMIT_COUNT 1)
     set(options "")
     if(first_line MATCHES "^# console options: (.+)$")

@@ -19,7 +19,7 @@ manja_layer(backends/headless platform engine)
 manja_layer(backends/sqlite platform engine)
 manja_layer(backends/desktop platform engine)
 manja_layer(backends/sdl platform engine assets)
-manja_layer(backends/web platform engine assets backends/sdl backends/sqlite)
+manja_layer(backends/web platform engine)
 # The headless program holds no window, GL or sound, and no desktop service: only the window
 # (app/front) and the page (app/web) reach those.
 manja_layer(app platform engine state fight home ads analytics util assets scenes backends/headless backends/sqlite)

@@ -1,7 +1,9 @@
-# Writes DIR/files.json: what the page downloads before the game starts, with sizes, so its
-# loading bar can count bytes whatever the server compresses.
+# Writes DIR/files.json: what the page downloads before the game starts (FILES, under DIR,
+# separated by commas), with sizes, so its loading bar can count bytes whatever the server
+# compresses.
 set(list "")
-foreach(f manja.wasm fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf)
+string(REPLACE "," ";" files "${FILES}")
+foreach(f ${files})
   file(SIZE ${DIR}/${f} size)
   string(APPEND list "${sep}{\"name\":\"${f}\",\"size\":${size}}")
   set(sep ",")

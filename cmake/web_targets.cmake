@@ -5,17 +5,18 @@
 set(manja_web_common_links -sALLOW_MEMORY_GROWTH=1 -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2
     -sMAX_WEBGL_VERSION=2 ${MANJA_WEB_JS_FUNCS})
 
-# Under Node the program sees the real file system, takes its arguments and exits with its
-# status, like the desktop one.
-set_target_properties(manja PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
-target_link_libraries(manja PRIVATE manja_web)
-target_link_options(manja PRIVATE ${manja_web_common_links} -sNODERAWFS=1 -sENVIRONMENT=node
-                    -sEXIT_RUNTIME=1)
+# Under Node a program sees the real file system, takes its arguments and exits with its
+# status, like a desktop one.
+function(manja_node_program target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
+  target_link_options(${target} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+endfunction()
+manja_node_program(manja)
+target_link_options(manja PRIVATE ${manja_web_common_links})
 
 # Every console scenario also runs on the Node build.
 find_program(MANJA_NODE node REQUIRED)
 set(manja_node ${MANJA_NODE} --no-experimental-fetch)
-include(${CMAKE_SOURCE_DIR}/cmake/e2e_tests.cmake)
 manja_e2e_tests(node.e2e ${manja_node} $<TARGET_FILE:manja>)
 
 # The page: the game for the browser and what it loads. files.json lists what the page
@@ -23,7 +24,7 @@ manja_e2e_tests(node.e2e ${manja_node} $<TARGET_FILE:manja>)
 # The page draws itself: the command line's front end (play, console --render) is none.
 add_executable(manja_page src/app/web/browser_main.cpp src/app/front_end_none.cpp)
 target_include_directories(manja_page PRIVATE ${manja_everything})
-target_link_libraries(manja_page PRIVATE manja_app manja_web)
+target_link_libraries(manja_page PRIVATE manja_app manja_sdl manja_web)
 set_target_properties(manja_page PROPERTIES OUTPUT_NAME manja RUNTIME_OUTPUT_DIRECTORY
                                             ${CMAKE_BINARY_DIR})
 target_link_options(manja_page PRIVATE ${manja_web_common_links} -sENVIRONMENT=web
@@ -32,17 +33,22 @@ target_link_options(manja_page PRIVATE ${manja_web_common_links} -sENVIRONMENT=w
 file(WRITE ${CMAKE_BINARY_DIR}/web_exports.json [=[["_main","_manja_query","_malloc","_free"]]=])
 file(WRITE ${CMAKE_BINARY_DIR}/web_runtime.json [=[["ccall","cwrap","FS","UTF8ToString"]]=])
 set(manja_page_src ${CMAKE_SOURCE_DIR}/src/backends/web/page)
-set(manja_fonts ${CMAKE_BINARY_DIR}/fonts/DejaVuSans.ttf ${CMAKE_BINARY_DIR}/fonts/DejaVuSans-Bold.ttf)
+set(manja_font_names DejaVuSans.ttf DejaVuSans-Bold.ttf)
+list(TRANSFORM manja_font_names PREPEND ${MANJA_WEB_FONT_DIR}/ OUTPUT_VARIABLE manja_font_sources)
+list(TRANSFORM manja_font_names PREPEND ${CMAKE_BINARY_DIR}/fonts/ OUTPUT_VARIABLE manja_fonts)
+list(TRANSFORM manja_font_names PREPEND fonts/ OUTPUT_VARIABLE manja_downloads)
+list(PREPEND manja_downloads manja.wasm)
+string(REPLACE ";" "," manja_downloads "${manja_downloads}")
 add_custom_command(OUTPUT ${manja_fonts}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
-  COMMAND ${CMAKE_COMMAND} -E copy ${MANJA_WEB_FONT_DIR}/DejaVuSans.ttf
-          ${MANJA_WEB_FONT_DIR}/DejaVuSans-Bold.ttf ${CMAKE_BINARY_DIR}/fonts/
-  DEPENDS ${MANJA_WEB_FONT_DIR}/DejaVuSans.ttf ${MANJA_WEB_FONT_DIR}/DejaVuSans-Bold.ttf)
+  COMMAND ${CMAKE_COMMAND} -E copy ${manja_font_sources} ${CMAKE_BINARY_DIR}/fonts/
+  DEPENDS ${manja_font_sources})
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${manja_page_src}/index.html ${CMAKE_BINARY_DIR}/index.html
   DEPENDS ${manja_page_src}/index.html)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/files.json
-  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -DFILES=${manja_downloads}
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
   DEPENDS manja_page ${manja_fonts} ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake)
 add_custom_target(manja_page_files ALL
   DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/files.json ${manja_fonts})
@@ -55,6 +61,5 @@ set_tests_properties(browser.page PROPERTIES TIMEOUT 300 ENVIRONMENT
 # The browser build's own C++ library gaps, under Node: the same table the desktop runs.
 add_executable(web_compat_tests ${CMAKE_SOURCE_DIR}/tests/web/charconv_test.cpp)
 target_link_libraries(web_compat_tests PRIVATE GTest::gtest_main GTest::gtest)
-target_link_options(web_compat_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
-set_target_properties(web_compat_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
+manja_node_program(web_compat_tests)
 add_test(NAME node.compat COMMAND ${manja_node} $<TARGET_FILE:web_compat_tests>)

@@ -5,7 +5,6 @@
 #include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,10 +141,7 @@ TEST(BadSaves, EachGivesAMessageAndAWorkingGameOrACleanExitLosingNothing) {
 }
 
 TEST(BadSaves, AFullDiskKeepsTheProgressAndSaysWhatItCouldNotSave) {
-  TempDir dir;
-  in_private_mounts([&]() -> std::string {
-    if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=1m,mode=0700") != 0)
-      return "cannot mount a small disk";
+  on_small_disk(1, [](const fs::path& dir) -> std::string {
     const std::string saves = (dir / "saves").string();
     RunResult first = run_manja({"console", "--strict", "--save-dir", saves},
                                 "setpref M_TOTAL_COINS int 777\nquit\n");

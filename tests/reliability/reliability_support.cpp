@@ -121,6 +121,16 @@ void in_private_mounts(const std::function<std::string()>& scenario) {
   EXPECT_TRUE(child.exited && child.code == 0) << child.said;
 }
 
+void on_small_disk(int megabytes, const std::function<std::string(const fs::path& dir)>& scenario) {
+  TempDir dir;
+  in_private_mounts([&]() -> std::string {
+    const std::string options = "size=" + std::to_string(megabytes) + "m,mode=0700";
+    if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, options.c_str()) != 0)
+      return "cannot mount a small disk";
+    return scenario(dir.path());
+  });
+}
+
 // Writes until the disk refuses, down to the last byte.
 void fill_disk(const fs::path& file) {
   int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);

@@ -36,6 +36,9 @@ RunResult run_manja_as(uid_t uid, gid_t gid, const std::vector<std::string>& arg
 // the mounts vanish with the child. A non-empty answer fails the test; skips where no mount
 // namespace can be had.
 void in_private_mounts(const std::function<std::string()>& scenario);
+// The same with a fresh disk of `megabytes` of its own mounted on a private folder, which
+// `scenario` is given.
+void on_small_disk(int megabytes, const std::function<std::string(const fs::path& dir)>& scenario);
 // Writes into `file` until the disk refuses, down to the last byte.
 void fill_disk(const fs::path& file);
 

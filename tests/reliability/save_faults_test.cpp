@@ -3,7 +3,6 @@
 // and links where the save should be. Progress the game went on from is never lost, and a
 // write that cannot be made ends a headless run with a status and a message naming why.
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,10 +51,7 @@ std::optional<long long> pref_int(const std::string& save, const std::string& ke
 }
 
 TEST(SaveFaults, ANearlyFullDiskLosesNoLevelTheBotReported) {
-  TempDir dir;
-  in_private_mounts([&]() -> std::string {
-    if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=2m,mode=0700") != 0)
-      return "cannot mount a small disk";
+  on_small_disk(2, [](const fs::path& dir) -> std::string {
     const std::string save = (dir / "save").string();
     RunResult run = run_manja({"autoplay", "--levels", "150", "--seed", "4", "--save-dir", save});
     const Summary s = read_report(run.out);
@@ -78,10 +74,7 @@ TEST(SaveFaults, ANearlyFullDiskLosesNoLevelTheBotReported) {
 }
 
 TEST(SaveFaults, AFullDiskStopsAHeadlessRunAndKeepsWhatWasSaved) {
-  TempDir dir;
-  in_private_mounts([&]() -> std::string {
-    if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=1m,mode=0700") != 0)
-      return "cannot mount a small disk";
+  on_small_disk(1, [](const fs::path& dir) -> std::string {
     const std::string save = (dir / "save").string();
     RunResult first = run_manja({"autoplay", "--levels", "1", "--save-dir", save});
     if (first.status != 0) return "first level failed: " + first.err;

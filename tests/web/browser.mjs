@@ -170,24 +170,45 @@ export class GamePage {
   }
 }
 
+// The first control in `shown` named one of `names` that a press at its centre would reach
+// (in the order the game lists them), or undefined.
+export const reachableOf = (shown, names) => shown.find((c) => names.includes(c.name) && c.hit);
+
+// Taps what `next` picks from the controls on screen (a test ad's close, a dialog's) until
+// `done` finds among them what it waits for, and returns that.
+export async function tapUntil(game, what, done, next, ms = 30000) {
+  return waitFor(what, async () => {
+    const shown = await game.controls();
+    const found = done(shown);
+    if (found) return found;
+    const tap = next(shown);
+    if (tap) await game.tap(tap);
+    return null;
+  }, ms);
+}
+
+// The page's own message (the game ended, or cannot run here), or null while none shows.
+export function pageMessage(page) {
+  return page.evaluate(() => {
+    const m = document.getElementById('message');
+    return m && !m.hidden ? m.innerText : null;
+  });
+}
+
 // From a fresh home screen to the gameplay scene, as a player would: the first start opens
 // the fortune wheel over the home screen, so spin it and close it (and any test ad) until
 // Play can be reached, then tap Play.
 export async function playFromHome(game) {
   let spun = false;
-  const play = await waitFor('the Play button to be reachable', async () => {
-    const shown = await game.controls();
-    const find = (n) => shown.find((c) => c.name === n && c.hit);
-    if (find('BT_PlayClick')) return find('BT_PlayClick');
-    const next = find('Test_Ad_Close') || find('Test_Ad_Skip') || find('Back_Enable') ||
-        find('DailyReward_Close') ||
-        (!spun && find('TurnButton'));
-    if (next) {
-      if (next.name === 'TurnButton') spun = true;
-      await game.tap(next);
-    }
-    return null;
-  }, 60000);
+  const play = await tapUntil(game, 'the Play button to be reachable',
+      (shown) => reachableOf(shown, ['BT_PlayClick']), (shown) => {
+        const find = (n) => reachableOf(shown, [n]);
+        const next = find('Test_Ad_Close') || find('Test_Ad_Skip') || find('Back_Enable') ||
+            find('DailyReward_Close') ||
+            (!spun && find('TurnButton'));
+        if (next && next.name === 'TurnButton') spun = true;
+        return next;
+      }, 60000);
   await game.tap(play);
   await waitFor('the gameplay scene', async () => (await game.scene()) === 'ZP_Kite_Fly', 60000);
 }

@@ -11,7 +11,8 @@
 
 namespace {
 
-std::string shortest(float v) {
+template <class T>
+std::string shortest(T v) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   EXPECT_EQ(r.ec, std::errc{});
@@ -38,6 +39,20 @@ TEST(FloatToChars, ShortestTextThatReadsBackFixedOrScientificWhicheverIsShorter)
       {-0.0f, "-0"},
       {16777216.0f, "16777216"},
       {2.5e-5f, "2.5e-05"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shortest(c.value), c.text) << c.value;
+}
+
+TEST(DoubleToChars, ShortestTextThatReadsBackUpToSeventeenDigits) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.1, "0.1"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1.0 / 3, "0.3333333333333333"},
+      {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+      {5e-324, "5e-324"},
   };
   for (const auto& c : cases) EXPECT_EQ(shortest(c.value), c.text) << c.value;
 }

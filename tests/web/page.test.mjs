@@ -7,7 +7,9 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { GamePage, launch, phone, playFromHome, serve, sleep, waitFor, webDir } from './browser.mjs';
+import {
+  GamePage, launch, pageMessage, phone, playFromHome, reachableOf, serve, sleep, tapUntil, waitFor, webDir,
+} from './browser.mjs';
 
 const shots = path.join(webDir, 'shots');
 let server, browser, game;
@@ -124,6 +126,27 @@ test('coins are kept across a reload', async () => {
   assert.equal(await coins(game), had);
 });
 
+test('a write-back IndexedDB refuses is said, tried again with nothing else written, and unsaid once it works', async () => {
+  await game.query('log');  // forget what came before
+  // IndexedDB refuses every write, as a full disk would, until told otherwise.
+  await game.page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    window.refuseWrites = true;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (window.refuseWrites) throw new DOMException('the disk is full', 'QuotaExceededError');
+      return put.apply(this, args);
+    };
+  });
+  const log = async (text) => (await game.query('log')).some((l) => l.includes(text));
+  await game.query('setpref M_TOTAL_COINS int 4321');
+  await waitFor('the refused write-back to be said', () => log('cannot keep progress in this browser'), 5000);
+  await game.page.evaluate(() => { window.refuseWrites = false; });
+  await waitFor('the write-back to work again', () => log('keeping progress in this browser works again'), 5000);
+  await game.page.reload();
+  await game.started();
+  assert.equal(await coins(game), 'int 4321');
+});
+
 // What the page does when the browser says it is hidden or shown again (a real hidden tab
 // gets no frames at all, so this is told to the page as the browser would tell it).
 async function setVisible(page, visible) {
@@ -148,24 +171,16 @@ test('Esc and the phone\'s back gesture are the back key; quitting ends the page
   const quitShown = async () => (await game.query('prop Quit_Dialog active'))[0] === '1';
   // Closes test ads until the named control can be reached, then taps it.
   const tapPast = async (name) => {
-    const target = await waitFor(name, async () => {
-      const shown = await game.controls();
-      const want = shown.find((c) => c.name === name && c.hit);
-      if (want) return want;
-      const ad = shown.find((c) => (c.name === 'Test_Ad_Close' || c.name === 'Test_Ad_Skip') && c.hit);
-      if (ad) await game.tap(ad);
-      return null;
-    });
+    const target = await tapUntil(game, name, (shown) => reachableOf(shown, [name]),
+        (shown) => reachableOf(shown, ['Test_Ad_Close', 'Test_Ad_Skip']));
     await game.tap(target);
   };
   assert.equal(await game.scene(), 'ZP_Home');
   // The back key only asks to quit from a clear home screen: close the daily reward first.
-  await waitFor('a clear home screen', async () => {
-    const shown = await game.controls();
-    const dialog = shown.find((c) => (c.name === 'DailyReward_Close' || c.name === 'Test_Ad_Close' || c.name === 'Test_Ad_Skip') && c.hit);
-    if (dialog) await game.tap(dialog);
-    return !dialog && shown.some((c) => c.name === 'BT_PlayClick' && c.hit);
-  });
+  const dialogs = ['DailyReward_Close', 'Test_Ad_Close', 'Test_Ad_Skip'];
+  await tapUntil(game, 'a clear home screen',
+      (shown) => !reachableOf(shown, dialogs) && reachableOf(shown, ['BT_PlayClick']),
+      (shown) => reachableOf(shown, dialogs));
   await sleep(600);
   await game.page.keyboard.press('Escape');
   await waitFor('the quit dialog after Esc', quitShown, 5000);
@@ -175,10 +190,7 @@ test('Esc and the phone\'s back gesture are the back key; quitting ends the page
   await waitFor('the quit dialog after the back gesture', quitShown, 5000);
   assert.equal(new URL(game.page.url()).pathname, '/', 'the back gesture left the page');
   await tapPast('BT_Quit');
-  const text = await waitFor('the page to say the game ended', () => game.page.evaluate(() => {
-    const m = document.getElementById('message');
-    return m && !m.hidden ? m.innerText : null;
-  }), 5000);
+  const text = await waitFor('the page to say the game ended', () => pageMessage(game.page), 5000);
   assert.match(text, /Thanks for playing/);
 });
 
@@ -239,10 +251,7 @@ test('a browser without WebGL 2 gets a page that says so', async () => {
     };
   });
   await page.goto(server.url);
-  const text = await waitFor('the message', () => page.evaluate(() => {
-    const m = document.getElementById('message');
-    return m && !m.hidden ? m.innerText : null;
-  }), 10000);
+  const text = await waitFor('the message', () => pageMessage(page), 10000);
   assert.match(text, /WebGL 2/);
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('canvas')).display), 'none');
   await page.screenshot({ path: path.join(shots, 'no_webgl2.png') });

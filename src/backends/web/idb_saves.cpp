@@ -59,11 +59,12 @@ EM_JS(void, js_persist, (), {
   s.dirty = false;
   FS.syncfs(false, function(err) {
     s.busy = false;
+    var again = s.again || s.dirty;
+    s.again = false;
+    // What failed to go out is still to be kept: the next frame tries again.
+    if (err) s.dirty = true;
     Module._manja_web_saves_persisted(err ? allocateUTF8(String(err)) : 0);
-    if (s.again || s.dirty) {
-      s.again = false;
-      _manja_web_persist_again();
-    }
+    if (again && !err) _manja_web_persist_again();
   });
 });
 // clang-format on
@@ -98,10 +99,18 @@ EMSCRIPTEN_KEEPALIVE void manja_web_saves_loaded(char* why) {
 }
 
 EMSCRIPTEN_KEEPALIVE void manja_web_saves_persisted(char* error) {
-  if (!error) return;
-  manja::web::g_error = std::string("cannot keep progress in this browser: ") + error;
+  auto& said = manja::web::g_error;
+  if (!error) {
+    if (!said.empty())
+      manja::engine::debug_log("PREFS: keeping progress in this browser works again");
+    said.clear();
+    return;
+  }
+  std::string why = std::string("cannot keep progress in this browser: ") + error;
   free(error);
-  manja::engine::debug_log_warning("PREFS: " + manja::web::g_error);
+  // Said once per reason: a failing write-back is tried again every frame.
+  if (why != said) manja::engine::debug_log_warning("PREFS: " + why);
+  said = std::move(why);
 }
 
 EMSCRIPTEN_KEEPALIVE void manja_web_persist_again() {

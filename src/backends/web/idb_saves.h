@@ -16,11 +16,11 @@ class IdbSaves {
   static void mount(const std::string& dir, std::function<void(std::string why)> loaded);
 
   // Whether a file in the folder was written, moved or removed since the last write-back
-  // started.
+  // started, or the last write-back failed.
   static bool dirty();
   // Starts a write-back of what changed (or queues one behind the write-back in flight).
   static void persist();
-  // Whether any write-back failed, and why (the latest failure; empty when none has).
+  // Why the latest write-back failed; empty when it worked (a failed one is tried again).
   static std::string last_error();
 };
 
