@@ -294,7 +294,6 @@ constexpr IconRecipe kIcons[] = {
 };
 static_assert(std::size(kIcons) + 1 == engine::kIconCount, "one picture for every icon");
 
-
 }  // namespace
 
 std::vector<Recipe> icon_recipes() {
