@@ -14,9 +14,10 @@ namespace {
 TEST(GlesPath, AskedForEsTheContextIsEsAndTheShadersBuild) {
   setenv("MANJA_GLES", "1", 1);
   std::string why;
-  // Never closed: closing would unload the GL driver, whose own allocations the leak checker
-  // would then see without their owner.
-  auto* r = sdl::OffscreenRenderer::open(64, 64, &why).release();
+  // Never closed, and held from a static so the leak checker sees it kept: closing would
+  // unload the GL driver, whose own allocations the checker would then see without owner.
+  static sdl::OffscreenRenderer* r = nullptr;
+  r = sdl::OffscreenRenderer::open(64, 64, &why).release();
   unsetenv("MANJA_GLES");
   if (!r && why.find("video does not start") != std::string::npos)
     GTEST_SKIP() << "offscreen drawing cannot start here: " << why;

@@ -7,14 +7,6 @@
 #include "backends/sdl/png_file.h"
 
 namespace manja::sdl {
-namespace {
-OffscreenRenderer* g_active = nullptr;
-}
-
-OffscreenRenderer* active_offscreen() {
-  return g_active;
-}
-
 std::unique_ptr<OffscreenRenderer> OffscreenRenderer::open(int width, int height,
                                                            std::string* why) {
   assets::register_assets();
@@ -38,12 +30,10 @@ bool OffscreenRenderer::start(std::string* why) {
   if (!window_ || !device_.init(why)) return false;
   // Only the target: the frame may be preparing on another thread meanwhile.
   device_.use_offscreen_target(o.width, o.height);
-  g_active = this;
   return true;
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
-  if (g_active == this) g_active = nullptr;
   frame_.reset();
 }
 

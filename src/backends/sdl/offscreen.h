@@ -1,7 +1,7 @@
 #pragma once
 // Drawing without a display: an invisible window on SDL's offscreen driver (EGL) and a
 // framebuffer of any size. The console's --render and screenshot and the headless demo
-// use it. One may be active per process; active_offscreen() finds it.
+// use it.
 #include <memory>
 #include <string>
 
@@ -34,7 +34,5 @@ class OffscreenRenderer {
   GlDevice device_;
   std::unique_ptr<FrameRenderer> frame_;
 };
-
-OffscreenRenderer* active_offscreen();
 
 }  // namespace manja::sdl
