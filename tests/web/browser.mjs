@@ -197,7 +197,7 @@ export function pageMessage(page) {
 
 // From a fresh home screen to the gameplay scene, as a player would: the first start opens
 // the fortune wheel over the home screen, so spin it and close it (and any test ad) until
-// Play can be reached, then tap Play.
+// Play can be reached, then tap Play. The game's log (`log`) then starts at that tap.
 export async function playFromHome(game) {
   let spun = false;
   const play = await tapUntil(game, 'the Play button to be reachable',
@@ -209,6 +209,7 @@ export async function playFromHome(game) {
         if (next && next.name === 'TurnButton') spun = true;
         return next;
       }, 60000);
+  await game.query('log');
   await game.tap(play);
   await waitFor('the gameplay scene', async () => (await game.scene()) === 'ZP_Kite_Fly', 60000);
 }
