@@ -27,17 +27,25 @@ struct HoldCase {
 
 const HoldCase kHoldCases[] = {
     {"taken_at_once_given_back_after_the_hold",
-     {{0, 150, 0, 150, 0}, {0.5, 0, 0, 150, 0}, {0.5 + kHold - 0.1, 0, 0, 150, 0},
+     {{0, 150, 0, 150, 0},
+      {0.5, 0, 0, 150, 0},
+      {0.5 + kHold - 0.1, 0, 0, 150, 0},
       {0.5 + kHold, 0, 0, 0, 0}}},
     {"a_banner_back_within_the_hold_keeps_its_band_and_starts_the_hold_afresh",
-     {{0, 150, 0, 150, 0}, {1, 0, 0, 150, 0}, {1 + kHold - 0.1, 150, 0, 150, 0},
-      {1 + kHold + 0.5, 0, 0, 150, 0}, {1 + 2 * kHold + 0.4, 0, 0, 150, 0},
+     {{0, 150, 0, 150, 0},
+      {1, 0, 0, 150, 0},
+      {1 + kHold - 0.1, 150, 0, 150, 0},
+      {1 + kHold + 0.5, 0, 0, 150, 0},
+      {1 + 2 * kHold + 0.4, 0, 0, 150, 0},
       {1 + 2 * kHold + 0.5, 0, 0, 0, 0}}},
     {"a_larger_band_is_taken_at_once_a_smaller_one_after_the_hold",
      {{0, 150, 0, 150, 0}, {1, 750, 0, 750, 0}, {2, 150, 0, 750, 0}, {2 + kHold, 150, 0, 150, 0}}},
     {"each_side_is_held_on_its_own",
-     {{0, 150, 0, 150, 0}, {1, 0, 150, 150, 150}, {1 + kHold, 0, 150, 0, 150},
-      {1.5 + kHold, 0, 0, 0, 150}, {1.5 + 2 * kHold, 0, 0, 0, 0}}},
+     {{0, 150, 0, 150, 0},
+      {1, 0, 150, 150, 150},
+      {1 + kHold, 0, 150, 0, 150},
+      {1.5 + kHold, 0, 0, 0, 150},
+      {1.5 + 2 * kHold, 0, 0, 0, 0}}},
 };
 
 class BandHoldSteps : public ::testing::TestWithParam<HoldCase> {};
@@ -66,7 +74,8 @@ class LevelStart : public test_support::ConsoleGame<> {
   std::string rect_of(const std::string& name) {
     const std::regex rect(" rect=(\\S+)");
     for (const auto& line : ok("ui"))
-      if (std::smatch m; line.starts_with("Canvas/" + name + " ") && std::regex_search(line, m, rect))
+      if (std::smatch m;
+          line.starts_with("Canvas/" + name + " ") && std::regex_search(line, m, rect))
         return m[1];
     return "absent";
   }
