@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "ads/sim/sim_networks.h"
-#include "app/band_hold.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/script.h"
-#include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/panel.h"
@@ -127,11 +125,10 @@ class AdScreenMirror final : public engine::Script {
         band = std::max(band, px.x);
       }
     }
-    screen.reserved = bands_.update(engine::time().unscaled_time, reserved);
+    screen.reserved = reserved;
   }
 
  private:
-  BandHold bands_;
   static void set(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t && t->text() != s) t->set_text(s);
   }

@@ -2,8 +2,7 @@
 // The simulated networks' test ads on screen: full-screen ads with their network's name and a
 // close or skip control, and banners and MRecs where their managers place them, built as
 // interface objects on a canvas over everything. While a banner or MRec shows, the band it
-// takes is reserved (engine::Screen::reserved), so no scene lays a control out under it; a
-// band stays a moment after its view goes (app/band_hold.h).
+// takes is reserved (engine::Screen::reserved), so no scene lays a control out under it.
 #include "engine/world.h"
 
 namespace manja::app {

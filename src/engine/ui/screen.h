@@ -15,7 +15,7 @@ struct Screen {
   int width = 1280;
   int height = 720;
   Insets safe_area;  // what the device keeps for itself (notches, rounded corners)
-  Insets reserved;   // what ad views take while they show, and a moment after
+  Insets reserved;   // what ad views take while they show
 
   bool portrait() const { return height > width; }
   // The layout unit of minimum sizes: the shorter side is 360 dp.
