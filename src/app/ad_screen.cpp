@@ -90,9 +90,6 @@ class AdScreenMirror final : public engine::Script {
     } else {
       engine::set_shown(full, false);
     }
-    const float dp = screen.dp();
-    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-    engine::Insets reserved;
     const auto shown_views = core.views();
     for (size_t i = 0; i < views.size(); ++i) {
       auto* obj = views[i].get();
@@ -104,18 +101,20 @@ class AdScreenMirror final : public engine::Script {
       const auto& v = shown_views[i];
       const bool mrec = v.format == Format::MRec;
       const Vec2 size = (mrec ? kMRecDp : kBannerDp) * 3.0f;  // canvas units
-      const Vec2 anchor{v.where.ends_with("left")    ? 0.0f
-                        : v.where.ends_with("right") ? 1.0f
-                                                     : 0.5f,
-                        v.where.starts_with("top") ? 1.0f
-                        : v.where == "center"      ? 0.5f
-                                                   : 0.0f};
-      place(obj, at({anchor, {0, 0}, size}));
+      place(obj, at({anchor_of(v.where), {0, 0}, size}));
       engine::set_shown(views[i], true);
       set(view_labels[i], std::string(scenes::texts::kTestAd) + " · " +
                               ads::sim::network_name(v.network) + (mrec ? " · MRec" : " · banner"));
+    }
+    // A banner still loading takes its place too: one being replaced leaves the controls
+    // where they are.
+    const float dp = screen.dp();
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    engine::Insets reserved;
+    for (const auto& v : core.placed_views()) {
+      const Vec2 anchor = anchor_of(v.where);
       // The band that leaves the most room: across the top or bottom, or down a side.
-      const Vec2 px = (mrec ? kMRecDp : kBannerDp) * dp;
+      const Vec2 px = (v.format == Format::MRec ? kMRecDp : kBannerDp) * dp;
       const float across = w * (h - px.y), down = (w - px.x) * h;
       if (anchor.y != 0.5f && (across >= down || anchor.x == 0.5f)) {
         float& band = anchor.y > 0.5f ? reserved.top : reserved.bottom;
@@ -129,6 +128,14 @@ class AdScreenMirror final : public engine::Script {
   }
 
  private:
+  static Vec2 anchor_of(const std::string& where) {
+    return {where.ends_with("left")    ? 0.0f
+            : where.ends_with("right") ? 1.0f
+                                       : 0.5f,
+            where.starts_with("top") ? 1.0f
+            : where == "center"      ? 0.5f
+                                     : 0.0f};
+  }
   static void set(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t && t->text() != s) t->set_text(s);
   }

@@ -1,8 +1,9 @@
 #pragma once
 // The simulated networks' test ads on screen: full-screen ads with their network's name and a
 // close or skip control, and banners and MRecs where their managers place them, built as
-// interface objects on a canvas over everything. While a banner or MRec shows, the band it
-// takes is reserved (engine::Screen::reserved), so no scene lays a control out under it.
+// interface objects on a canvas over everything. While a banner or MRec shows or loads in
+// its place, the band it takes is reserved (engine::Screen::reserved), so no scene lays a
+// control out under it.
 #include "engine/world.h"
 
 namespace manja::app {

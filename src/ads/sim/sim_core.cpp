@@ -82,12 +82,31 @@ void SimCore::end_show(uint64_t show) {
   set_game_focus(true);
 }
 
-void SimCore::set_view(Network n, Format f, bool visible, std::string where) {
+namespace {
+
+void set_place(std::map<std::pair<int, int>, std::string>& places, Network n, Format f, bool on,
+               std::string where) {
   auto key = std::make_pair(static_cast<int>(n), static_cast<int>(f));
-  if (visible)
-    views_[key] = where.empty() ? "bottom" : std::move(where);
+  if (on)
+    places[key] = where.empty() ? "bottom" : std::move(where);
   else
-    views_.erase(key);
+    places.erase(key);
+}
+
+void add_views(const std::map<std::pair<int, int>, std::string>& places,
+               std::vector<SimCore::View>& out) {
+  for (auto& [key, where] : places)
+    out.push_back({static_cast<Network>(key.first), static_cast<Format>(key.second), where});
+}
+
+}  // namespace
+
+void SimCore::set_view(Network n, Format f, bool visible, std::string where) {
+  set_place(views_, n, f, visible, std::move(where));
+}
+
+void SimCore::set_loading(Network n, Format f, bool loading, std::string where) {
+  set_place(loading_, n, f, loading, std::move(where));
 }
 
 bool SimCore::view_visible(Network n, Format f) const {
@@ -96,8 +115,16 @@ bool SimCore::view_visible(Network n, Format f) const {
 
 std::vector<SimCore::View> SimCore::views() const {
   std::vector<View> out;
-  for (auto& [key, where] : views_)
-    out.push_back({static_cast<Network>(key.first), static_cast<Format>(key.second), where});
+  add_views(views_, out);
+  return out;
+}
+
+std::vector<SimCore::View> SimCore::placed_views() const {
+  std::vector<View> out;
+  add_views(views_, out);
+  for (auto& [key, where] : loading_)
+    if (!views_.contains(key))
+      out.push_back({static_cast<Network>(key.first), static_cast<Format>(key.second), where});
   return out;
 }
 

@@ -49,8 +49,10 @@ class SimCore {
   // Whether the ad on screen is being closed before its end.
   bool closed_early() const { return closed_early_; }
 
-  // Banners and MRecs: what each network shows where.
+  // Banners and MRecs: what each network shows where. A view loading where it is to show
+  // (`set_loading`) already takes its place on the screen, blank, as a real one does.
   void set_view(Network n, Format f, bool visible, std::string where = {});
+  void set_loading(Network n, Format f, bool loading, std::string where = {});
   bool view_visible(Network n, Format f) const;
   struct View {
     Network network;
@@ -58,6 +60,8 @@ class SimCore {
     std::string where;
   };
   std::vector<View> views() const;
+  // What takes room on the screen: the views shown and those loading in their place.
+  std::vector<View> placed_views() const;
   // "full-screen NETWORK FORMAT SECONDS_LEFT" and "view NETWORK FORMAT WHERE" lines, or
   // "none".
   std::vector<std::string> screen_lines() const;
@@ -79,7 +83,7 @@ class SimCore {
   const void* on_end_owner_ = nullptr;
   uint64_t show_id_ = 0;
   bool closed_early_ = false;
-  std::map<std::pair<int, int>, std::string> views_;
+  std::map<std::pair<int, int>, std::string> views_, loading_;
 };
 
 }  // namespace manja::ads::sim

@@ -81,26 +81,38 @@ class Banner final : public BannerView, public std::enable_shared_from_this<Bann
     ++core_.control().stats(Network::Primary, Format::Banner).loads;
     auto self = shared_from_this();
     uint64_t cycle = ++cycle_;
+    loading_ = true;
+    place();
     core_.post(core_.control().draw_latency(Network::Primary, Format::Banner),
                [self, cycle] { self->finish_load(cycle); });
   }
   void show() override {
     hidden_ = false;
     if (loaded_ && !destroyed_) core_.set_view(Network::Primary, Format::Banner, true, "bottom");
+    place();
   }
   void hide() override {
     hidden_ = true;
     core_.set_view(Network::Primary, Format::Banner, false);
+    place();
   }
   void destroy() override {
     if (destroyed_) return;
     destroyed_ = true;
     core_.set_view(Network::Primary, Format::Banner, false);
+    place();
   }
 
  private:
+  // While it loads, a view that is neither hidden nor gone holds its place on the screen.
+  void place() {
+    core_.set_loading(Network::Primary, Format::Banner, loading_ && !hidden_ && !destroyed_,
+                      "bottom");
+  }
   void finish_load(uint64_t cycle) {
     if (destroyed_ || cycle != cycle_) return;
+    loading_ = false;
+    place();
     auto& control = core_.control();
     if (!core_.online() || !control.draw_fill(Network::Primary, Format::Banner)) {
       fire(events.on_load_failed, AdError{core_.online() ? "No fill." : "Network error."});
@@ -118,6 +130,7 @@ class Banner final : public BannerView, public std::enable_shared_from_this<Bann
   }
   SimCore& core_;
   uint64_t cycle_ = 0;
+  bool loading_ = false;
   bool loaded_ = false;
   bool hidden_ = false;
   bool destroyed_ = false;
