@@ -47,8 +47,7 @@ TEST_P(LevelStart, ControlsStayPutWhileTheAdsChange) {
   bool replaced = false;
   for (int frame = 0; frame < 180; ++frame) {
     replaced = replaced || !banner_up();
-    seen.insert(rect_of("BT_Dhil") + " " + rect_of("KiteFly_Slider") + " " +
-                rect_of("Joystick"));
+    seen.insert(rect_of("BT_Dhil") + " " + rect_of("KiteFly_Slider") + " " + rect_of("Joystick"));
     ok("frames 1");
   }
   ASSERT_TRUE(replaced) << "the banner was never replaced: nothing was tried";
