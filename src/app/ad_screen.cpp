@@ -90,15 +90,18 @@ class AdScreenMirror final : public engine::Script {
     } else {
       engine::set_shown(full, false);
     }
-    const auto shown_views = core.views();
+    const auto on_screen = core.views();
+    std::vector<const ads::sim::SimCore::View*> shown;
+    for (const auto& v : on_screen)
+      if (v.state == ads::sim::SimCore::ViewState::Shown) shown.push_back(&v);
     for (size_t i = 0; i < views.size(); ++i) {
       auto* obj = views[i].get();
       if (!obj) continue;
-      if (i >= shown_views.size()) {
+      if (i >= shown.size()) {
         engine::set_shown(views[i], false);
         continue;
       }
-      const auto& v = shown_views[i];
+      const auto& v = *shown[i];
       const bool mrec = v.format == Format::MRec;
       const Vec2 size = (mrec ? kMRecDp : kBannerDp) * 3.0f;  // canvas units
       place(obj, at({anchor_of(v.where), {0, 0}, size}));
@@ -106,12 +109,12 @@ class AdScreenMirror final : public engine::Script {
       set(view_labels[i], std::string(scenes::texts::kTestAd) + " · " +
                               ads::sim::network_name(v.network) + (mrec ? " · MRec" : " · banner"));
     }
-    // A banner still loading takes its place too: one being replaced leaves the controls
+    // A view still loading takes its place too: a banner being replaced leaves the controls
     // where they are.
     const float dp = screen.dp();
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     engine::Insets reserved;
-    for (const auto& v : core.placed_views()) {
+    for (const auto& v : on_screen) {
       const Vec2 anchor = anchor_of(v.where);
       // The band that leaves the most room: across the top or bottom, or down a side.
       const Vec2 px = (v.format == Format::MRec ? kMRecDp : kBannerDp) * dp;

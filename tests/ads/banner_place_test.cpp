@@ -3,7 +3,6 @@
 // and gives it back when none is coming.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -24,18 +23,9 @@ class BannerPlace : public ::testing::Test {
     return primary_.create_banner_view("unit", primary::AdSize::Banner,
                                        primary::AdPosition::Bottom);
   }
-  // "placed" and "shown" for the primary banner now.
-  std::pair<bool, bool> now() const {
-    auto is_banner = [](const SimCore::View& v) {
-      return v.network == Network::Primary && v.format == Format::Banner;
-    };
-    const auto placed = core_.placed_views();
-    const auto shown = core_.views();
-    return {std::any_of(placed.begin(), placed.end(), is_banner),
-            std::any_of(shown.begin(), shown.end(), is_banner)};
-  }
-  static constexpr std::pair<bool, bool> kNone{false, false}, kLoading{true, false},
-      kShown{true, true};
+  SimCore::ViewState now() const { return core_.view_state(Network::Primary, Format::Banner); }
+  static constexpr auto kNone = SimCore::ViewState::Gone, kLoading = SimCore::ViewState::Loading,
+                        kShown = SimCore::ViewState::Shown;
 
   SimCore core_{1};
   SimPrimary primary_{core_};

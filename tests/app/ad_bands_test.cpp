@@ -1,7 +1,7 @@
 // The room ads take, as a level starts: the home screen's banner is still up, the loading
 // screen adds its own banner and medium rectangle, and the level drops them all and asks for
-// a fresh banner, which loads a moment later. A player's controls stay where they first
-// appear through all of it, at every window shape.
+// a fresh banner, which loads a moment later (from the next network when the first has none).
+// A player's controls stay where they first appear through all of it, at every window shape.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -13,17 +13,22 @@
 namespace manja::app {
 namespace {
 
-class LevelStart : public test_support::ConsoleGame<::testing::TestWithParam<const char*>> {
+struct Start {
+  const char* size;
+  const char* first_network;  // the first network's banner settings
+};
+
+class LevelStart : public test_support::ConsoleGame<::testing::TestWithParam<Start>> {
  protected:
   LevelStart() : ConsoleGame(7) {}
 
-  std::string rect_of(const std::string& name) {
-    const std::regex rect(" rect=(\\S+)");
-    for (const auto& line : ok("ui"))
-      if (std::smatch m;
-          line.starts_with("Canvas/" + name + " ") && std::regex_search(line, m, rect))
-        return m[1];
-    return "absent";
+  // Where Dhil, the length slider and the joystick are laid out now.
+  std::string controls() {
+    const std::regex line("^Canvas/(BT_Dhil|KiteFly_Slider|Joystick) .* rect=(\\S+)");
+    std::string out;
+    for (const auto& l : ok("ui"))
+      if (std::smatch m; std::regex_search(l, m, line)) out += m[1].str() + "@" + m[2].str() + " ";
+    return out;
   }
   bool banner_up() {
     for (const auto& line : ok("ad screen"))
@@ -33,7 +38,7 @@ class LevelStart : public test_support::ConsoleGame<::testing::TestWithParam<con
 };
 
 TEST_P(LevelStart, ControlsStayPutWhileTheAdsChange) {
-  ok(std::string("size ") + GetParam());
+  ok(std::string("size ") + GetParam().size);
   // A returning player on a Monday, bonus claimed, plays from the home screen.
   ok("clock 2026-03-02T10:00:00");
   ok("setpref ACCEPT_DAY string Monday");
@@ -41,29 +46,32 @@ TEST_P(LevelStart, ControlsStayPutWhileTheAdsChange) {
   ok("click DailyReward_Close");
   ok("wait 3");
   ASSERT_TRUE(banner_up()) << "the home screen's banner never showed";
+  ok(std::string("ad primary banner ") + GetParam().first_network);
   ok("click BT_PlayClick");
   ok("until scene ZP_Kite_Fly");
   std::set<std::string> seen;
   bool replaced = false;
   for (int frame = 0; frame < 180; ++frame) {
     replaced = replaced || !banner_up();
-    seen.insert(rect_of("BT_Dhil") + " " + rect_of("KiteFly_Slider") + " " + rect_of("Joystick"));
+    seen.insert(controls());
     ok("frames 1");
   }
   ASSERT_TRUE(replaced) << "the banner was never replaced: nothing was tried";
   ASSERT_TRUE(banner_up()) << "the level's own banner did not show";
   ok("wait 3");
-  const std::string settled =
-      rect_of("BT_Dhil") + " " + rect_of("KiteFly_Slider") + " " + rect_of("Joystick");
-  EXPECT_EQ(seen, std::set<std::string>{settled}) << "the controls moved as the level started";
+  EXPECT_EQ(seen, std::set<std::string>{controls()}) << "the controls moved as the level started";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LevelStart,
-                         ::testing::Values("1280x720", "720x1280", "2340x1080", "640x360"),
-                         [](const auto& c) {
-                           std::string n = c.param;
-                           return n.replace(n.find('x'), 1, "_by_");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LevelStart,
+    ::testing::Values(Start{"1280x720", "fill=1"}, Start{"720x1280", "fill=1"},
+                      Start{"2340x1080", "fill=1"}, Start{"640x360", "fill=1"},
+                      Start{"1280x720", "fill=0"}, Start{"720x1280", "fill=0"}),
+    [](const auto& c) {
+      std::string n = c.param.size;
+      n.replace(n.find('x'), 1, "_by_");
+      return n + (std::string(c.param.first_network) == "fill=0" ? "_first_network_empty" : "");
+    });
 
 }  // namespace
 }  // namespace manja::app

@@ -127,7 +127,7 @@ export class GamePage {
   // The named control, once a press at its centre would reach it.
   async reachable(name, ms = 30000) {
     return waitFor(`${name} on screen and reachable`,
-        async () => (await this.controls()).find((c) => c.name === name && c.hit), ms);
+        async () => reachableOf(await this.controls(), [name]), ms);
   }
 
   // Fingers: each point is { x, y, id }; the list is every finger on the glass now.
@@ -197,7 +197,7 @@ export function pageMessage(page) {
 
 // From a fresh home screen to the gameplay scene, as a player would: the first start opens
 // the fortune wheel over the home screen, so spin it and close it (and any test ad) until
-// Play can be reached, then tap Play. The game's log (`log`) then starts at that tap.
+// Play can be reached, then tap Play.
 export async function playFromHome(game) {
   let spun = false;
   const play = await tapUntil(game, 'the Play button to be reachable',
@@ -209,7 +209,6 @@ export async function playFromHome(game) {
         if (next && next.name === 'TurnButton') spun = true;
         return next;
       }, 60000);
-  await game.query('log');
   await game.tap(play);
   await waitFor('the gameplay scene', async () => (await game.scene()) === 'ZP_Kite_Fly', 60000);
 }

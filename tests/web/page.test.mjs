@@ -58,13 +58,8 @@ test('a tap on Play reaches the gameplay scene; the first tap made the page full
 
 test('one finger steers while another holds Dhil, which lets the string out; a finger on the slider changes the length', async () => {
   // The level's banner takes its band at the bottom and the controls move up clear of it:
-  // find them once it shows. The home screen's banner is still up as the level starts, until
-  // the level asks for its own and the old one goes: a press aimed from that layout misses.
-  let asked = false;
-  await waitFor('the level\'s banner', async () => {
-    asked = asked || (await game.query('log')).some((l) => l.includes('Call_ Show Banner'));
-    return asked && (await game.query('ad screen')).some((l) => l.includes('banner'));
-  }, 15000);
+  // find them once it shows. (A banner being replaced holds its band, so they stay put.)
+  await waitFor('the level\'s banner', async () => (await game.query('ad screen')).some((l) => l.includes('banner')), 10000);
   await sleep(200);
   const stick = await game.reachable('Joystick', 30000);
   const dhil = await game.reachable('BT_Dhil', 30000);

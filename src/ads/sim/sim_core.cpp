@@ -82,49 +82,24 @@ void SimCore::end_show(uint64_t show) {
   set_game_focus(true);
 }
 
-namespace {
-
-void set_place(std::map<std::pair<int, int>, std::string>& places, Network n, Format f, bool on,
-               std::string where) {
+void SimCore::set_view(Network n, Format f, ViewState state, std::string where) {
   auto key = std::make_pair(static_cast<int>(n), static_cast<int>(f));
-  if (on)
-    places[key] = where.empty() ? "bottom" : std::move(where);
+  if (state == ViewState::Gone)
+    views_.erase(key);
   else
-    places.erase(key);
+    views_[key] = {where.empty() ? "bottom" : std::move(where), state};
 }
 
-void add_views(const std::map<std::pair<int, int>, std::string>& places,
-               std::vector<SimCore::View>& out) {
-  for (auto& [key, where] : places)
-    out.push_back({static_cast<Network>(key.first), static_cast<Format>(key.second), where});
-}
-
-}  // namespace
-
-void SimCore::set_view(Network n, Format f, bool visible, std::string where) {
-  set_place(views_, n, f, visible, std::move(where));
-}
-
-void SimCore::set_loading(Network n, Format f, bool loading, std::string where) {
-  set_place(loading_, n, f, loading, std::move(where));
-}
-
-bool SimCore::view_visible(Network n, Format f) const {
-  return views_.contains({static_cast<int>(n), static_cast<int>(f)});
+SimCore::ViewState SimCore::view_state(Network n, Format f) const {
+  auto it = views_.find({static_cast<int>(n), static_cast<int>(f)});
+  return it == views_.end() ? ViewState::Gone : it->second.second;
 }
 
 std::vector<SimCore::View> SimCore::views() const {
   std::vector<View> out;
-  add_views(views_, out);
-  return out;
-}
-
-std::vector<SimCore::View> SimCore::placed_views() const {
-  std::vector<View> out;
-  add_views(views_, out);
-  for (auto& [key, where] : loading_)
-    if (!views_.contains(key))
-      out.push_back({static_cast<Network>(key.first), static_cast<Format>(key.second), where});
+  for (auto& [key, place] : views_)
+    out.push_back({static_cast<Network>(key.first), static_cast<Format>(key.second), place.first,
+                   place.second});
   return out;
 }
 
@@ -136,9 +111,10 @@ std::vector<std::string> SimCore::screen_lines() const {
     out.push_back(std::string("full-screen ") + network_name(full_screen_->network) + " " +
                   format_name(full_screen_->format) + " " + left);
   }
-  for (auto& [key, where] : views_)
-    out.push_back(std::string("view ") + network_name(static_cast<Network>(key.first)) + " " +
-                  format_name(static_cast<Format>(key.second)) + " " + where);
+  for (const View& v : views())
+    if (v.state == ViewState::Shown)
+      out.push_back(std::string("view ") + network_name(v.network) + " " + format_name(v.format) +
+                    " " + v.where);
   if (out.empty()) out.push_back("none");
   return out;
 }

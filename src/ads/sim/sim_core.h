@@ -49,19 +49,25 @@ class SimCore {
   // Whether the ad on screen is being closed before its end.
   bool closed_early() const { return closed_early_; }
 
-  // Banners and MRecs: what each network shows where. A view loading where it is to show
-  // (`set_loading`) already takes its place on the screen, blank, as a real one does.
-  void set_view(Network n, Format f, bool visible, std::string where = {});
-  void set_loading(Network n, Format f, bool loading, std::string where = {});
-  bool view_visible(Network n, Format f) const;
+  // Banners and MRecs: what each network has on the screen, and where. One view per network
+  // and format. A view the game wants on screen shows once loaded; while it loads it already
+  // takes its place, blank, as a real one does (so one being replaced leaves room for the next).
+  enum class ViewState { Gone, Loading, Shown };
+  static ViewState view_state(bool wanted, bool loading, bool loaded) {
+    if (!wanted) return ViewState::Gone;
+    if (loaded) return ViewState::Shown;
+    return loading ? ViewState::Loading : ViewState::Gone;
+  }
+  void set_view(Network n, Format f, ViewState state, std::string where = {});
+  ViewState view_state(Network n, Format f) const;
   struct View {
     Network network;
     Format format;
     std::string where;
+    ViewState state;
   };
+  // Every view on the screen, loading or shown.
   std::vector<View> views() const;
-  // What takes room on the screen: the views shown and those loading in their place.
-  std::vector<View> placed_views() const;
   // "full-screen NETWORK FORMAT SECONDS_LEFT" and "view NETWORK FORMAT WHERE" lines, or
   // "none".
   std::vector<std::string> screen_lines() const;
@@ -83,7 +89,7 @@ class SimCore {
   const void* on_end_owner_ = nullptr;
   uint64_t show_id_ = 0;
   bool closed_early_ = false;
-  std::map<std::pair<int, int>, std::string> views_, loading_;
+  std::map<std::pair<int, int>, std::pair<std::string, ViewState>> views_;
 };
 
 }  // namespace manja::ads::sim

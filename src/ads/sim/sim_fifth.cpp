@@ -107,17 +107,29 @@ void SimFifth::show_banner(const std::string&) {
   auto& control = core_.control();
   ++control.stats(Network::Fifth, Format::Banner).loads;
   uint64_t cycle = ++banner_cycle_;
+  banner_wanted_ = banner_loading_ = true;
+  place_banner();
   core_.post(control.draw_latency(Network::Fifth, Format::Banner), [this, cycle] {
-    if (cycle != banner_cycle_ || !core_.online()) return;
-    if (!core_.control().draw_fill(Network::Fifth, Format::Banner)) return;
-    ++core_.control().stats(Network::Fifth, Format::Banner).fills;
-    core_.set_view(Network::Fifth, Format::Banner, true, position_name(position_));
+    if (cycle != banner_cycle_) return;
+    banner_loading_ = false;
+    if (core_.online() && core_.control().draw_fill(Network::Fifth, Format::Banner)) {
+      ++core_.control().stats(Network::Fifth, Format::Banner).fills;
+      banner_loaded_ = true;
+    }
+    place_banner();
   });
 }
 
 void SimFifth::hide_banner(bool) {
   ++banner_cycle_;
-  core_.set_view(Network::Fifth, Format::Banner, false);
+  banner_wanted_ = banner_loading_ = banner_loaded_ = false;
+  place_banner();
+}
+
+void SimFifth::place_banner() {
+  core_.set_view(Network::Fifth, Format::Banner,
+                 SimCore::view_state(banner_wanted_, banner_loading_, banner_loaded_),
+                 position_name(position_));
 }
 
 }  // namespace manja::ads::sim

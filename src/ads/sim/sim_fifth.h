@@ -33,6 +33,8 @@ class SimFifth final : public fifth::Sdk {
   fifth::BannerPosition position_ = fifth::BannerPosition::BottomCenter;
   bool test_mode_ = false;
   uint64_t banner_cycle_ = 0;
+  bool banner_wanted_ = false, banner_loading_ = false, banner_loaded_ = false;
+  void place_banner();
 };
 
 }  // namespace manja::ads::sim

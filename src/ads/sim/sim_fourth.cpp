@@ -22,7 +22,8 @@ class SimObject : public Base, public std::enable_shared_from_this<SimObject<Bas
     sdk_.count_dispose(disposed_);
     if (disposed_) return;
     disposed_ = true;
-    if (format_ == Format::Banner) core_.set_view(Network::Fourth, Format::Banner, false);
+    if (format_ == Format::Banner)
+      core_.set_view(Network::Fourth, Format::Banner, SimCore::ViewState::Gone);
   }
   void load() override {
     if (disposed_ || loading_) return;
@@ -121,7 +122,7 @@ class View final : public SimObject<fourth::AdView> {
   using SimObject::SimObject;
   bool show(AdPosition) override {
     if (!loaded_ || disposed_) return false;
-    core_.set_view(Network::Fourth, Format::Banner, true, "bottom");
+    core_.set_view(Network::Fourth, Format::Banner, SimCore::ViewState::Shown, "bottom");
     deliver(0, [this] { fire(will_log_impression); });
     return true;
   }

@@ -88,39 +88,35 @@ class Banner final : public BannerView, public std::enable_shared_from_this<Bann
   }
   void show() override {
     hidden_ = false;
-    if (loaded_ && !destroyed_) core_.set_view(Network::Primary, Format::Banner, true, "bottom");
     place();
   }
   void hide() override {
     hidden_ = true;
-    core_.set_view(Network::Primary, Format::Banner, false);
     place();
   }
   void destroy() override {
     if (destroyed_) return;
     destroyed_ = true;
-    core_.set_view(Network::Primary, Format::Banner, false);
     place();
   }
 
  private:
-  // While it loads, a view that is neither hidden nor gone holds its place on the screen.
   void place() {
-    core_.set_loading(Network::Primary, Format::Banner, loading_ && !hidden_ && !destroyed_,
-                      "bottom");
+    core_.set_view(Network::Primary, Format::Banner,
+                   SimCore::view_state(!hidden_ && !destroyed_, loading_, loaded_), "bottom");
   }
   void finish_load(uint64_t cycle) {
     if (destroyed_ || cycle != cycle_) return;
     loading_ = false;
-    place();
     auto& control = core_.control();
     if (!core_.online() || !control.draw_fill(Network::Primary, Format::Banner)) {
+      place();
       fire(events.on_load_failed, AdError{core_.online() ? "No fill." : "Network error."});
       return;
     }
     ++control.stats(Network::Primary, Format::Banner).fills;
     loaded_ = true;
-    if (!hidden_) core_.set_view(Network::Primary, Format::Banner, true, "bottom");
+    place();
     fire(events.on_loaded);
     fire(events.on_impression);
     fire(events.on_paid, kPaid);

@@ -147,7 +147,10 @@ void SimSecond::set_view_shown(Format f, bool shown) {
   View& v = view(f);
   if (!v.created) return;
   v.shown = shown;
-  core_.set_view(Network::Second, f, shown && v.loaded, v.where);
+  // These views load at start-up and refresh by themselves, and a show only reveals one: until
+  // its first ad it takes no room.
+  core_.set_view(Network::Second, f,
+                 shown && v.loaded ? SimCore::ViewState::Shown : SimCore::ViewState::Gone, v.where);
 }
 
 void SimSecond::create_banner(const std::string& unit, AdViewPosition) {

@@ -100,28 +100,33 @@ void SimThird::load_banner(BannerSize, BannerPosition) {
   auto& control = core_.control();
   ++control.stats(Network::Third, Format::Banner).loads;
   uint64_t cycle = ++banner_cycle_;
+  banner_loading_ = true;
+  place_banner();
   core_.post(control.draw_latency(Network::Third, Format::Banner), [this, cycle] {
     if (cycle != banner_cycle_) return;
-    if (core_.online() && core_.control().draw_fill(Network::Third, Format::Banner)) {
+    banner_loading_ = false;
+    banner_loaded_ = core_.online() && core_.control().draw_fill(Network::Third, Format::Banner);
+    place_banner();
+    if (banner_loaded_)
       ++core_.control().stats(Network::Third, Format::Banner).fills;
-      banner_loaded_ = true;
-      core_.set_view(Network::Third, Format::Banner, banner_displayed_, "bottom");
-    } else {
-      banner_loaded_ = false;
-      core_.set_view(Network::Third, Format::Banner, false);
+    else
       fire(on_banner_load_failed, Error{kBannerNoFillCode, "No fill"});
-    }
   });
 }
 
 void SimThird::display_banner() {
   banner_displayed_ = true;
-  core_.set_view(Network::Third, Format::Banner, banner_loaded_, "bottom");
+  place_banner();
 }
 
 void SimThird::hide_banner() {
   banner_displayed_ = false;
-  core_.set_view(Network::Third, Format::Banner, false);
+  place_banner();
+}
+
+void SimThird::place_banner() {
+  core_.set_view(Network::Third, Format::Banner,
+                 SimCore::view_state(banner_displayed_, banner_loading_, banner_loaded_), "bottom");
 }
 
 }  // namespace manja::ads::sim

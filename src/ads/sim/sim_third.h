@@ -29,7 +29,8 @@ class SimThird final : public third::Sdk {
   bool initialized_ = false;
   bool interstitial_loading_ = false, interstitial_ready_ = false;
   bool rewarded_loading_ = false, rewarded_ready_ = false;
-  bool banner_loaded_ = false, banner_displayed_ = false;
+  bool banner_loading_ = false, banner_loaded_ = false, banner_displayed_ = false;
+  void place_banner();
   uint64_t banner_cycle_ = 0;
   bool paused_ = false;
 };
