@@ -257,6 +257,10 @@ std::optional<LevelReport> AutoplayBot::play_level(double max_game_seconds) {
   return r;
 }
 
+std::string stopped_saying(const std::string& why) {
+  return "stopped: " + printable(why) + "; progress saved before this is kept";
+}
+
 namespace {
 
 void print_summary(std::ostream& out, const std::string& what, const LevelTotals& t) {
@@ -279,8 +283,7 @@ bool play_levels(GameHost& host, const AutoplayOptions& options, uint64_t seed, 
       r = bot.play_level();
     } catch (const SaveFailed& e) {
       // What had been saved stays saved; what came after it would be lost, so stop here.
-      err << "manja: autoplay: stopped: " << printable(e.what())
-          << "; progress saved before this is kept\n";
+      err << "manja: autoplay: " << stopped_saying(e.what()) << "\n";
       return false;
     }
     if (!r) {

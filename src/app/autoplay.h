@@ -63,6 +63,9 @@ class SaveFailed : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a run that stops because saving failed tells the player: why, and what is kept.
+std::string stopped_saying(const std::string& why);
+
 // Over many levels: the median time to the first engagement (levels without one count as
 // never, so more than half without one has no median) and the share of levels won.
 struct LevelTotals {

@@ -28,8 +28,7 @@ CommandSpec console_command() {
                 sub.add_option("--size", *size, "Window size for layout and drawing, WxH");
             return [=] {
               if (size_opt->count() && !parse_size(*size, opts->width, opts->height)) {
-                std::cerr << "manja console: bad --size '" << *size << "': expected WxH, each side "
-                          << kMinSide << ".." << kMaxSide << " (1280x720)\n";
+                std::cerr << bad_size_message("manja console", *size) << "\n";
                 return 2;
               }
               if (seed_opt->count()) opts->seed = *seed;

@@ -4,7 +4,6 @@
 
 #include "app/cli.h"
 #include "app/front_end.h"
-#include "app/printable.h"
 #include "app/window_size.h"
 
 namespace manja::app {
@@ -35,9 +34,7 @@ CommandSpec play_command() {
         return [=]() -> int {
           PlayOptions play;
           if (size->count() && !parse_size(o->size, play.width, play.height)) {
-            std::cerr << "manja play: bad --size '" << printable(o->size)
-                      << "': expected WxH, each side " << kMinSide << ".." << kMaxSide
-                      << " (1280x720)\n";
+            std::cerr << bad_size_message("manja play", o->size) << "\n";
             return 2;
           }
           const FrontEnd* front = linked_front_end();

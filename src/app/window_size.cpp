@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/printable.h"
+
 namespace manja::app {
 
 bool parse_size(std::string_view text, int& width, int& height) {
@@ -15,6 +17,11 @@ bool parse_size(std::string_view text, int& width, int& height) {
   if (!side(text.substr(0, x), w) || !side(text.substr(x + 1), h)) return false;
   width = w, height = h;
   return true;
+}
+
+std::string bad_size_message(std::string_view command, std::string_view text) {
+  return std::string(command) + ": bad --size '" + printable(text) + "': expected WxH, each side " +
+         std::to_string(kMinSide) + ".." + std::to_string(kMaxSide) + " (1280x720)";
 }
 
 }  // namespace manja::app

@@ -119,7 +119,8 @@ TEST(BadInput, ControlBytesInAnswersAndMessagesAreEscaped) {
                                 "frames " + esc + "\nload " + esc + "\nquit\n");
   RunResult cli = run_manja({"autoplay", "--levels", esc});
   RunResult unknown = run_manja({esc});
-  for (const RunResult* r : {&console, &cli, &unknown}) {
+  RunResult size = run_manja({"console", "--size", esc});
+  for (const RunResult* r : {&console, &cli, &unknown, &size}) {
     EXPECT_EQ((r->out + r->err).find('\x1b'), std::string::npos) << r->out << r->err;
     EXPECT_NE((r->out + r->err).find("\\x1b"), std::string::npos) << r->out << r->err;
   }

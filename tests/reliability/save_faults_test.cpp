@@ -152,12 +152,24 @@ TEST(SaveFaults, ASaveLockedByAnotherProgramStopsTheRunNamingTheLock) {
   const std::string save = (dir / "save").string();
   ASSERT_EQ(run_manja({"autoplay", "--levels", "1", "--save-dir", save}).status, 0);
   const auto level = pref_int(save, "M_LEVEL_NO");
-  for (const char* store : {"prefs.db", "analytics.db"}) {
-    SCOPED_TRACE(store);
+  TempDir shots;
+  const std::vector<std::string> autoplay = {"autoplay", "--levels", "2", "--save-dir", save};
+  // The home screen alone writes preferences but records nothing for analytics.
+  const std::vector<std::string> play = {
+      "play", "--screenshot-dir", shots.path().string(), "--frames", "600", "--save-dir", save};
+  std::vector<std::pair<const char*, std::vector<std::string>>> runs = {{"prefs.db", autoplay},
+                                                                        {"analytics.db", autoplay}};
+  // Drawing starts the software GL driver, whose threads the sanitizers' leak check trips
+  // over now and then at exit (see tests/frontend); the release build runs this row.
+#if !defined(__SANITIZE_ADDRESS__)
+  runs.push_back({"prefs.db", play});
+#endif
+  for (const auto& [store, args] : runs) {
+    SCOPED_TRACE(std::string(store) + ", " + args[0]);
     ForeignWriter holder(fs::path(save) / store);
     ASSERT_TRUE(holder.ok());
     const auto start = std::chrono::steady_clock::now();
-    RunResult r = run_manja({"autoplay", "--levels", "2", "--save-dir", save});
+    RunResult r = run_manja(args);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(r.status, 1) << r.out << r.err;

@@ -9,7 +9,6 @@
 #include "app/autoplay.h"
 #include "app/front/start_together.h"
 #include "app/game_host.h"
-#include "app/printable.h"
 #include "backends/sdl/offscreen.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -125,12 +124,8 @@ bool start(const PlayOptions& o, Offscreen& run, std::ostream& err) {
     return false;
   }
   engine::set_log_echo(false);
-  HostOptions host_options;
-  host_options.seed = o.seed.value_or(0);
+  HostOptions host_options = host_options_for(o, 0);
   host_options.save_dir = dir;
-  host_options.ads_test_panel = o.ads_test_panel;
-  host_options.width = o.width;
-  host_options.height = o.height;
   // Frames are counted from the first: the game runs none before the window is open.
   OffscreenStarted started = start_offscreen(host_options, err);
   run.renderer = std::move(started.renderer);
@@ -166,8 +161,7 @@ int run_headless_demo(const PlayOptions& o, std::ostream& out, std::ostream& err
     report = bot.play_level();
   } catch (const SaveFailed& e) {
     host.engine().set_renderer(nullptr);
-    err << "manja play: stopped: " << printable(e.what())
-        << "; progress saved before this is kept\n";
+    err << "manja play: " << stopped_saying(e.what()) << "\n";
     return 1;
   }
   host.engine().set_renderer(nullptr);
@@ -188,7 +182,10 @@ int run_screenshot_frames(const PlayOptions& o, std::ostream& out, std::ostream&
   std::set<int> at;
   for (int k = 1; k <= 4; ++k) at.insert(std::max(1, frames * k / 4));
   for (int i = 1; i <= frames; ++i) {
-    host.step();
+    if (!host.step()) {
+      err << "manja play: " << stopped_saying(host.save_error()) << "\n";
+      return 1;
+    }
     if (!at.count(i)) continue;
     char name[32];
     std::snprintf(name, sizeof name, "frame_%05d.png", i);

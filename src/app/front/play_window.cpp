@@ -40,10 +40,7 @@ int run_window(const PlayOptions& o, std::ostream& out, std::ostream& err) {
   frame.set_size(o.width, o.height);
 
   engine::set_log_echo(false);
-  HostOptions host_options;
-  host_options.seed = o.seed ? *o.seed : std::random_device{}();
-  host_options.save_dir = o.save_dir;
-  host_options.ads_test_panel = o.ads_test_panel;
+  const HostOptions host_options = host_options_for(o, std::random_device{}());
   Started started = start_together([&] { return GameHost::open(host_options, err); }, frame, true,
                                    [&] {
                                      window = sdl::Window::open(wo, &why);

@@ -7,6 +7,16 @@
 
 namespace manja::app {
 
+HostOptions host_options_for(const PlayOptions& o, uint64_t seed) {
+  HostOptions h;
+  h.seed = o.seed.value_or(seed);
+  h.save_dir = o.save_dir;
+  h.ads_test_panel = o.ads_test_panel;
+  h.width = o.width;
+  h.height = o.height;
+  return h;
+}
+
 Started start_together(const std::function<std::unique_ptr<GameHost>()>& build,
                        sdl::FrameRenderer& frame, bool first_frame,
                        const std::function<bool()>& open) {

@@ -8,11 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "app/front_end.h"
 #include "app/game_host.h"
 #include "backends/sdl/frame_renderer.h"
 #include "backends/sdl/offscreen.h"
 
 namespace manja::app {
+
+// The game's options for a play run: its seed (else `seed`), save folder, size and panel.
+HostOptions host_options_for(const PlayOptions& o, uint64_t seed);
 
 struct Started {
   std::unique_ptr<GameHost> host;  // null when building failed (having said why)
