@@ -26,17 +26,6 @@ using Clock = std::chrono::steady_clock;
 
 using manja::bench::ScratchDir;
 
-// One level; false, having told the benchmark why, when it gave no result or saving failed.
-bool played(manja::app::AutoplayBot& bot, benchmark::State& state) {
-  try {
-    if (bot.play_level()) return true;
-    state.SkipWithError("no result");
-  } catch (const manja::app::SaveFailed& e) {
-    state.SkipWithError(e.what());
-  }
-  return false;
-}
-
 // Stands in for the renderer to mark each frame: the time from one render to the next is
 // one whole frame, its commit included; and the commits each store made in it.
 class FrameWatch final : public manja::engine::Renderer {
@@ -72,16 +61,22 @@ class FrameWatch final : public manja::engine::Renderer {
   long long last_prefs_ = 0, last_records_ = 0;
 };
 
-// One level played by the bot on `host` under `watch`, the iteration's time; false when it
-// gave none (the benchmark was told why).
+// One level played by the bot on `host` under `watch`, the iteration's time; false, having
+// told the benchmark why, when it gave no result or saving failed. `watch` is let go either way.
 bool timed_level(manja::app::GameHost& host, FrameWatch& watch, benchmark::State& state) {
   host.engine().set_renderer(&watch);
   manja::app::AutoplayBot bot(host, 1, 1);
   const auto t0 = Clock::now();
-  if (!played(bot, state)) return false;
-  state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+  bool played = false;
+  try {
+    played = bot.play_level().has_value();
+    if (!played) state.SkipWithError("no result");
+  } catch (const manja::app::SaveFailed& e) {
+    state.SkipWithError(e.what());
+  }
   host.engine().set_renderer(nullptr);
-  return true;
+  if (played) state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+  return played;
 }
 
 void BM_LevelOnDisk(benchmark::State& state) {

@@ -148,12 +148,9 @@ class AdScreenMirror final : public engine::Script {
 
 void add_ad_screen(engine::World& world) {
   Kit kit(world);
-  auto* root = world.create("AdScreenMirror");
+  auto* root = kit.canvas("AdScreenMirror", kOrder);
   root->set_dont_destroy_on_load(true);
-  auto* canvas = root->add_component<engine::Canvas>();
-  canvas->sort_order = kOrder;
-  canvas->full_screen = true;
-  root->add_component<engine::RectTransform>();
+  root->get_component<engine::Canvas>()->full_screen = true;
   auto* layer = root->add_component<AdScreenMirror>();
 
   for (int i = 0; i < kViews; ++i) {

@@ -89,11 +89,16 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// One store's commit, unless it refused the last one less than kRetrySeconds ago.
+// A store that refused its last commit waits until `retry_at` before it is tried again.
+bool waiting(bool failing, SteadyClock::time_point retry_at, SteadyClock::time_point now) {
+  return failing && now < retry_at;
+}
+
+// One store's commit, unless it is `waiting`.
 template <typename Commit>
-bool commit_unless_waiting(bool failing, SteadyClock::time_point& retry_at,
+bool commit_unless_waiting(bool waiting, SteadyClock::time_point& retry_at,
                            SteadyClock::time_point now, const Commit& commit) {
-  if (failing && now < retry_at) return false;
+  if (waiting) return false;
   if (commit()) return true;
   retry_at = now + std::chrono::duration_cast<SteadyClock::duration>(
                        std::chrono::duration<double>(GameHost::kRetrySeconds));
@@ -108,17 +113,19 @@ bool GameHost::commit() {
   // frame that saved progress leaves its analytics records to the next frame, so that it
   // waits for one sync, not two (on one disk two syncs take twice as long, side by side or
   // not); they wait one frame at most.
-  const bool saving_progress =
-      prefs_->uncommitted() && !(prefs_->failed() && now < prefs_retry_at_);
-  const bool prefs_ok = commit_unless_waiting(prefs_->failed(), prefs_retry_at_, now,
-                                              [&] { return prefs_->commit(); });
-  bool records_ok = analytics_->save_error().empty();
+  const bool prefs_waiting = waiting(prefs_->failed(), prefs_retry_at_, now);
+  const bool records_failing = !analytics_->save_error().empty();
+  const bool saving_progress = prefs_->uncommitted() && !prefs_waiting;
+  const bool prefs_ok =
+      commit_unless_waiting(prefs_waiting, prefs_retry_at_, now, [&] { return prefs_->commit(); });
+  bool records_ok = !records_failing;
   if (saving_progress && analytics_->has_unsaved() && !records_waited_) {
     records_waited_ = true;
   } else {
     records_waited_ = false;
-    records_ok = commit_unless_waiting(!analytics_->save_error().empty(), records_retry_at_, now,
-                                       [&] { return analytics_->commit(); });
+    records_ok =
+        commit_unless_waiting(waiting(records_failing, records_retry_at_, now), records_retry_at_,
+                              now, [&] { return analytics_->commit(); });
   }
   return prefs_ok && records_ok;
 }

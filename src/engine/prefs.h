@@ -18,7 +18,7 @@
 namespace manja::engine {
 
 // Why a store last refused the rows that wait in memory for it (they stay waiting for the
-// next try), said in the log once per reason: a failing store is retried every frame.
+// next try), said in the log once per reason however often the store is tried again.
 class SaveRefusals {
  public:
   // `failure` and `rows` make the log line ("PREFS: could not save" 3 "value(s)"); `refused`

@@ -1,8 +1,5 @@
 #include "fight/ai_spawing.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "engine/random.h"
 #include "engine/world.h"
 #include "fight/play_area.h"
@@ -21,7 +18,6 @@ void AI_Spawing::spawn() {
   copy->set_active(true);
   clone_TEMP = copy;
   kite_ = copy->get_component_in_children<AI_Kite>();
-  spawn_number_ = ++spawned_;
 }
 
 engine::Routine AI_Spawing::First_Spawn() {
@@ -40,18 +36,13 @@ engine::Routine AI_Spawing::Respawn() {
 }
 
 std::vector<AI_Kite*> live_opponents(const std::vector<engine::Ref<AI_Spawing>>& spawners) {
-  std::vector<std::pair<uint64_t, AI_Kite*>> found;
+  std::vector<AI_Kite*> out;
   for (const auto& ref : spawners) {
     auto* spawner = ref.get();
     auto* ai = spawner ? spawner->kite() : nullptr;
-    if (!ai || ai->game_object()->is_destroying() || !ai->game_object()->active_in_hierarchy())
-      continue;
-    found.emplace_back(spawner->spawn_number(), ai);
+    if (ai && !ai->game_object()->is_destroying() && ai->game_object()->active_in_hierarchy())
+      out.push_back(ai);
   }
-  std::sort(found.begin(), found.end());
-  std::vector<AI_Kite*> out;
-  out.reserve(found.size());
-  for (const auto& [number, ai] : found) out.push_back(ai);
   return out;
 }
 

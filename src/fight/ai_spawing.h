@@ -1,7 +1,6 @@
 #pragma once
 // An opponent spawner. It brings its first opponent shortly after the level starts and,
 // every 10-14 s until the level has finished, replaces it if it has gone.
-#include <cstdint>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -22,9 +21,8 @@ class AI_Spawing final : public engine::Script {
   void Start() override;
 
   // The opponent kite of the copy it holds (absent before the first spawn and once the copy
-  // is gone), and that copy's place among all copies made, counting from 1.
+  // is gone).
   AI_Kite* kite() const { return kite_.get(); }
-  uint64_t spawn_number() const { return spawn_number_; }
 
  private:
   engine::Routine First_Spawn();
@@ -32,12 +30,10 @@ class AI_Spawing final : public engine::Script {
   void spawn();
 
   engine::Ref<AI_Kite> kite_;
-  uint64_t spawn_number_ = 0;
-  static inline uint64_t spawned_ = 0;
 };
 
 // The opponent kites flying now (active, not being destroyed) held by `spawners`, in the
-// order their copies were made, which is the order the world keeps them in.
+// spawners' order (one copy each at most).
 std::vector<AI_Kite*> live_opponents(const std::vector<engine::Ref<AI_Spawing>>& spawners);
 
 }  // namespace manja::fight

@@ -30,7 +30,7 @@ EdgeMarkers::Place EdgeMarkers::place_for(float x, float y, bool in_front) {
 
 void EdgeMarkers::Update() {
   auto* cam = Cam.get();
-  if (cam && (!cam->enabled() || !cam->game_object()->active_in_hierarchy())) cam = nullptr;
+  if (cam && !cam->is_active_and_enabled()) cam = nullptr;
   size_t used = 0;
   if (cam)
     for (auto* ai : live_opponents(Spawners)) {

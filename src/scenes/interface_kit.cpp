@@ -123,7 +123,7 @@ engine::GameObject* Kit::dialog(const std::string& name, engine::GameObject* par
                                 const Layout& card, std::string title,
                                 const std::string& close_name, engine::Button** close, bool shown) {
   auto* obj = node(name, parent, card);
-  auto* panel = obj->add_component<engine::Panel>();
+  obj->add_component<engine::Panel>();
   // The manager's alert each time the dialog comes up.
   obj->add_component<home::Sound_Cue>()->Operation = "Alert_Open_Sound";
   if (!title.empty())
@@ -134,8 +134,7 @@ engine::GameObject* Kit::dialog(const std::string& name, engine::GameObject* par
   if (!close_name.empty()) {
     auto* x =
         icon_button(close_name, obj, at({kTopRight, {-24, -24}, {150, 150}}), engine::Icon::Close);
-    hides_on_click(x, obj);
-    panel->close = x;
+    closes(x, obj);
     if (close) *close = x;
   }
   obj->set_active(shown);
@@ -151,8 +150,7 @@ Question Kit::question(const std::string& name, engine::GameObject* parent, std:
   auto* back =
       button(no_name, obj, at({kBottom, {-250, 50}, {440, 160}}, {kBottom, {0, 50}, {760, 160}}),
              std::move(no), engine::Style::Secondary);
-  hides_on_click(back, obj);
-  obj->get_component<engine::Panel>()->close = back;
+  closes(back, obj);
   return {obj, back};
 }
 
@@ -205,6 +203,11 @@ void hides_on_click(engine::Button* b, engine::GameObject* target) {
   b->on_click.add([ref] {
     if (ref) ref->set_active(false);
   });
+}
+
+void closes(engine::Button* b, engine::GameObject* dialog) {
+  hides_on_click(b, dialog);
+  dialog->get_component<engine::Panel>()->close = b;
 }
 
 engine::Binding* bind(engine::Button* button, engine::Binding::Action action,

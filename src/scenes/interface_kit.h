@@ -130,6 +130,8 @@ engine::Binding* bind(engine::Button* button, engine::Binding::Action action,
 // Click wiring that shows or hides an object.
 void shows_on_click(engine::Button* b, engine::GameObject* target);
 void hides_on_click(engine::Button* b, engine::GameObject* target);
+// `b` closes `dialog`: a click hides it, and the back key reaches it through `b`.
+void closes(engine::Button* b, engine::GameObject* dialog);
 
 // Places an existing interface object (one a builder made its own way).
 void place(engine::GameObject* obj, const Layout& layout);

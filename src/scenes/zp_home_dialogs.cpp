@@ -46,8 +46,7 @@ void build_tutorial(Home& home) {
                         at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}),
                         texts::kGotIt, Style::Primary, Icon::Tick);
   ok->on_click.add(home.screen, "Tutorial_OK");
-  hides_on_click(ok, tutorial);
-  tutorial->get_component<engine::Panel>()->close = ok;
+  closes(ok, tutorial);
   shows_on_click(kit.icon_button(
                      "Tutorial_Open", home.panel,
                      at({kTopRight, {-40, -590}, {150, 150}}, {kTopRight, {-30, -600}, {150, 150}}),

@@ -105,9 +105,8 @@ void build_shop(Home& home) {
   auto* close =
       kit.icon_button("Shop_Close", shop, at({kTopLeft, {40, -30}, {150, 150}}), Icon::Close);
   shows_on_click(close, home.panel);
-  hides_on_click(close, shop);
+  closes(close, shop);
   close->on_click.add(s, "BT_PlaySound");
-  shop->get_component<engine::Panel>()->close = close;
 
   s->TotalCoin_TXT2 =
       kit.label("TotalCoin_TXT2", shop,

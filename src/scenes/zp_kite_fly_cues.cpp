@@ -35,10 +35,9 @@ ui::Layout centred(engine::Vec2 size) {
   return ui::at({ui::kCentre, {0, 0}, size});
 }
 
-void build_edge_markers(engine::World& world, engine::GameObject* canvas, const Scene& scene) {
+void build_edge_markers(engine::World& world, const Scene& scene) {
   ui::Kit kit(world);
-  auto* root = world.create("Opponent_Markers", canvas->transform());
-  root->add_component<engine::RectTransform>()->stretch_to_parent();
+  auto* root = kit.fill("Opponent_Markers", scene.canvas);
   // Beneath the controls and the level's panels: a marker at the edge never covers either.
   root->transform()->set_as_first_sibling();
   auto* markers = root->add_component<fight::EdgeMarkers>();
@@ -88,7 +87,7 @@ void build_cues(engine::World& world, Scene& scene) {
   glow->Player_Kite = scene.kite;
   glow->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
 
-  build_edge_markers(world, scene.canvas, scene);
+  build_edge_markers(world, scene);
 }
 
 }  // namespace manja::scenes::kite_fly

@@ -28,7 +28,8 @@ T& usable_control(Session& s, const Token& obj, std::string_view kind) {
   // A player cannot reach what a dialog covers.
   auto& engine = s.host().engine();
   if (auto* top = engine::topmost_modal(engine.world())) {
-    const auto frame = engine::lay_out(engine.world(), engine.screen());
+    const auto frame =
+        engine::lay_out(engine.world(), engine.screen(), 1e9, engine::Elements::Skipped);
     if (frame.region_of(o.handle()) && !frame.reachable(o.handle()))
       throw ConsoleError(fmt::format("{} is behind {}", obj.text, top->game_object()->name()));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -47,6 +48,15 @@ void release_held(std::vector<Handle>& held) {
   for (Handle h : held)
     if (auto* b = component<Button>(h); b && b->pressed()) b->release();
   held.clear();
+}
+
+// The same, for the key or pad button `k` that went up.
+template <typename K>
+void let_go(std::map<K, std::vector<Handle>>& held, K k) {
+  if (auto it = held.find(k); it != held.end()) {
+    release_held(it->second);
+    held.erase(it);
+  }
 }
 
 }  // namespace
@@ -153,10 +163,7 @@ void UiInput::key(World& world, Key k, bool down) {
   else
     keys_.erase(k);
   if (!down) {
-    if (auto it = key_held_.find(k); it != key_held_.end()) {
-      release_held(it->second);
-      key_held_.erase(it);
-    }
+    let_go(key_held_, k);
     return;
   }
   if (!repeat && is_back(k)) input().press_back();
@@ -188,10 +195,7 @@ void UiInput::key(World& world, Key k, bool down) {
 void UiInput::pad_button(World& world, PadButton pb, bool down) {
   if (pb == PadButton::B && down) input().press_back();
   if (!down) {
-    if (auto it = pad_held_.find(pb); it != pad_held_.end()) {
-      release_held(it->second);
-      pad_held_.erase(it);
-    }
+    let_go(pad_held_, pb);
     return;
   }
   bool clicked = false;
