@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/game_object.h"
-#include "engine/ui/panel.h"
 #include "scenes/player_texts.h"
 #include "scenes/zp_home_parts.h"
 

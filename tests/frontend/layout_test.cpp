@@ -200,8 +200,7 @@ void check_frame(const engine::UiFrame& f) {
           << later.path << " is drawn over the dialog " << panel.path;
     }
   }
-  // What each usable control draws, its parts included (a slider's knob passes its track's
-  // ends): no two may cover each other.
+  // What each usable control draws, its parts included: no two may cover each other.
   std::vector<engine::Rect> drawn;
   for (const auto* h : hits) {
     engine::Rect r = h->rect;
