@@ -132,14 +132,23 @@ test('a write-back IndexedDB refuses is said, tried again with nothing else writ
   await game.page.evaluate(() => {
     const put = IDBObjectStore.prototype.put;
     window.refuseWrites = true;
+    window.refusedPuts = 0;
     IDBObjectStore.prototype.put = function (...args) {
-      if (window.refuseWrites) throw new DOMException('the disk is full', 'QuotaExceededError');
+      if (window.refuseWrites) {
+        window.refusedPuts++;
+        throw new DOMException('the disk is full', 'QuotaExceededError');
+      }
       return put.apply(this, args);
     };
   });
   const log = async (text) => (await game.query('log')).some((l) => l.includes(text));
   await game.query('setpref M_TOTAL_COINS int 4321');
   await waitFor('the refused write-back to be said', () => log('cannot keep progress in this browser'), 5000);
+  // Tried again after a wait, not every frame (a whole write-back each time).
+  const refused = () => game.page.evaluate(() => window.refusedPuts);
+  const before = await refused();
+  await sleep(1500);
+  assert.ok((await refused()) - before < 30, `a refused write-back was tried ${(await refused()) - before} times in 1.5 s`);
   await game.page.evaluate(() => { window.refuseWrites = false; });
   await waitFor('the write-back to work again', () => log('keeping progress in this browser works again'), 5000);
   await game.page.reload();

@@ -43,6 +43,7 @@ struct BrowserGame {
   NoticeLine notice;
   bool drawn = false;
   bool hidden = false;
+  double last_write_back = 0;  // when the latest write-back began (unscaled game time)
 };
 
 BrowserGame* g_game = nullptr;
@@ -73,7 +74,13 @@ void run_frame(BrowserGame& g, double dt) {
   g.frame.set_notice(g.notice.update(engine.time().unscaled_time, g.browser_device->notice(),
                                      g.host->save_error(), web::IdbSaves::last_error()));
   g.window->swap();
-  if (web::IdbSaves::dirty()) web::IdbSaves::persist();
+  // A refused write-back is tried again after a wait, as the desktop's stores are.
+  const double now = engine.time().unscaled_time;
+  if (web::IdbSaves::dirty() &&
+      (web::IdbSaves::last_error().empty() || now - g.last_write_back >= GameHost::kRetrySeconds)) {
+    web::IdbSaves::persist();
+    g.last_write_back = now;
+  }
   // A page cannot close itself: the game ends here, its progress kept, and says so.
   if (plat.quit_requested()) {
     web::IdbSaves::persist();

@@ -61,7 +61,7 @@ EM_JS(void, js_persist, (), {
     s.busy = false;
     var again = s.again || s.dirty;
     s.again = false;
-    // What failed to go out is still to be kept: the next frame tries again.
+    // What failed to go out is still to be kept: it is tried again (the game paces that).
     if (err) s.dirty = true;
     Module._manja_web_saves_persisted(err ? allocateUTF8(String(err)) : 0);
     if (again && !err) _manja_web_persist_again();
@@ -108,7 +108,7 @@ EMSCRIPTEN_KEEPALIVE void manja_web_saves_persisted(char* error) {
   }
   std::string why = std::string("cannot keep progress in this browser: ") + error;
   free(error);
-  // Said once per reason: a failing write-back is tried again every frame.
+  // Said once per reason, however often a failing write-back is tried again.
   if (why != said) manja::engine::debug_log_warning("PREFS: " + why);
   said = std::move(why);
 }
