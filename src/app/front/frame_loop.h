@@ -62,7 +62,9 @@ inline void fit_to_window(sdl::Window& window, sdl::FrameRenderer& frame, engine
 // What the player reads while saving fails: that progress is not kept, and why, in words.
 inline std::string save_notice(const std::string& why) {
   std::string cause = "the save file cannot be written";
-  if (why.find("disk is full") != std::string::npos)
+  if (why.find("QuotaExceeded") != std::string::npos)
+    cause = "this browser's storage for the game is full";
+  else if (why.find("disk is full") != std::string::npos)
     cause = "the disk is full";
   else if (why.find("holds a lock") != std::string::npos)
     cause = "another program is using the save file";
@@ -73,19 +75,16 @@ inline std::string save_notice(const std::string& why) {
 }
 
 // The line under the game, once a frame after its step: while saving fails, that (the game
-// goes on and keeps trying; the player must know it is not being kept); else `trouble`,
-// another failure the player must know of; else a service's notice for kNoticeSeconds after
-// it changes.
+// goes on and keeps trying; the player must know it is not being kept); else a service's
+// notice for kNoticeSeconds after it changes.
 class NoticeLine {
  public:
-  std::string update(double now, const std::string& service_notice, const std::string& save_error,
-                     const std::string& trouble = {}) {
+  std::string update(double now, const std::string& service_notice, const std::string& save_error) {
     if (service_notice != notice_) {
       notice_ = service_notice;
       until_ = now + kNoticeSeconds;
     }
     if (!save_error.empty()) return save_notice(save_error);
-    if (!trouble.empty()) return trouble;
     return now < until_ ? notice_ : std::string();
   }
 

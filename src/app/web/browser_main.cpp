@@ -71,8 +71,11 @@ void run_frame(BrowserGame& g, double dt) {
   // Steps, and commits what the frame wrote; a refused write is said below and tried again.
   g.host->step(static_cast<float>(std::clamp(dt, 0.0, 0.1)));
   if (g.audio) g.audio->sync(engine.world());
-  g.frame.set_notice(g.notice.update(engine.time().unscaled_time, g.browser_device->notice(),
-                                     g.host->save_error(), web::IdbSaves::last_error()));
+  // The store's refusal, else the browser's: either way progress is not being kept.
+  const std::string save_error =
+      g.host->save_error().empty() ? web::IdbSaves::last_error() : g.host->save_error();
+  g.frame.set_notice(
+      g.notice.update(engine.time().unscaled_time, g.browser_device->notice(), save_error));
   g.window->swap();
   // A refused write-back is tried again after a wait, as the desktop's stores are.
   const double now = engine.time().unscaled_time;
