@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../support/files.h"
+#include "../support/log_capture.h"
 #include "analytics/game_analytics_init_script.h"
 #include "analytics/local_sdk.h"
 #include "backends/sqlite/sqlite_record_store.h"
@@ -108,21 +109,8 @@ class RefusingStore : public platform::RecordBackend {
   std::vector<std::vector<platform::StoredRecord>> batches;
 };
 
-class ErrorLines : public engine::LogSink {
- public:
-  ErrorLines() {
-    engine::set_log_echo(false);
-    engine::add_log_sink(this);
-  }
-  ~ErrorLines() override { engine::remove_log_sink(this); }
-  void write(engine::LogLevel level, std::string_view line) override {
-    if (level == engine::LogLevel::Error) lines.emplace_back(line);
-  }
-  std::vector<std::string> lines;
-};
-
 TEST(Store, ARefusalIsSaidOncePerReasonAndTheRecordsWaitForTheNextTry) {
-  ErrorLines log;
+  test_support::LogCapture log;
   LocalSdk sdk;
   auto owned = std::make_unique<RefusingStore>();
   auto* store = owned.get();
@@ -135,7 +123,7 @@ TEST(Store, ARefusalIsSaidOncePerReasonAndTheRecordsWaitForTheNextTry) {
   store->why = "locked";
   EXPECT_FALSE(sdk.commit());
   EXPECT_EQ(sdk.save_error(), "locked");
-  EXPECT_EQ(log.lines,
+  EXPECT_EQ(log.errors,
             (std::vector<std::string>{"ANALYTICS: could not store 1 record(s): disk full; they are "
                                       "kept in memory and tried again",
                                       "ANALYTICS: could not store 2 record(s): locked; they are "

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/log_capture.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/script.h"
@@ -37,25 +38,7 @@ class FakePlatform : public platform::Platform,
   platform::SystemInfo system_info() override { return {}; }
 };
 
-class LogCapture : public LogSink {
- public:
-  LogCapture() {
-    set_log_echo(false);
-    add_log_sink(this);
-  }
-  ~LogCapture() override { remove_log_sink(this); }
-  void write(LogLevel level, std::string_view line) override {
-    lines.emplace_back(line);
-    if (level == LogLevel::Error) errors.emplace_back(line);
-  }
-  bool has_error_containing(std::string_view text) const {
-    for (auto& e : errors)
-      if (e.find(text) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-  std::vector<std::string> errors;
-};
+using test_support::LogCapture;
 
 // Every lifecycle call a Recorder hears, as "<object>.<Callback>".
 inline std::vector<std::string>& journal() {

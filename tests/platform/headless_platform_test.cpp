@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/log_capture.h"
 #include "build_settings.h"
 #include "engine/log.h"
 
@@ -14,13 +15,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class LogCapture : public engine::LogSink {
- public:
-  LogCapture() { engine::add_log_sink(this); }
-  ~LogCapture() override { engine::remove_log_sink(this); }
-  void write(engine::LogLevel, std::string_view line) override { lines.emplace_back(line); }
-  Lines lines;
-};
+using test_support::LogCapture;
 
 // A front end's device in front of the recording one: what its hooks were asked to open.
 class FrontDevice final : public platform::DeviceInFront {
