@@ -78,18 +78,13 @@ void bind_row(sqlite3_stmt* upsert, const std::pair<std::string, PrefValue>& row
 OpenResult SqlitePrefStore::open(const fs::path& dir) {
   OpenResult r;
   const fs::path file = dir / kFileName;
-  OpenedFile opened = open_store_file(file, kFormat);
+  OpenedStore opened = open_store(file, kFormat, kUpsert);
   for (auto& n : opened.notices) r.notices.push_back("PREFS: " + n);
-  if (!opened.db) {
+  if (!opened.connection) {
     r.error = opened.error;
     return r;
   }
-  auto connection = std::make_unique<StoreConnection>(opened.db, file);
-  if (!connection->prepare_writes(kUpsert, kFormat.what)) {
-    r.error = connection->error();
-    return r;
-  }
-  r.store.reset(new SqlitePrefStore(std::move(connection)));
+  r.store.reset(new SqlitePrefStore(std::move(opened.connection)));
   r.store->read_rows(&r.notices);
   return r;
 }

@@ -63,30 +63,18 @@ void bind_record(sqlite3_stmt* insert, const StoredRecord& r) {
 
 SqliteRecordStore::Opened SqliteRecordStore::open(const fs::path& dir) {
   Opened out;
-  OpenedFile opened = open_store_file(dir / kFileName, kFormat);
+  OpenedStore opened = open_store(dir / kFileName, kFormat, kInsert);
   out.notices = std::move(opened.notices);
-  if (!opened.db) {
-    out.error = opened.error;
-    return out;
-  }
-  auto connection = std::make_unique<StoreConnection>(opened.db, dir / kFileName);
-  if (!connection->prepare_writes(kInsert, kFormat.what)) {
-    out.error = connection->error();
-    return out;
-  }
-  out.store.reset(new SqliteRecordStore(std::move(connection)));
+  out.error = std::move(opened.error);
+  if (opened.connection) out.store.reset(new SqliteRecordStore(std::move(opened.connection)));
   return out;
 }
 
 SqliteRecordStore::Opened SqliteRecordStore::open_for_reading(const fs::path& dir) {
   Opened out;
-  OpenedFile opened = open_store_file_for_reading(dir / kFileName, kFormat);
-  if (!opened.db) {
-    out.error = opened.error;
-    return out;
-  }
-  out.store.reset(
-      new SqliteRecordStore(std::make_unique<StoreConnection>(opened.db, dir / kFileName)));
+  OpenedStore opened = open_store_for_reading(dir / kFileName, kFormat);
+  out.error = std::move(opened.error);
+  if (opened.connection) out.store.reset(new SqliteRecordStore(std::move(opened.connection)));
   return out;
 }
 

@@ -269,6 +269,13 @@ bool create_fresh(const fs::path& file, const StoreFormat& format, std::string& 
   return true;
 }
 
+// What an open leaves for its store: the handle (the caller closes it), or why not.
+struct OpenedFile {
+  sqlite3* db = nullptr;
+  std::vector<std::string> notices;
+  std::string error;
+};
+
 // Moves a bad file (or companions left without their database) aside, saying so.
 bool set_aside(const fs::path& file, const StoreFormat& format, const std::string& why,
                OpenedFile& r) {
@@ -301,6 +308,8 @@ std::string column_text(sqlite3_stmt* st, int col) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
   return text ? std::string(text, sqlite3_column_bytes(st, col)) : std::string();
 }
+
+namespace {
 
 OpenedFile open_store_file(const fs::path& file, const StoreFormat& format) {
   OpenedFile r;
@@ -369,6 +378,27 @@ OpenedFile open_store_file_for_reading(const fs::path& file, const StoreFormat& 
   }
   r.db = c.db;
   return r;
+}
+
+}  // namespace
+
+OpenedStore open_store(const fs::path& file, const StoreFormat& format, const char* write_sql) {
+  OpenedFile opened = open_store_file(file, format);
+  OpenedStore out{nullptr, std::move(opened.notices), std::move(opened.error)};
+  if (!opened.db) return out;
+  auto connection = std::make_unique<StoreConnection>(opened.db, file);
+  if (!connection->prepare_writes(write_sql, format.what))
+    out.error = connection->error();
+  else
+    out.connection = std::move(connection);
+  return out;
+}
+
+OpenedStore open_store_for_reading(const fs::path& file, const StoreFormat& format) {
+  OpenedFile opened = open_store_file_for_reading(file, format);
+  OpenedStore out{nullptr, std::move(opened.notices), std::move(opened.error)};
+  if (opened.db) out.connection = std::make_unique<StoreConnection>(opened.db, file);
+  return out;
 }
 
 StoreConnection::StoreConnection(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,25 +29,11 @@ struct StoreFormat {
   std::function<std::string(sqlite3*)> check;
 };
 
-struct OpenedFile {
-  sqlite3* db = nullptr;             // set when usable; the caller closes it
-  std::vector<std::string> notices;  // a bad file moved aside, said in full
-  std::string error;                 // why the game cannot use this file; nothing was moved
-};
-
-// Opens `file` for reading and writing in WAL mode with full syncs: as it is when sound and
-// ours; after moving it aside when it is not; created when missing.
-OpenedFile open_store_file(const std::filesystem::path& file, const StoreFormat& format);
-
-// Opens an existing `file` read-only, changing nothing in its folder.
-OpenedFile open_store_file_for_reading(const std::filesystem::path& file,
-                                       const StoreFormat& format);
-
 // One store's open file: the connection, the one statement its writes step, how full its WAL
 // is, and why the last write failed. Closes the file when it goes.
 class StoreConnection {
  public:
-  // Takes `db` (open_store_file's or open_store_file_for_reading's).
+  // Takes `db`, opened as open_store does.
   StoreConnection(sqlite3* db, std::filesystem::path file);
   ~StoreConnection();
   StoreConnection(const StoreConnection&) = delete;
@@ -94,6 +81,22 @@ class StoreConnection {
   std::string error_;
   int wal_pages_ = 0;  // as the last commit left the WAL
 };
+
+struct OpenedStore {
+  std::unique_ptr<StoreConnection> connection;  // set when usable
+  std::vector<std::string> notices;             // a bad file moved aside, said in full
+  std::string error;  // why the game cannot use this file; nothing was moved
+};
+
+// Opens `file` for reading and writing in WAL mode with full syncs: as it is when sound and
+// ours; after moving it aside when it is not; created when missing. `write_sql` is the
+// statement every write steps.
+OpenedStore open_store(const std::filesystem::path& file, const StoreFormat& format,
+                       const char* write_sql);
+
+// Opens an existing `file` read-only, changing nothing in its folder: a connection that
+// only reads.
+OpenedStore open_store_for_reading(const std::filesystem::path& file, const StoreFormat& format);
 
 // Columns of `table` in order, empty when there is no such table (a view does not count),
 // and whether its first column is the primary key on its own.
