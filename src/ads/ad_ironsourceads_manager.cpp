@@ -53,9 +53,10 @@ void AD_IronSourceAds_Manager::Start() {
 }
 
 engine::Routine AD_IronSourceAds_Manager::Load_INS_ADS_Every_10sec() {
-  co_await engine::seconds(kReloadSeconds);
-  if (internet_reachable() && !sdk().is_interstitial_ready()) LoadInterstitial();
-  start_routine(Load_INS_ADS_Every_10sec());
+  for (;;) {
+    co_await engine::seconds(kReloadSeconds);
+    if (internet_reachable() && !sdk().is_interstitial_ready()) LoadInterstitial();
+  }
 }
 
 void AD_IronSourceAds_Manager::LoadInterstitial() {

@@ -4,6 +4,7 @@
 #include "ads/ad_fbads_manager.h"
 #include "ads/ad_googleads_manager.h"
 #include "ads/ad_ironsourceads_manager.h"
+#include "ads/ads_applovin_manager.h"
 #include "ads/reward_targets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -166,6 +167,14 @@ const engine::OpTable& AIO_Ads_Manager::ops() const {
           .add("PleaseWait_Close_Dialog_Menually",
                &AIO_Ads_Manager::PleaseWait_Close_Dialog_Menually);
   return table;
+}
+
+void show_loading_ads() {
+  if (auto* network = ADS_AppLovin_Manager::instance.get()) network->AppLovin_Banner_Show();
+}
+
+void hide_loading_ads() {
+  if (auto* network = ADS_AppLovin_Manager::instance.get()) network->AppLovin_Banner_Hide();
 }
 
 }  // namespace manja::ads

@@ -44,6 +44,12 @@ class AIO_Ads_Manager : public engine::Script {
   void hide_promotions();
 };
 
+// The loading screen's banner and medium rectangle, shown while a level loads and taken down
+// when a screen opens. They go to the network that serves them whether or not a facade lives,
+// so screens ask here rather than reaching for that network's manager.
+void show_loading_ads();
+void hide_loading_ads();
+
 // The networks report to the facade through this; null while no facade lives.
 inline AIO_Ads_Manager* facade() {
   return AIO_Ads_Manager::instance.get();

@@ -9,6 +9,7 @@
 namespace manja::engine {
 
 void Event::add(Script* target, std::string op, std::string arg) {
+  if (target && !target->ops().accepts(op, arg)) unbound_operation(*target, op, arg);
   listeners_.push_back({Ref<Script>(target), std::move(op), std::move(arg), {}});
 }
 

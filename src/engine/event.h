@@ -1,6 +1,7 @@
 #pragma once
 // A list of listeners fired by a widget (button click, press, release, slider change).
-// Scene data binds an operation of a script by name, like the game's editor wiring does;
+// Scene data binds an operation of a script by name, checked against the script's operation
+// table when the binding is made (a misspelt name stops the scene's build, not a later click);
 // those targets are Refs, so an event copied with its hierarchy points at the copies.
 #include <functional>
 #include <string>
@@ -14,6 +15,8 @@ class Script;
 
 class Event {
  public:
+  // Aborts naming the script and the operation when `target` has no such operation or the
+  // operation cannot take `arg`.
   void add(Script* target, std::string op, std::string arg = {});
   void add(std::function<void()> fn);
   void invoke() const;  // a listener whose target is gone is skipped

@@ -45,6 +45,41 @@ void unwired_field(const Script& script, const char* field) {
   std::abort();
 }
 
+void unbound_operation(const Script& script, std::string_view op, std::string_view arg) {
+  Engine* engine = current_engine();
+  const std::string scene = engine ? engine->scenes().active_scene() : std::string();
+  const GameObject* owner = script.game_object();
+  std::string what = script.ops().find(op)
+                         ? "the operation '" + std::string(op) +
+                               "' with an argument it cannot take, '" + std::string(arg) + "'"
+                         : "an operation it does not have, '" + std::string(op) + "'";
+  std::fprintf(stderr, "SCENE: a listener binds %s on %.*s (\"%s\"; active scene %s)\n",
+               what.c_str(), static_cast<int>(script.type_name().size()), script.type_name().data(),
+               owner ? owner->name().c_str() : "", scene.empty() ? "(none)" : scene.c_str());
+  std::abort();
+}
+
+bool OpTable::accepts(std::string_view name, std::string_view arg) const {
+  auto it = ops_.find(name);
+  if (it == ops_.end()) return false;
+  int i = 0;
+  float f = 0;
+  switch (it->second.arg) {
+    case Arg::None:
+      return true;
+    case Arg::Int:
+      return parse_int(arg, i);
+    case Arg::Float:
+      return parse_float(arg, f);
+  }
+  return false;
+}
+
+bool OpTable::parse_int(std::string_view text, int& out) {
+  auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+  return r.ec == std::errc{} && r.ptr == text.data() + text.size();
+}
+
 bool OpTable::parse_float(std::string_view text, float& out) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;

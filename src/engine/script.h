@@ -35,46 +35,55 @@ class OpTable {
 
   template <class T>
   OpTable& add(std::string name, void (T::*m)()) {
-    ops_[std::move(name)] = [m](Script& s, std::string_view) {
+    return put(std::move(name), Arg::None, [m](Script& s, std::string_view) {
       (static_cast<T&>(s).*m)();
       return true;
-    };
-    return *this;
+    });
   }
   template <class T>
   OpTable& add(std::string name, void (T::*m)(int)) {
-    ops_[std::move(name)] = [m](Script& s, std::string_view arg) {
+    return put(std::move(name), Arg::Int, [m](Script& s, std::string_view arg) {
       int v = 0;
-      auto r = std::from_chars(arg.data(), arg.data() + arg.size(), v);
-      if (r.ec != std::errc{} || r.ptr != arg.data() + arg.size()) return false;
+      if (!parse_int(arg, v)) return false;
       (static_cast<T&>(s).*m)(v);
       return true;
-    };
-    return *this;
+    });
   }
   template <class T>
   OpTable& add(std::string name, void (T::*m)(float)) {
-    ops_[std::move(name)] = [m](Script& s, std::string_view arg) {
+    return put(std::move(name), Arg::Float, [m](Script& s, std::string_view arg) {
       float v = 0;
       if (!parse_float(arg, v)) return false;
       (static_cast<T&>(s).*m)(v);
       return true;
-    };
-    return *this;
+    });
   }
   const Fn* find(std::string_view name) const {
     auto it = ops_.find(name);
-    return it == ops_.end() ? nullptr : &it->second;
+    return it == ops_.end() ? nullptr : &it->second.fn;
   }
+  // Whether `name` is an operation here that takes `arg` (an operation without an argument
+  // ignores whatever it is given), checked without running it.
+  bool accepts(std::string_view name, std::string_view arg) const;
   std::vector<std::string> names() const {
     std::vector<std::string> out;
     for (auto& [k, v] : ops_) out.push_back(k);
     return out;
   }
+  static bool parse_int(std::string_view text, int& out);
   static bool parse_float(std::string_view text, float& out);
 
  private:
-  std::map<std::string, Fn, std::less<>> ops_;
+  enum class Arg { None, Int, Float };
+  struct Op {
+    Arg arg;
+    Fn fn;
+  };
+  OpTable& put(std::string name, Arg arg, Fn fn) {
+    ops_[std::move(name)] = Op{arg, std::move(fn)};
+    return *this;
+  }
+  std::map<std::string, Op, std::less<>> ops_;
 };
 
 class Script : public Behaviour {
@@ -161,6 +170,10 @@ void lifecycle::guarded(Script& s, const char* what, F&& f) {
 #define MANJA_WIRED(field) (::manja::engine::wired((field), *this, #field))
 
 [[noreturn]] void unwired_field(const Script& script, const char* field);
+// A binding made by scene data names an operation its target lacks, or an argument the
+// operation cannot take: a fault of the scene builder, stopped where it is made.
+[[noreturn]] void unbound_operation(const Script& script, std::string_view op,
+                                    std::string_view arg);
 
 template <class T>
 T* wired(const Ref<T>& field, const Script& script, const char* name) {

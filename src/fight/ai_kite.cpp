@@ -46,26 +46,27 @@ engine::Routine AI_Kite::Flight_Cycle() {
     RR = engine::random().range(lo, hi);
     return engine::seconds(static_cast<float>(RR));
   };
-  co_await wait(2, 4);
-  set_flags(false, true);
-  co_await wait(5, 8);
-  set_flags(false, false);
-  co_await wait(5, 9);
-  set_flags(false, true);
-  co_await wait(3, 5);
-  // Rolled over, the climb that comes with pulling becomes a dive.
-  Rotate_AI(180);
-  set_flags(true, false);
-  co_await wait(5, 9);
-  Rotate_AI(0);
-  set_flags(false, false);
-  co_await wait(5, 9);
-  Rotate_AI(0);
-  set_flags(true, false);
-  co_await wait(2, 5);
-  Rotate_AI(0);
-  set_flags(false, false);
-  start_routine(Flight_Cycle());
+  for (;;) {
+    co_await wait(2, 4);
+    set_flags(false, true);
+    co_await wait(5, 8);
+    set_flags(false, false);
+    co_await wait(5, 9);
+    set_flags(false, true);
+    co_await wait(3, 5);
+    // Rolled over, the climb that comes with pulling becomes a dive.
+    Rotate_AI(180);
+    set_flags(true, false);
+    co_await wait(5, 9);
+    Rotate_AI(0);
+    set_flags(false, false);
+    co_await wait(5, 9);
+    Rotate_AI(0);
+    set_flags(true, false);
+    co_await wait(2, 5);
+    Rotate_AI(0);
+    set_flags(false, false);
+  }
 }
 
 engine::BoxCollider* AI_Kite::string_volume() {

@@ -27,12 +27,12 @@ engine::Routine AI_Spawing::First_Spawn() {
 }
 
 engine::Routine AI_Spawing::Respawn() {
-  if (PlayArea::IS_Comp_Fail) co_return;
-  co_await engine::seconds(static_cast<float>(engine::random().range(10, 15)));
-  // The level may have finished during the wait; a finished level gets no new opponents.
-  if (PlayArea::IS_Comp_Fail) co_return;
-  if (!clone_TEMP) spawn();
-  start_routine(Respawn());
+  while (!PlayArea::IS_Comp_Fail) {
+    co_await engine::seconds(static_cast<float>(engine::random().range(10, 15)));
+    // The level may have finished during the wait; a finished level gets no new opponents.
+    if (PlayArea::IS_Comp_Fail) co_return;
+    if (!clone_TEMP) spawn();
+  }
 }
 
 std::vector<AI_Kite*> live_opponents(const std::vector<engine::Ref<AI_Spawing>>& spawners) {

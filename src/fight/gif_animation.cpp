@@ -2,8 +2,8 @@
 
 #include "engine/prefs.h"
 #include "engine/random.h"
-#include "home/home_screen.h"
 #include "state/pref_keys.h"
+#include "state/shop_view.h"
 
 namespace manja::fight {
 
@@ -34,7 +34,7 @@ void GIF_Animation::OnEnable() {
 }
 
 int GIF_Animation::shop_reel() {
-  if (auto* home = home::HomeScreen::instance.get()) Current_Eye = home->Reel_INDEX;
+  Current_Eye = state::shop_view.Reel_INDEX;
   return Current_Eye;
 }
 
@@ -52,24 +52,26 @@ void GIF_Animation::show_frame(int set) {
 }
 
 engine::Routine GIF_Animation::Frame_Routine() {
-  co_await engine::seconds(kFrameSeconds);
-  idx = idx < static_cast<int>(All_GIF_Img.size()) - 1 ? idx + 1 : 0;
-  int set = Current_Eye;
-  if (_IS_Selection) {
-    set = shop_reel();
-  } else if (!IS_AI_EYE) {
-    set = engine::prefs().get_int(state::kSelectedReel);
-    Current_Eye = set;
+  for (;;) {
+    co_await engine::seconds(kFrameSeconds);
+    idx = idx < static_cast<int>(All_GIF_Img.size()) - 1 ? idx + 1 : 0;
+    int set = Current_Eye;
+    if (_IS_Selection) {
+      set = shop_reel();
+    } else if (!IS_AI_EYE) {
+      set = engine::prefs().get_int(state::kSelectedReel);
+      Current_Eye = set;
+    }
+    show_frame(set);
+    if (idx == 0) co_await engine::seconds(static_cast<float>(engine::random().range(1, 5)));
   }
-  show_frame(set);
-  if (idx == 0) co_await engine::seconds(static_cast<float>(engine::random().range(1, 5)));
-  start_routine(Frame_Routine());
 }
 
 engine::Routine GIF_Animation::Shop_Routine() {
-  co_await engine::seconds(kShopRefreshSeconds);
-  show_frame(shop_reel());
-  start_routine(Shop_Routine());
+  for (;;) {
+    co_await engine::seconds(kShopRefreshSeconds);
+    show_frame(shop_reel());
+  }
 }
 
 }  // namespace manja::fight

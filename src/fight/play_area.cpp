@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/ads_applovin_manager.h"
 #include "ads/aio_ads_manager.h"
 #include "analytics/game_analytics_init_script.h"
 #include "engine/prefs.h"
@@ -62,7 +61,7 @@ void PlayArea::Start() {
   time.time_scale = 1;
   time.target_frame_rate = 60;
 
-  if (auto* applovin = ads::ADS_AppLovin_Manager::instance.get()) applovin->AppLovin_Banner_Hide();
+  ads::hide_loading_ads();
 
   const int sky_count = static_cast<int>(All_Sky.size());
   const int sky_id = prefs().get_int(keys::kSelectedSkyId);

@@ -28,11 +28,12 @@ void Scale_Animation::Update() {
 }
 
 engine::Routine Scale_Animation::Delay_Scale() {
-  Scaling = true;
-  co_await engine::seconds(kPhaseSeconds);
-  Scaling = false;
-  co_await engine::seconds(kPhaseSeconds);
-  start_routine(Delay_Scale());
+  for (;;) {
+    Scaling = true;
+    co_await engine::seconds(kPhaseSeconds);
+    Scaling = false;
+    co_await engine::seconds(kPhaseSeconds);
+  }
 }
 
 void Scale_Animation::Scale_Ani_Start() {

@@ -11,13 +11,14 @@ void Check_Internet_Repeat::OnEnable() {
 }
 
 engine::Routine Check_Internet_Repeat::Wait_Check_NetConnection() {
-  co_await engine::seconds(2);
-  if (engine::prefs().get_int(state::kMLevelNo) >= 3 && NoNet_Canvas_Obj) {
-    bool offline =
-        engine::platform().network().reachability() == platform::Reachability::NotReachable;
-    NoNet_Canvas_Obj->set_active(offline);
+  for (;;) {
+    co_await engine::seconds(2);
+    if (engine::prefs().get_int(state::kMLevelNo) >= 3 && NoNet_Canvas_Obj) {
+      bool offline =
+          engine::platform().network().reachability() == platform::Reachability::NotReachable;
+      NoNet_Canvas_Obj->set_active(offline);
+    }
   }
-  start_routine(Wait_Check_NetConnection());
 }
 
 }  // namespace manja::home

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ads/ads_applovin_manager.h"
 #include "ads/aio_ads_manager.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"
@@ -74,7 +73,7 @@ void HomeScreen::Start() {
   if (Reel_INDEX > 0) show_texture(Face, All_Reel, Reel_INDEX);
   show_texture(BG_Img, All_BG_Img, prefs().get_int(keys::kSelectedWeather));
   set_text(TotalCutKites_TXT, std::to_string(prefs().get_int(keys::kTotalCutKites)));
-  if (auto* applovin = ads::ADS_AppLovin_Manager::instance.get()) applovin->AppLovin_Banner_Hide();
+  ads::hide_loading_ads();
 }
 
 void HomeScreen::Update() {

@@ -13,6 +13,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "state/shop_view.h"
 
 namespace manja::home {
 
@@ -40,8 +41,8 @@ class HomeScreen final : public engine::Script {
   engine::Ref<engine::GameObject> Spin_Canvas;
   engine::AudioClipPtr ClickSound;
   int Kite_INDEX = 1;
-  // Reel shown in the shop; the animated face preview reads it.
-  int Reel_INDEX = 1;
+  // Reel shown in the shop; it lives in state so the animated face preview can follow it.
+  static inline int& Reel_INDEX = state::shop_view.Reel_INDEX;
   engine::Ref<engine::RawImage> Kite;
   engine::Ref<engine::RawImage> Face;
   engine::Ref<engine::RawImage> SM_Kite;

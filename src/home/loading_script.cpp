@@ -1,6 +1,6 @@
 #include "home/loading_script.h"
 
-#include "ads/ads_applovin_manager.h"
+#include "ads/aio_ads_manager.h"
 #include "engine/engine.h"
 #include "engine/prefs.h"
 #include "home/sound_manager.h"
@@ -22,7 +22,7 @@ void Loading_Script::Start() {
     if (auto* sound = engine::world().find(kSoundManagerObjectName))
       if (auto* manager = sound->get_component<Sound_Manager>()) manager->BG_Play();
   prefs().set_int(state::kChkHome, 0);
-  if (auto* applovin = ads::ADS_AppLovin_Manager::instance.get()) applovin->AppLovin_Banner_Show();
+  ads::show_loading_ads();
   int weather = prefs().get_int(state::kSelectedWeather);
   if (BG_Img && weather >= 1 && weather <= static_cast<int>(All_BG_Img.size()))
     BG_Img->texture = All_BG_Img[weather - 1];
@@ -40,16 +40,14 @@ void Loading_Script::show_progress() {
 }
 
 engine::Routine Loading_Script::LoadNewScene() {
-  co_await engine::seconds(0.003f);
-  counter += 1;
-  // Steps come after the frame's updates: the bar shows this one in the frame it is taken,
-  // so the last frame before the switch shows 0.99.
-  show_progress();
-  if (counter >= kSteps) {
-    if (async) async->allow_scene_activation = true;
-    co_return;
+  while (counter < kSteps) {
+    co_await engine::seconds(0.003f);
+    counter += 1;
+    // Steps come after the frame's updates: the bar shows this one in the frame it is taken,
+    // so the last frame before the switch shows 0.99.
+    show_progress();
   }
-  start_routine(LoadNewScene());
+  if (async) async->allow_scene_activation = true;
 }
 
 }  // namespace manja::home

@@ -48,14 +48,15 @@ void Sound_Manager::Update() {
 }
 
 engine::Routine Sound_Manager::Enable_Delay() {
-  co_await engine::seconds(1);
-  int left = prefs().get_int(state::kEnableTime);
-  if (left <= 0) {
-    prefs().set_int(state::kEnableTime, 0);
-    co_return;
+  for (;;) {
+    co_await engine::seconds(1);
+    int left = prefs().get_int(state::kEnableTime);
+    if (left <= 0) {
+      prefs().set_int(state::kEnableTime, 0);
+      co_return;
+    }
+    prefs().set_int(state::kEnableTime, left - 1);
   }
-  prefs().set_int(state::kEnableTime, left - 1);
-  start_routine(Enable_Delay());
 }
 
 void Sound_Manager::BG_Play() {

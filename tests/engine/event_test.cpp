@@ -42,15 +42,28 @@ TEST_F(EventTest, ListenersFireInOrderWithTheirArguments) {
   EXPECT_EQ(target->got, (std::vector<std::string>{"pause", "select3", "volume25"}));
 }
 
-TEST_F(EventTest, BadBindingsAreLoggedAndTheRestStillFire) {
-  Event e;
-  e.add(target, "Missing");
-  e.add(target, "Select", "three");
-  e.add(target, "BT_Pause");
-  e.invoke();
-  EXPECT_EQ(target->got, (std::vector<std::string>{"pause"}));
-  EXPECT_TRUE(log.has_error_containing("EVENT: operation 'Missing' failed on Target"));
-  EXPECT_TRUE(log.has_error_containing("with argument 'three'"));
+// A binding a scene builder gets wrong stops the build where it is made, naming the script and
+// the operation, rather than failing quietly when a player clicks.
+TEST_F(EventTest, ABadBindingStopsWhereItIsMade) {
+  struct Case {
+    const char* op;
+    const char* arg;
+    const char* says;
+  } cases[] = {
+      {"Missing", "", "an operation it does not have, 'Missing' on Target"},
+      {"BT_pause", "", "an operation it does not have, 'BT_pause' on Target"},
+      {"Select", "three", "the operation 'Select' with an argument it cannot take, 'three'"},
+      {"Volume", "", "the operation 'Volume' with an argument it cannot take, ''"},
+  };
+  for (const Case& c : cases) {
+    Event e;
+    EXPECT_DEATH(e.add(target, c.op, c.arg), c.says) << c.op;
+  }
+  Event fine;
+  fine.add(target, "BT_Pause", "ignored");  // an operation without an argument ignores one
+  fine.add(target, "Select", "-2");
+  fine.invoke();
+  EXPECT_EQ(target->got, (std::vector<std::string>{"pause", "select-2"}));
 }
 
 TEST_F(EventTest, GoneTargetsAreSkipped) {
