@@ -1,4 +1,4 @@
-// Saving as the game does it, on the real disk: a level played by the bot through a game
+// Saving as a played level saves, on the real disk: a level played by the bot through a game
 // opened on an on-disk save folder. Reported per level: durable commits of each store (one
 // sync each), the most of them in any one frame, and the frame that ends the level beside a
 // single durable write of the same store (as bench_prefs_write's BM_PrefWrite makes one).

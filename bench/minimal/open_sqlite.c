@@ -1,4 +1,4 @@
-/* The floor of a headless start: a program that opens the save as the game does (WAL, full
+/* The floor of a headless start: a program that opens the save as our store does (WAL, full
    syncs, integrity check, one read of the table) and exits. bench_headless_start runs it
    beside `manja console`. */
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 #pragma once
-// The debug log. The game's own fixed lines are written exactly as the game defines them;
-// engine messages carry a subsystem tag ("PREFS: ...", "SCENE: ...").
+// The debug log. The scripts' fixed lines stay word for word (scenarios and tools wait for
+// them); engine messages carry a subsystem tag ("PREFS: ...", "SCENE: ...").
 #include <string>
 #include <string_view>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The gameplay scene's shared values. The scripts name them as the game does
+// The gameplay scene's shared values. The scripts know them by these names
 // (PlayArea::Cut_Kites, Kite_Fly::Kite_Patch, ...); they live here, side by side, because
 // they survive scene loads: a level's start puts every one of them back with one call, and
 // so does a test that plays several levels in one process.

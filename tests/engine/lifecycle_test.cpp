@@ -21,7 +21,7 @@ class LifecycleTest : public EngineTest {
 };
 
 TEST_F(LifecycleTest, SceneWakesEverythingBeforeAnyStart) {
-  engine.scenes().register_scene("S", [this](World& world) {
+  engine.scenes().register_scene("S", [](World& world) {
     world.create("A")->add_component<Recorder>();
     GameObject* b = world.create("B");
     b->add_component<Recorder>();

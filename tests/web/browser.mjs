@@ -1,7 +1,7 @@
 // Drives the browser build in Debian's Chromium through puppeteer-core (which downloads no
 // browser): starts scripts/web-serve on a free loopback port, opens phone-sized touch pages,
 // and asks the running game questions through the page's query hook (one console command,
-// see DESIGN.md section 5), so nothing here knows where a button is drawn.
+// as README.md lists them), so nothing here knows where a button is drawn.
 import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
