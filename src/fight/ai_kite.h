@@ -38,7 +38,6 @@ class AI_Kite final : public engine::Script {
   void AI_CUT_Dance_Animation();
 
   float distance_value() const { return Distance_Val; }
-  int last_wait() const { return RR; }
 
  private:
   engine::Routine Flight_Cycle();

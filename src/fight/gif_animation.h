@@ -32,7 +32,6 @@ class GIF_Animation final : public engine::Script {
 
   void OnEnable() override;
 
-  int frame_index() const { return idx; }
   // Frame set s (1..7); null for any other number.
   const std::vector<engine::TexturePtr>* eye_set(int s) const;
 

@@ -107,8 +107,6 @@ class HomeScreen final : public engine::Script {
   void Kite_Unlock_Success(int kite_id);
   void Check_Buy_OR_NOT();
 
-  int level_read_at_start() const { return LVL_NO; }
-
  private:
   void Vibrate_Call();
   void back_key();

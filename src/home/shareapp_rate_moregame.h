@@ -16,9 +16,6 @@ class ShareApp_Rate_MoreGame final : public engine::Script {
   void BT_RateUS();
   void BT_MoreGame();
 
-  const std::string& last_subject() const { return subject; }
-  const std::string& last_body() const { return body; }
-
  private:
   std::string subject;
   std::string body;
