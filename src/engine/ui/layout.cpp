@@ -15,6 +15,7 @@
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/slider_shape.h"
+#include "engine/ui/stack.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_frame.h"
@@ -460,7 +461,13 @@ class Walker {
       hit(HitKind::Blocker, o.handle(), r, n);
   }
 
-  void walk(const Transform& t, const Node& parent, Vec2 extra) {
+  void walk_stack(const Transform& t, const Stack& stack, const Node& n) {
+    for (const Stacked& s : stacked_children(t, stack, n.layout, canvas_.portrait))
+      walk(*s.item, n, {0, 0}, &s.rect);
+  }
+
+  // `placed`: the rectangle a stack gave the object, instead of its own placement.
+  void walk(const Transform& t, const Node& parent, Vec2 extra, const Rect* placed = nullptr) {
     const GameObject& o = *t.game_object();
     if (!o.active_in_hierarchy() || o.is_destroying()) return;
     Node n = parent;
@@ -473,7 +480,7 @@ class Walker {
     Rect px{};
     if (rt) {
       const bool portrait = canvas_.portrait;
-      const Rect r = rt->rect_in(parent.layout, portrait);
+      const Rect r = placed ? *placed : rt->rect_in(parent.layout, portrait);
       const Vec2 pivot_point = r.min + r.size() * rt->active(portrait).pivot;
       const Vec3 s = t.local_scale();
       n.to_canvas = parent.to_canvas.then(scale_about(pivot_point, {s.x, s.y}));
@@ -482,6 +489,10 @@ class Walker {
       cr = {glm::min(a, b), glm::max(a, b)};
       px = to_px(cr);
       draw(o, px, n.angle, n);
+    }
+    if (auto* stack = o.get_component<Stack>(); stack && stack->enabled() && rt) {
+      walk_stack(t, *stack, n);
+      return;
     }
     auto* list = o.get_component<ScrollList>();
     if (!list || !list->enabled() || !rt) {

@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/stack.h"
 
 namespace manja::engine {
 
@@ -51,7 +52,7 @@ Rect RectTransform::canvas_rect() const {
     // An object without a layout of its own takes its parent's rectangle.
     const auto* rt = (*it)->get_component<RectTransform>();
     const bool portrait_layout = canvas && canvas->portrait;
-    const Rect r = rt ? rt->rect_in(parent, portrait_layout) : parent;
+    const Rect r = rt ? placed_rect(**it, parent, portrait_layout) : parent;
     const Vec2 pivot_point =
         r.min + r.size() * (rt ? rt->active(portrait_layout).pivot : Vec2{0.5f, 0.5f});
     const Vec3 s = (*it)->transform()->local_scale();
