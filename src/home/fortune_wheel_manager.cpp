@@ -40,7 +40,7 @@ void FortuneWheelManager::TurnWheel() {
   _finalAngle = spin_final_angle(_sectorsAngles[r]);
   _isStarted = true;
   PreviousCoinsAmount = CurrentCoinsAmount;
-  prefs().set_int(state::kTotalSpin, prefs().get_int(state::kTotalSpin) - 1);
+  state::add_to_pref(prefs(), state::kTotalSpin, -1);
   if (Spin_Audio) Spin_Audio->play();
 }
 
