@@ -1,10 +1,10 @@
 #include "engine/prefs.h"
 
-#include "engine/log.h"
-
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+
+#include "engine/log.h"
 
 namespace manja::engine {
 using platform::PrefType;

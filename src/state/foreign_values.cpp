@@ -83,8 +83,7 @@ std::vector<std::string> keep_foreign_values_aside(engine::Prefs& prefs) {
         "PREFS: \"{}\" holds {}, which is not {} {}: kept aside as \"{}\"; the game reads "
         "it as if it were not there until it writes it again (to play on with that value, "
         "store it as {} {})",
-        key, shown(value), article, type_name(entry->type), copy, article,
-        type_name(entry->type)));
+        key, shown(value), article, type_name(entry->type), copy, article, type_name(entry->type)));
   }
   return said;
 }

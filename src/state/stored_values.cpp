@@ -67,7 +67,8 @@ bool matches(std::string_view pattern, std::string_view key) {
   if (key.size() <= head.size() + tail.size() || !key.starts_with(head) || !key.ends_with(tail))
     return false;
   const std::string_view n = key.substr(head.size(), key.size() - head.size() - tail.size());
-  return n[0] != '0' && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return n[0] != '0' &&
+         std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace

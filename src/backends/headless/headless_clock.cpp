@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <string>
 #include <limits>
+#include <string>
 
 #include "backends/headless/headless_platform.h"
 
@@ -32,7 +32,8 @@ int64_t machine_offset(std::time_t now) {
 
 }  // namespace
 
-HeadlessClock::HeadlessClock() : HeadlessClock(std::time(nullptr), machine_offset(std::time(nullptr))) {}
+HeadlessClock::HeadlessClock()
+    : HeadlessClock(std::time(nullptr), machine_offset(std::time(nullptr))) {}
 
 HeadlessClock::HeadlessClock(int64_t utc_seconds, int64_t utc_offset) {
   // In doubles: a clock near the ends of 64 bits must not overflow on its way in.
