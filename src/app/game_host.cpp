@@ -4,15 +4,17 @@
 
 #include "ads/sim/sim_pump.h"
 #include "app/ad_screen.h"
-#include "app/printable.h"
 #include "backends/sqlite/save_dir.h"
 #include "backends/sqlite/save_lock.h"
 #include "backends/sqlite/sqlite_pref_store.h"
 #include "backends/sqlite/sqlite_record_store.h"
+#include "platform/printable.h"
 #include "scenes/scene_registry.h"
 #include "state/foreign_values.h"
 
 namespace manja::app {
+
+using platform::printable;
 
 GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed,
                    const SceneSetup& setup, std::unique_ptr<platform::RecordBackend> records)
