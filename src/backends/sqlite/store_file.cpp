@@ -126,19 +126,20 @@ Problem database_problem(const fs::path& f, bool for_writing) {
 // A journal: besides the database's own troubles, one that is a link of either kind. SQLite
 // would write the game's pages through it into whatever it leads to, or take it for broken
 // and have the good save moved aside.
-Problem journal_problem(const fs::path& f, bool for_writing) {
+Problem journal_problem(const fs::path& f, const fs::path& db, bool for_writing) {
   struct stat st {};
   if (lstat(f.c_str(), &st) != 0) return {};
   if (S_ISLNK(st.st_mode)) {
     char target[PATH_MAX];
     const ssize_t n = readlink(f.c_str(), target, sizeof target - 1);
     const std::string to = n > 0 ? std::string(target, static_cast<size_t>(n)) : "?";
-    return {"its journal " + in_quotes(f) + " is a symbolic link (to " + in_quotes(to) +
-                "); the game keeps its journals only as plain files",
+    return {in_quotes(db) + ": its journal " + in_quotes(f) + " is a symbolic link (to " +
+                in_quotes(to) + "); the game keeps its journals only as plain files",
             Remedy::MoveOut, f};
   }
   if (S_ISREG(st.st_mode) && st.st_nlink > 1)
-    return {"its journal " + in_quotes(f) + " has " + std::to_string(st.st_nlink) +
+    return {in_quotes(db) + ": its journal " + in_quotes(f) + " has " +
+                std::to_string(st.st_nlink) +
                 " names (a hard link to a file elsewhere); the game keeps its journals only as "
                 "files of their own",
             Remedy::MoveOut, f};
@@ -159,7 +160,7 @@ std::vector<fs::path> journals(const fs::path& file) {
 Problem first_problem(const fs::path& file, bool for_writing) {
   if (Problem p = database_problem(file, for_writing); p.found()) return p;
   for (const fs::path& journal : journals(file))
-    if (Problem p = journal_problem(journal, for_writing); p.found()) return p;
+    if (Problem p = journal_problem(journal, file, for_writing); p.found()) return p;
   return {};
 }
 
