@@ -88,6 +88,10 @@ TEST_F(PlayingConsole, ValuesOutOfRangeAreRefusedAndTheGameGoesOn) {
       "setpref K float nan",
       "setpref K float 1e39",
       "setpref K bool 1",
+      // The game's own keys take only their own type.
+      "setpref M_LEVEL_NO float 3",
+      "setpref ACCEPT_DAY int 5",
+      "setpref Set_Volume_Value string loud",
       "obj Opponent[99999999999999999999999]",
       "obj Opponent[-1]",
       "obj Player//StartPOS",
