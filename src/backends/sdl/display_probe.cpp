@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 
 namespace manja::sdl {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // The child's answer: which real driver opened, or none.
@@ -34,6 +36,7 @@ std::string named_display() {
 }
 
 }  // namespace
+#endif
 
 DisplayCheck check_display(double wait_seconds) {
 #ifdef __EMSCRIPTEN__
