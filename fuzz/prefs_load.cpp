@@ -1,6 +1,6 @@
-// A save file of any bytes: the store either opens it, moves it aside untouched and starts
-// fresh, or refuses with a reason. It never deletes what the player had, and a store it
-// opens keeps a value written to it.
+// A save file of any bytes, now and then beside a journal planted as a link: the store either
+// opens it, moves it aside untouched and starts fresh, or refuses with a reason. It never deletes
+// what the player had, and a store it opens keeps a value written to it.
 #include <unistd.h>
 
 #include <cstdio>
@@ -69,8 +69,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::remove_all(dir);
   fs::create_directory(dir);
   std::ofstream(dir / SqlitePrefStore::kFileName, std::ios::binary).write(input.data(), size);
+  // The low bits of the first byte (a database's "S" leaves them 3) plant a journal that is a
+  // link to a file of the player's outside the folder: refused, and the file untouched.
+  const int plant = size > 0 ? data[0] & 3 : 3;
+  const fs::path victim = scratch_root() / "victim.txt";
+  const std::string victim_bytes = "the player's own file";
+  if (plant < 3) {
+    std::ofstream(victim, std::ios::binary) << victim_bytes;
+    const fs::path journal = dir / (std::string(SqlitePrefStore::kFileName) + "-wal");
+    if (plant == 0) fs::create_symlink(victim, journal);
+    if (plant == 1) fs::create_hard_link(victim, journal);
+    if (plant == 2)
+      fs::create_symlink(victim, dir / (std::string(SqlitePrefStore::kFileName) + "-shm"));
+  }
 
   auto opened = SqlitePrefStore::open(dir);
+  if (plant < 3) {
+    check(!opened.store && opened.error.find("its journal") != std::string::npos,
+          "a journal that is a link is refused: " + opened.error);
+    check(read_bytes(victim) == victim_bytes, "nothing is written through a planted link");
+    check(read_bytes(dir / SqlitePrefStore::kFileName) == input, "the save is left as it was");
+    fs::remove(victim);
+    return 0;
+  }
   check(!opened.store != opened.error.empty(), "a store or a reason, never both");
   bool moved = false;
   for (auto& n : opened.notices) moved = moved || n.find(" moved ") != std::string::npos;

@@ -1,5 +1,6 @@
 // A save holding anything in any key: every key the game stores gets extreme, mistyped or
-// arbitrary values, then the game runs its home screen, the shop (browsing, buying, a video
+// arbitrary values (a mistyped one is read as the same number or kept aside at start), then
+// the game runs its home screen, the shop (browsing, buying, a video
 // kite's reward, selecting), the daily bonus and the wheel, and a whole level. The sanitizers
 // catch any overflow or bad index on the way; a level must never take coins away, and no
 // console line may escape as an exception.
@@ -109,10 +110,15 @@ std::vector<std::pair<std::string, PrefValue>> decode(const uint8_t* data, size_
   return out;
 }
 
-// What a player does at home: the shop, buying, a video kite, the bonus and the wheel.
+// What a player does at home: the shop, buying, a video kite, the bonus and the wheel. The
+// values are stored again after the first frames (kStoredAgain), over what the scenes set as
+// they woke (the wheel's three spins), so that the grants of those frames meet them too.
+constexpr const char* kStoredAgain = "";
 const char* const kHomeVisit[] = {
     "clock 2026-03-02T10:00:00",
     "frames 2",
+    kStoredAgain,
+    "frames 3",
     "click DailyReward_Close",
     "click Shop_Open",
     "frames 1",
@@ -143,11 +149,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto backend = std::make_unique<manja::platform::MemoryPrefBackend>();
-  for (auto& [key, value] : decode(data, size)) backend->write(key, value);
+  const auto values = decode(data, size);
+  for (auto& [key, value] : values) backend->write(key, value);
   manja::app::GameHost host(std::move(backend), 7);
   {
     manja::app::console::Console cons(host);
     for (const char* line : kHomeVisit) {
+      if (line == kStoredAgain) {
+        for (auto& [key, value] : values) {
+          if (value.type == manja::platform::PrefType::Int) host.prefs().set_int(key, value.i);
+          if (value.type == manja::platform::PrefType::Float) host.prefs().set_float(key, value.f);
+          if (value.type == manja::platform::PrefType::String)
+            host.prefs().set_string(key, value.s);
+        }
+        continue;
+      }
       std::ostringstream out;
       cons.execute(line, out);
       check(out.str().find("internal failure") == std::string::npos, line + out.str());

@@ -112,7 +112,7 @@ void AIO_Ads_Manager::AIO_RWD_VIDEO_SUCCESS() {
 void AIO_Ads_Manager::BT_Show_App_Promotion() {
   int shown = prefs().get_int(state::kPromoAdsDisplay);
   if (shown < kPromotionEvery - 1) {
-    prefs().set_int(state::kPromoAdsDisplay, shown + 1);
+    prefs().set_int(state::kPromoAdsDisplay, state::saturating_add(shown, 1));
     return;
   }
   prefs().set_int(state::kPromoAdsDisplay, 0);

@@ -12,11 +12,13 @@
 
 #include "analytics/analytics_record.h"
 #include "app/cli.h"
-#include "app/printable.h"
 #include "backends/sqlite/save_dir.h"
 #include "backends/sqlite/sqlite_record_store.h"
+#include "platform/printable.h"
 
 namespace manja::app {
+
+using platform::printable;
 
 namespace {
 
@@ -43,7 +45,7 @@ struct LevelOrder {
 
 int run_report(std::optional<std::string> save_dir, std::ostream& out, std::ostream& err) {
   std::string error;
-  auto dir = sqlite::resolve_save_dir(std::move(save_dir), error);
+  auto dir = sqlite::resolve_save_dir(std::move(save_dir), error, sqlite::SaveDirUse::Report);
   if (dir.empty()) {
     err << "manja: " << printable(error) << "\n";
     return 1;

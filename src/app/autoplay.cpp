@@ -7,7 +7,6 @@
 #include <limits>
 #include <ostream>
 
-#include "app/printable.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/transform.h"
@@ -18,11 +17,14 @@
 #include "fight/kite_fly.h"
 #include "fight/play_area.h"
 #include "platform/pref_backend.h"
+#include "platform/printable.h"
 #include "scenes/scene_registry.h"
 #include "scenes/zp_kite_fly_parts.h"
 #include "state/pref_keys.h"
 
 namespace manja::app {
+
+using platform::printable;
 
 namespace {
 

@@ -5,11 +5,13 @@
 #include <ostream>
 
 #include "app/front_end.h"
-#include "app/printable.h"
 #include "app/subcommands.h"
 #include "build_settings.h"
+#include "platform/printable.h"
 
 namespace manja::app {
+
+using platform::printable;
 
 namespace {
 

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "app/front_end.h"
-#include "app/printable.h"
+#include "platform/printable.h"
 
 namespace manja::app {
+
+using platform::printable;
 
 namespace {
 

@@ -4,14 +4,17 @@
 
 #include "ads/sim/sim_pump.h"
 #include "app/ad_screen.h"
-#include "app/printable.h"
 #include "backends/sqlite/save_dir.h"
 #include "backends/sqlite/save_lock.h"
 #include "backends/sqlite/sqlite_pref_store.h"
 #include "backends/sqlite/sqlite_record_store.h"
+#include "platform/printable.h"
 #include "scenes/scene_registry.h"
+#include "state/foreign_values.h"
 
 namespace manja::app {
+
+using platform::printable;
 
 GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed,
                    const SceneSetup& setup, std::unique_ptr<platform::RecordBackend> records)
@@ -20,6 +23,10 @@ GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed
       ad_networks_(std::make_unique<ads::sim::SimNetworks>(seed)),
       analytics_(std::make_unique<analytics::LocalSdk>()) {
   if (records) analytics_->attach_store(std::move(records));
+  // Before any scene can write over a value the save holds in a foreign type.
+  start_notices_ = state::keep_foreign_values_aside(*prefs_);
+  if (const std::string& clock = platform_.headless_clock().note(); !clock.empty())
+    start_notices_.push_back(clock);
   engine::set_current_prefs(prefs_.get());
   engine_ = std::make_unique<engine::Engine>(services_, seed);
   engine_->set_renderer(&renderer_);
@@ -74,6 +81,7 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::ostrea
   auto host = std::make_unique<GameHost>(std::move(prefs.store), options.seed, setup,
                                          std::move(records.store));
   host->lock_ = std::move(lock);
+  for (const auto& notice : host->start_notices()) say(notice);
   host->engine().screen().width = options.width;
   host->engine().screen().height = options.height;
   return host;

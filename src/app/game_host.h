@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ads/sim/sim_networks.h"
 #include "analytics/local_sdk.h"
@@ -74,6 +75,9 @@ class GameHost {
   ads::sim::SimNetworks& ad_networks() { return *ad_networks_; }
   analytics::LocalSdk& analytics() { return *analytics_; }
   engine::Prefs& prefs() { return *prefs_; }
+  // What the player should hear about the run's start (a stored value kept aside, a machine
+  // clock out of range), as log lines; open() prints them.
+  const std::vector<std::string>& start_notices() const { return start_notices_; }
 
   static constexpr double kRetrySeconds = 2;
 
@@ -90,6 +94,7 @@ class GameHost {
   // While a store refuses, when it is tried again.
   std::chrono::steady_clock::time_point prefs_retry_at_{}, records_retry_at_{};
   bool records_waited_ = false;
+  std::vector<std::string> start_notices_;
 };
 
 }  // namespace manja::app

@@ -44,6 +44,10 @@ CommandSpec play_command() {
           if (seed->count()) play.seed = o->seed;
           play.ads_test_panel = o->ads_test_panel;
           if (shots->count()) {
+            if (o->shot_dir.empty()) {
+              std::cerr << "manja play: --screenshot-dir needs a folder: --screenshot-dir DIR\n";
+              return 2;
+            }
             play.shot_dir = o->shot_dir;
             if (frames->count()) play.frames = o->frames;
           }

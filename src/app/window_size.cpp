@@ -2,9 +2,11 @@
 
 #include <charconv>
 
-#include "app/printable.h"
+#include "platform/printable.h"
 
 namespace manja::app {
+
+using platform::printable;
 
 bool parse_size(std::string_view text, int& width, int& height) {
   const size_t x = text.find('x');

@@ -1,5 +1,9 @@
 #include "engine/prefs.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
 #include "engine/log.h"
 
 namespace manja::engine {
@@ -14,20 +18,79 @@ Prefs::~Prefs() {
   if (!pending_.empty()) commit();
 }
 
+namespace {
+
+// A whole text that is a finite decimal number, or nothing: "7104" and "7104.0" are, " 7104",
+// "0x1bc0" and "inf" are not. (strtod: the browser's library has no from_chars for doubles.)
+std::optional<double> number_in(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos)
+    return std::nullopt;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<int32_t> as_int(double v) {
+  if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) ||
+      v != std::trunc(v))
+    return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+std::optional<int32_t> int_value(const PrefValue& v) {
+  switch (v.type) {
+    case PrefType::Int:
+      return v.i;
+    case PrefType::Float:
+      return as_int(v.f);
+    case PrefType::String:
+      if (auto n = number_in(v.s)) return as_int(*n);
+  }
+  return std::nullopt;
+}
+
+std::optional<float> float_value(const PrefValue& v) {
+  switch (v.type) {
+    case PrefType::Float:
+      return v.f;
+    case PrefType::Int:
+      // Only where the float is the same number (every int up to 2^24 in magnitude).
+      if (static_cast<double>(static_cast<float>(v.i)) == static_cast<double>(v.i))
+        return static_cast<float>(v.i);
+      break;
+    case PrefType::String:
+      if (auto n = number_in(v.s); n && static_cast<double>(static_cast<float>(*n)) == *n)
+        return static_cast<float>(*n);
+  }
+  return std::nullopt;
+}
+
 int Prefs::get_int(std::string_view key, int def) const {
   auto it = cache_.find(key);
-  return it != cache_.end() && it->second.type == PrefType::Int ? it->second.i : def;
+  if (it == cache_.end()) return def;
+  return int_value(it->second).value_or(def);
 }
 
 float Prefs::get_float(std::string_view key, float def) const {
   auto it = cache_.find(key);
-  return it != cache_.end() && it->second.type == PrefType::Float ? it->second.f : def;
+  if (it == cache_.end()) return def;
+  return float_value(it->second).value_or(def);
 }
 
 std::string Prefs::get_string(std::string_view key, std::string_view def) const {
   auto it = cache_.find(key);
   return it != cache_.end() && it->second.type == PrefType::String ? it->second.s
                                                                    : std::string(def);
+}
+
+std::vector<std::string> Prefs::keys() const {
+  std::vector<std::string> out;
+  out.reserve(cache_.size());
+  for (const auto& [key, value] : cache_) out.push_back(key);
+  return out;
 }
 
 void Prefs::set_int(std::string_view key, int value) {

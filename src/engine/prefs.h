@@ -1,6 +1,8 @@
 #pragma once
 // The preference store: 32-bit int, 32-bit float and text values under case-sensitive keys.
-// A key never written, or read as another type than it was written, reads as the default.
+// A key never written reads as the default. A value read as another type than it was written
+// is that value where it is the same number (the float 7104.0 or the text "7104" read as the
+// int 7104, the int 1 as the float 1.0), and the default where it is not.
 // Reads come from an in-memory copy and see every write at once. Writes wait in memory until
 // commit(), which the game host calls at the end of every frame (and the console before it
 // answers), so a frame's writes reach the disk as one durable transaction. A commit the
@@ -38,6 +40,10 @@ class SaveRefusals {
   std::string error_;
 };
 
+// A stored value as that number, where it is exactly one of that type.
+std::optional<int32_t> int_value(const platform::PrefValue& v);
+std::optional<float> float_value(const platform::PrefValue& v);
+
 class Prefs {
  public:
   explicit Prefs(platform::PrefBackend& backend);
@@ -54,6 +60,8 @@ class Prefs {
   void set_string(std::string_view key, std::string_view value);
   bool has_key(std::string_view key) const;
   std::optional<platform::PrefValue> raw(std::string_view key) const;
+  // Every key the store holds, in no order.
+  std::vector<std::string> keys() const;
 
   // Makes every write since the last successful commit durable, all or none. Nothing waiting
   // costs nothing. False when the backend refused; the writes then wait for the next try.

@@ -65,7 +65,8 @@ void PlayArea::Start() {
 
   const int sky_count = static_cast<int>(All_Sky.size());
   const int sky_id = prefs().get_int(keys::kSelectedSkyId);
-  prefs().set_int(keys::kSelectedSkyId, sky_id < sky_count - 1 ? sky_id + 1 : 0);
+  prefs().set_int(keys::kSelectedSkyId,
+                  sky_id < sky_count - 1 ? state::saturating_add(sky_id, 1) : 0);
 
   // A weather outside the table (a save never set up) shows the first sky.
   if (sky_count > 0) {

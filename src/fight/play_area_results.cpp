@@ -65,7 +65,7 @@ engine::Routine PlayArea::Win_Sequence() {
     prefs().set_int(keys::kChkRateus, 0);
     prefs().set_int(keys::kRateDialogOpen, 1);
   } else {
-    prefs().set_int(keys::kChkRateus, rate + 1);
+    prefs().set_int(keys::kChkRateus, state::saturating_add(rate, 1));
   }
 
   const int won_since_toggle = prefs().get_int(keys::kChkLvlCount);
@@ -74,7 +74,7 @@ engine::Routine PlayArea::Win_Sequence() {
     const int env = prefs().get_int(keys::kSelectedEnvironment);
     prefs().set_int(keys::kSelectedEnvironment, env == 0 ? 1 : 0);
   } else {
-    prefs().set_int(keys::kChkLvlCount, won_since_toggle + 1);
+    prefs().set_int(keys::kChkLvlCount, state::saturating_add(won_since_toggle, 1));
   }
 
   co_await engine::seconds(1);
@@ -84,7 +84,7 @@ engine::Routine PlayArea::Win_Sequence() {
 void PlayArea::Show_INS_ADS() {
   const int count = prefs().get_int(keys::kChkAdsDelayCount);
   if (count < 1) {
-    prefs().set_int(keys::kChkAdsDelayCount, count + 1);
+    prefs().set_int(keys::kChkAdsDelayCount, state::saturating_add(count, 1));
     return;
   }
   prefs().set_int(keys::kChkAdsDelayCount, 0);

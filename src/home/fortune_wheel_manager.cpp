@@ -40,7 +40,7 @@ void FortuneWheelManager::TurnWheel() {
   _finalAngle = spin_final_angle(_sectorsAngles[r]);
   _isStarted = true;
   PreviousCoinsAmount = CurrentCoinsAmount;
-  prefs().set_int(state::kTotalSpin, prefs().get_int(state::kTotalSpin) - 1);
+  state::add_to_pref(prefs(), state::kTotalSpin, -1);
   if (Spin_Audio) Spin_Audio->play();
 }
 
@@ -92,7 +92,9 @@ engine::Routine FortuneWheelManager::UpdateCoinsAmount() {
   while (elapsed < 0.5f) {
     float t = std::clamp(elapsed / 0.5f, 0.0f, 1.0f);
     double shown =
-        std::floor(PreviousCoinsAmount + (CurrentCoinsAmount - PreviousCoinsAmount) * double(t));
+        // In doubles: the two amounts may lie further apart than an int holds.
+        std::floor(PreviousCoinsAmount +
+                   (double(CurrentCoinsAmount) - PreviousCoinsAmount) * double(t));
     if (CurrentCoinsText) CurrentCoinsText->set_text(std::to_string(static_cast<long long>(shown)));
     elapsed += engine::time().delta_time;
     co_await engine::end_of_frame();

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/persistent.h"
 #include "engine/prefs.h"
+#include "state/counters.h"
 #include "state/pref_keys.h"
 
 namespace manja::home {
@@ -42,7 +43,7 @@ void Sound_Manager::Update() {
   prefs().set_int(state::kVideoCompletedChk, 0);
   if (prefs().get_int(state::kRwdVideoCall) != 1) return;
   prefs().set_int(state::kRwdVideoCall, 0);
-  prefs().set_int(state::kTotalSpin, prefs().get_int(state::kTotalSpin) + 1);
+  state::add_to_pref(prefs(), state::kTotalSpin, 1);
   prefs().set_int(state::kEnableTime, kFreeSpinCoolDown);
   start_routine(Enable_Delay());
 }
@@ -55,7 +56,7 @@ engine::Routine Sound_Manager::Enable_Delay() {
       prefs().set_int(state::kEnableTime, 0);
       co_return;
     }
-    prefs().set_int(state::kEnableTime, left - 1);
+    prefs().set_int(state::kEnableTime, state::saturating_add(left, -1));
   }
 }
 

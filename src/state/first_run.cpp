@@ -1,6 +1,9 @@
 #include "state/first_run.h"
 
+#include <string>
+
 #include "state/pref_keys.h"
+#include "state/stored_values.h"
 
 namespace manja::state {
 
@@ -13,34 +16,40 @@ bool set_up_already(const engine::Prefs& prefs, const char* marker) {
   return v && !(v->type == platform::PrefType::Int && v->i == 0);
 }
 
-// Writes only what is not there yet: progress a save already holds is never reset.
-void put_int(engine::Prefs& prefs, const std::string& key, int value) {
-  if (!prefs.has_key(key)) prefs.set_int(key, value);
+// A family's first member stands for the family ("M_KITE_1_BUY" for "M_KITE_#_BUY").
+std::string first_key(const StoredValue& v) {
+  std::string key = v.key;
+  if (const size_t hash = key.find('#'); hash != std::string::npos) key.replace(hash, 1, "1");
+  return key;
+}
+
+// Every key `by` sets up, in the table's order; the marker always, the others only where the
+// save holds no value for them yet: progress a save already holds is never reset.
+void set_up(engine::Prefs& prefs, SetUpBy by, const char* marker) {
+  for (const StoredValue& v : stored_values()) {
+    if (v.set_up_by != by) continue;
+    const std::string key = first_key(v);
+    if (key != marker && prefs.has_key(key)) continue;
+    if (v.type == platform::PrefType::Float)
+      prefs.set_float(key, static_cast<float>(v.start));
+    else
+      prefs.set_int(key, static_cast<int>(v.start));
+  }
 }
 
 }  // namespace
 
 bool run_first_run_block(engine::Prefs& prefs) {
   if (set_up_already(prefs, kFirstTimeSetLvlIndia1)) return false;
-  // The game's own order; all of it lands in the frame's one commit, so a kill can't leave
-  // the marker without the wallet.
-  put_int(prefs, kMLevelNo, 1);
-  put_int(prefs, kSelectedKite, 1);
-  put_int(prefs, kSelectedReel, 1);
-  put_int(prefs, kSelectedWeather, 1);
-  if (!prefs.has_key(kSetVolumeValue)) prefs.set_float(kSetVolumeValue, 0.7f);
-  put_int(prefs, kGameVibration, 1);
-  put_int(prefs, kite_buy_key(1), 1);
-  put_int(prefs, reel_buy_key(1), 1);
-  prefs.set_int(kFirstTimeSetLvlIndia1, kMarkerDone);
-  put_int(prefs, kMTotalCoins, 100);
+  // All of it lands in the frame's one commit, so a kill can't leave the marker without the
+  // wallet.
+  set_up(prefs, SetUpBy::FirstRun, kFirstTimeSetLvlIndia1);
   return true;
 }
 
 bool init_daily_bonus(engine::Prefs& prefs) {
   if (set_up_already(prefs, kFirsttimeSet)) return false;
-  put_int(prefs, kIncValue, 1);
-  prefs.set_int(kFirsttimeSet, kMarkerDone);
+  set_up(prefs, SetUpBy::DailyBonus, kFirsttimeSet);
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Every preference key the game stores. The names and types are the save format: an
 // installation that upgrades keeps its progress only while they stay exactly as they are.
-// All are int except kSetVolumeValue (float) and kAcceptDay (string).
+// Each key's type, starting value and range are in the one table, stored_values.h.
 #include <string>
 
 namespace manja::state {

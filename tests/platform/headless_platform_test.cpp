@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -142,6 +143,34 @@ TEST(HeadlessClockTest, StartsAtTheMachinesLocalTime) {
   fields.tm_isdst = -1;
   EXPECT_NEAR(static_cast<double>(std::mktime(&fields)), static_cast<double>(std::time(nullptr)),
               5);
+}
+
+// A machine clock the game's clock cannot hold (it counts nanoseconds in 64 bits: 1678 to
+// 2262) starts it at the nearest end, said in a note; never a wrapped date.
+TEST(HeadlessClockTest, AMachineClockOutOfRangeStartsAtTheNearestEndAndSaysSo) {
+  struct Machine {
+    int64_t utc_seconds, offset;
+    int year;    // the clock's year
+    bool noted;  // a note says the clock was moved
+  };
+  constexpr int64_t kYear9999 = 253402300799;  // 9999-12-31T23:59:59Z
+  const Machine cases[] = {
+      {1767225600, 3600, 2026, false},     {kYear9999, 0, 2262, true},
+      {10'000'000'000'000, 0, 2262, true}, {INT64_MAX, 50400, 2262, true},
+      {-kYear9999, 0, 1677, true},         {INT64_MIN, -43200, 1677, true},
+      {9'200'000'000, 0, 2261, false},
+  };
+  for (const Machine& m : cases) {
+    SCOPED_TRACE(m.utc_seconds);
+    HeadlessClock clock(m.utc_seconds, m.offset);
+    EXPECT_EQ(clock.now().year, m.year);
+    EXPECT_EQ(!clock.note().empty(), m.noted) << clock.note();
+    if (m.noted) {
+      EXPECT_NE(clock.note().find(std::to_string(m.utc_seconds)), std::string::npos);
+    }
+    clock.advance(60);  // runs on from the edge without wrapping
+    EXPECT_EQ(clock.now().year, m.year);
+  }
 }
 
 TEST(HeadlessNetworkTest, OnlineIsLocalAreaNetwork) {

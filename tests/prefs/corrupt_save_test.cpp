@@ -164,27 +164,37 @@ TEST(CorruptSave, SecondBadSaveDoesNotReplaceTheFirst) {
 }
 
 // Rows a newer or hand-edited save may hold are skipped one by one; the rest still loads.
-TEST(CorruptSave, UnreadableRowsAreSkippedWithANotice) {
+// Rows another program wrote in a shape of its own are read as what they hold, never skipped:
+// a skipped row would be written over by the game without a word (the state layer then reads
+// each as the same number or keeps it aside).
+TEST(CorruptSave, RowsOfAnotherShapeAreReadAsWhatTheyHold) {
+  using platform::PrefValue;
   TempDir dir;
   engine::Prefs(*open_ok(dir.path())).set_int("M_TOTAL_COINS", 900);
   run_sql(dir / "prefs.db",
           "INSERT INTO prefs VALUES ('ODD_TYPE', 'vector3', '1,2,3');"
-          "INSERT INTO prefs VALUES ('TEXT_AS_INT', 'int', 'ten');"
+          "INSERT INTO prefs VALUES ('TEXT_AS_INT', 'int', '11');"
+          "INSERT INTO prefs VALUES ('REAL_AS_INT', 'int', 11.0);"
           "INSERT INTO prefs VALUES ('HUGE_INT', 'int', 1099511627776);"
+          "INSERT INTO prefs VALUES ('NULL_INT', 'int', NULL);"
           "INSERT INTO prefs VALUES ('BLOB_STRING', 'string', x'00ff');");
-
   auto r = sqlite::SqlitePrefStore::open(dir.path());
   ASSERT_TRUE(r.store) << r.error;
   EXPECT_TRUE(moved_files(dir.path()).empty());
-  for (const char* key : {"ODD_TYPE", "TEXT_AS_INT", "HUGE_INT", "BLOB_STRING"}) {
-    bool told = false;
-    for (const std::string& n : r.notices) told = told || n.find(key) != std::string::npos;
-    EXPECT_TRUE(told) << key;
-  }
+  EXPECT_TRUE(r.notices.empty());
   engine::Prefs prefs(*r.store);
   EXPECT_EQ(prefs.get_int("M_TOTAL_COINS"), 900);
-  EXPECT_FALSE(prefs.has_key("ODD_TYPE"));
-  EXPECT_FALSE(prefs.has_key("HUGE_INT"));
+  const std::pair<const char*, PrefValue> want[] = {
+      {"ODD_TYPE", PrefValue::of_string("1,2,3")},
+      {"TEXT_AS_INT", PrefValue::of_string("11")},
+      {"REAL_AS_INT", PrefValue::of_float(11)},
+      {"HUGE_INT", PrefValue::of_string("1099511627776")},
+      {"NULL_INT", PrefValue::of_string("")},
+      {"BLOB_STRING", PrefValue::of_string(std::string("\0\xff", 2))},
+  };
+  for (const auto& [key, value] : want) EXPECT_EQ(prefs.raw(key), value) << key;
+  EXPECT_EQ(prefs.get_int("TEXT_AS_INT"), 11);
+  EXPECT_EQ(prefs.get_int("REAL_AS_INT"), 11);
 }
 
 }  // namespace

@@ -87,31 +87,55 @@ TEST(PrefsStore, NaNSurvivesAReopen) {
   EXPECT_TRUE(std::isnan(engine::Prefs(*open_ok(dir.path())).get_float("F", 1.0f)));
 }
 
-// A key read as another type than it holds gives the caller's default, before and after a
-// restart; rewriting a key with another type replaces it.
-TEST(PrefsStore, WrongTypeReadsAsDefault) {
+// A value read as another type than it holds is that value where it is the same number, and
+// the caller's default where it is not, before and after a restart; rewriting a key with
+// another type replaces it.
+TEST(PrefsStore, AnotherTypeReadsAsTheSameNumberOrTheDefault) {
+  using platform::PrefValue;
+  struct Read {
+    const char* key;
+    PrefValue stored;
+    std::optional<int> as_int;      // nullopt: the default
+    std::optional<float> as_float;  // nullopt: the default
+  };
+  const Read cases[] = {
+      {"A", PrefValue::of_float(7104.0f), 7104, 7104.0f},
+      {"B", PrefValue::of_string("7104"), 7104, 7104.0f},
+      {"C", PrefValue::of_string("11.0"), 11, 11.0f},
+      {"D", PrefValue::of_float(0.7f), std::nullopt, 0.7f},
+      {"E", PrefValue::of_float(3e9f), std::nullopt, 3e9f},
+      {"F", PrefValue::of_string("nan"), std::nullopt, std::nullopt},
+      {"G", PrefValue::of_string("Friday"), std::nullopt, std::nullopt},
+      {"H", PrefValue::of_string(" 12"), std::nullopt, std::nullopt},
+      {"I", PrefValue::of_string("0x10"), std::nullopt, std::nullopt},
+      {"J", PrefValue::of_string("inf"), std::nullopt, std::nullopt},
+      {"K", PrefValue::of_string("2147483648"), std::nullopt, 2147483648.0f},
+      {"L", PrefValue::of_int(100), 100, 100.0f},
+      {"M", PrefValue::of_int(16777217), 16777217, std::nullopt},
+  };
   TempDir dir;
   {
     auto store = open_ok(dir.path());
+    for (const Read& c : cases) store->write(c.key, c.stored);
     engine::Prefs prefs(*store);
-    prefs.set_float("Set_Volume_Value", 0.7f);
-    prefs.set_int("M_TOTAL_COINS", 100);
-    prefs.set_string("ACCEPT_DAY", "Friday");
     prefs.set_string("RETYPED", "text");
     prefs.set_int("RETYPED", 5);
   }
   auto store = open_ok(dir.path());
   engine::Prefs prefs(*store);
-  EXPECT_EQ(prefs.get_int("Set_Volume_Value"), 0);
-  EXPECT_EQ(prefs.get_int("Set_Volume_Value", 9), 9);
-  EXPECT_EQ(prefs.get_float("M_TOTAL_COINS"), 0.0f);
-  EXPECT_EQ(prefs.get_string("M_TOTAL_COINS", "d"), "d");
-  EXPECT_EQ(prefs.get_int("ACCEPT_DAY"), 0);
+  for (const Read& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(prefs.get_int(c.key, -9), c.as_int.value_or(-9));
+    if (c.as_float)
+      EXPECT_EQ(prefs.get_float(c.key, -9), *c.as_float);
+    else
+      EXPECT_EQ(prefs.get_float(c.key, -9), -9.0f);
+  }
+  EXPECT_EQ(prefs.get_string("L", "d"), "d");
   EXPECT_EQ(prefs.get_int("RETYPED"), 5);
   EXPECT_EQ(prefs.get_string("RETYPED"), "");
   EXPECT_EQ(prefs.get_int("NEVER_WRITTEN", -1), -1);
   EXPECT_FALSE(prefs.has_key("NEVER_WRITTEN"));
-  EXPECT_FALSE(prefs.has_key("m_total_coins"));
 }
 
 TEST(PrefsStore, LatestWriteWinsAcrossReopens) {

@@ -88,6 +88,10 @@ TEST_F(PlayingConsole, ValuesOutOfRangeAreRefusedAndTheGameGoesOn) {
       "setpref K float nan",
       "setpref K float 1e39",
       "setpref K bool 1",
+      // The game's own keys take only their own type.
+      "setpref M_LEVEL_NO float 3",
+      "setpref ACCEPT_DAY int 5",
+      "setpref Set_Volume_Value string loud",
       "obj Opponent[99999999999999999999999]",
       "obj Opponent[-1]",
       "obj Player//StartPOS",
@@ -120,9 +124,45 @@ TEST(BadInput, ControlBytesInAnswersAndMessagesAreEscaped) {
   RunResult cli = run_manja({"autoplay", "--levels", esc});
   RunResult unknown = run_manja({esc});
   RunResult size = run_manja({"console", "--size", esc});
-  for (const RunResult* r : {&console, &cli, &unknown, &size}) {
+  // Folder names from outside: the screenshot folder, a save folder in a refusal.
+  RunResult shots = run_manja({"play", "--screenshot-dir", (dir / ("shots" + esc)).string(),
+                               "--frames", "1", "--save-dir", (dir / "save").string()});
+  write_bytes(dir / ("file" + esc), "x");
+  RunResult save = run_manja({"console", "--save-dir", (dir / ("file" + esc)).string()}, "");
+  for (const RunResult* r : {&console, &cli, &unknown, &size, &shots, &save}) {
     EXPECT_EQ((r->out + r->err).find('\x1b'), std::string::npos) << r->out << r->err;
     EXPECT_NE((r->out + r->err).find("\\x1b"), std::string::npos) << r->out << r->err;
+  }
+}
+
+// Each refusal says what happened, to which file and what to do, and leaves nothing behind.
+TEST(BadInput, RefusalsSayWhatToDoAndMakeNothing) {
+  TempDir dir;
+  struct Refused {
+    std::vector<std::string> args;
+    int status;
+    std::vector<std::string> says;
+  };
+  const bool root_has_no_save = !fs::exists("/prefs.db");
+  const Refused cases[] = {
+      {{"play", "--screenshot-dir", "", "--frames", "1"}, 2, {"--screenshot-dir needs a folder"}},
+      {{"console", "--save-dir", "/"}, 1, {"\"/\" is no place for saves", "Start with --save-dir"}},
+      {{"autoplay", "--save-dir", "//", "--levels", "1"}, 1, {"no place for saves"}},
+      {{"analytics", "--save-dir", (dir / "missing" / "deep").string()},
+       1,
+       {"does not exist", "nothing was made", "play once with this --save-dir"}},
+      {{"console", "--save-dir", ""}, 1, {"--save-dir needs a folder"}},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1] + " '" + c.args[2] + "'");
+    const RunResult r = run_manja(c.args, "");
+    EXPECT_EQ(r.status, c.status) << r.err;
+    for (const std::string& words : c.says)
+      EXPECT_NE(r.err.find(words), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+  if (root_has_no_save) {
+    EXPECT_FALSE(fs::exists("/prefs.db"));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/console/commands.h"
 #include "app/console/text_format.h"
+#include "state/stored_values.h"
 
 namespace manja::app::console {
 
@@ -46,6 +47,12 @@ void cmd_setpref(Session& s, const Line& line, Reply&) {
   if (key.size() > kMaxPrefKeyBytes)
     throw ConsoleError(fmt::format("key of {} bytes: at most {}", key.size(), kMaxPrefKeyBytes));
   std::string type = parse_choice(line.args[1], "int|float|string", "type");
+  // The game's own keys take only their own type: a value of another would be kept aside at
+  // the next start, not played with.
+  if (const state::StoredValue* own = state::stored_value(key);
+      own && type != state::type_name(own->type))
+    throw ConsoleError(fmt::format("{} holds {}: setpref {} {} VALUE", key,
+                                   state::type_name(own->type), key, state::type_name(own->type)));
   const Token& value = line.args[2];
   auto& prefs = s.host().prefs();
   if (type == "int")

@@ -6,9 +6,11 @@
 
 #include "app/console/commands.h"
 #include "app/console/line_reader.h"
-#include "app/printable.h"
+#include "platform/printable.h"
 
 namespace manja::app::console {
+
+using platform::printable;
 
 namespace {
 

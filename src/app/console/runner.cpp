@@ -13,10 +13,12 @@
 #include "app/console/console.h"
 #include "app/console/line_reader.h"
 #include "app/front_end.h"
-#include "app/printable.h"
 #include "engine/log.h"
+#include "platform/printable.h"
 
 namespace manja::app::console {
+
+using platform::printable;
 
 int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& out,
                 std::ostream& err) {

@@ -6,6 +6,7 @@
 #include "app/front/play_window.h"
 #include "app/front/start_together.h"
 #include "app/front_end.h"
+#include "backends/sdl/display_probe.h"
 #include "backends/sdl/offscreen.h"
 #include "backends/sdl/window.h"
 
@@ -15,10 +16,11 @@ namespace {
 
 int play(const PlayOptions& o, std::ostream& out, std::ostream& err) {
   if (o.shot_dir) return run_screenshot_frames(o, out, err);
-  if (!sdl::display_available()) {
-    out << "manja play: no display here; running the headless demo, "
-           "screenshots go to ./"
-        << kDemoShotDir << "/\n";
+  const sdl::DisplayCheck display = sdl::check_display();
+  if (display.state != sdl::DisplayCheck::State::Ready) {
+    out << "manja play: "
+        << (display.state == sdl::DisplayCheck::State::Dead ? display.why : "no display here")
+        << "; running the headless demo, screenshots go to ./" << kDemoShotDir << "/\n";
     return run_headless_demo(o, out, err);
   }
   return run_window(o, out, err);

@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "fight/kite_fly.h"
+#include "platform/printable.h"
 
 namespace manja::app {
 namespace {
@@ -53,8 +54,8 @@ bool click(engine::World& world, const char* name) {
 // Watches every frame of the autoplayed level and draws the moments worth a picture.
 class ShotWatcher : public engine::Renderer {
  public:
-  ShotWatcher(GameHost& host, sdl::OffscreenRenderer& r, std::string dir, std::ostream& out)
-      : host_(host), r_(r), dir_(std::move(dir)), out_(out) {}
+  ShotWatcher(GameHost& host, sdl::OffscreenRenderer& r, std::string dir, std::ostream& err)
+      : host_(host), r_(r), dir_(std::move(dir)), err_(err) {}
 
   void render(engine::World& world) override {
     ++frame_;
@@ -81,22 +82,27 @@ class ShotWatcher : public engine::Renderer {
     const std::string path = (fs::path(dir_) / (name + ".png")).string();
     std::string why;
     if (!r_.screenshot(world, path, &why)) {
-      out_ << "manja play: " << why << "\n";
+      // Said once per picture, however often the moment comes round.
+      if (failed_.insert(name).second)
+        err_ << "manja play: cannot write the " << name << " shot: " << platform::printable(why)
+             << "; move " << platform::printable(path)
+             << " out of the way (or pass --screenshot-dir with another folder)\n";
       return;
     }
     if (taken_.insert(name).second) order_.push_back(path);
   }
   const std::vector<std::string>& written() const { return order_; }
+  bool any_failed() const { return !failed_.empty(); }
   bool has(const std::string& name) const { return taken_.count(name) > 0; }
 
  private:
   GameHost& host_;
   sdl::OffscreenRenderer& r_;
   std::string dir_;
-  std::ostream& out_;
+  std::ostream& err_;
   unsigned long frame_ = 0;
   int patch_frames_ = 0, result_frames_ = 0;
-  std::set<std::string> taken_;
+  std::set<std::string> taken_, failed_;
   std::vector<std::string> order_;
 };
 
@@ -114,7 +120,8 @@ bool start(const PlayOptions& o, Offscreen& run, std::ostream& err) {
   std::error_code ec;
   fs::create_directories(shot_dir(o), ec);
   if (ec) {
-    err << "manja play: cannot make " << shot_dir(o) << ": " << ec.message() << "\n";
+    err << "manja play: cannot make the screenshot folder " << platform::printable(shot_dir(o))
+        << ": " << ec.message() << "; pass --screenshot-dir with a folder you may write in\n";
     return false;
   }
   run.save.given = o.save_dir;
@@ -144,7 +151,7 @@ int run_headless_demo(const PlayOptions& o, std::ostream& out, std::ostream& err
   Offscreen run;
   if (!start(o, run, err)) return 1;
   GameHost& host = *run.host;
-  ShotWatcher watcher(host, *run.renderer, shot_dir(o), out);
+  ShotWatcher watcher(host, *run.renderer, shot_dir(o), err);
   auto& world = host.engine().world();
   for (int i = 0; i < 90; ++i) host.step();
   watcher.shot(world, "home");
@@ -166,10 +173,12 @@ int run_headless_demo(const PlayOptions& o, std::ostream& out, std::ostream& err
   }
   host.engine().set_renderer(nullptr);
   if (report) out << format_report(*report) << "\n";
-  for (const auto& path : watcher.written()) out << path << "\n";
+  for (const auto& path : watcher.written()) out << platform::printable(path) << "\n";
   for (const char* name : {"home", "shop", "loading", "engagement", "result"})
-    if (!watcher.has(name)) err << "manja play: the demo never reached the " << name << " shot\n";
-  return report ? 0 : 1;
+    if (!watcher.has(name) && !watcher.any_failed())
+      err << "manja play: the demo never reached the " << name << " shot\n";
+  // A picture it could not write is a failed demo, not a shorter one.
+  return report && !watcher.any_failed() ? 0 : 1;
 }
 
 int run_screenshot_frames(const PlayOptions& o, std::ostream& out, std::ostream& err) {
@@ -192,10 +201,12 @@ int run_screenshot_frames(const PlayOptions& o, std::ostream& out, std::ostream&
     const std::string path = (fs::path(shot_dir(o)) / name).string();
     std::string why;
     if (!run.renderer->screenshot(world, path, &why)) {
-      err << "manja play: " << why << "\n";
+      err << "manja play: cannot write " << platform::printable(path) << ": "
+          << platform::printable(why)
+          << "; move it out of the way (or pass --screenshot-dir with another folder)\n";
       return 1;
     }
-    out << path << "\n";
+    out << platform::printable(path) << "\n";
   }
   return 0;
 }

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <limits>
+#include <string>
 
 #include "backends/headless/headless_platform.h"
 
@@ -14,11 +16,35 @@ constexpr double kMaxSeconds =
     static_cast<double>(std::numeric_limits<int64_t>::max() / kTicksPerSecond - 1);
 }  // namespace
 
-HeadlessClock::HeadlessClock() {
-  const std::time_t now = std::time(nullptr);
+namespace {
+
+std::string stamp(const platform::LocalTime& t) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return buf;
+}
+
+int64_t machine_offset(std::time_t now) {
   std::tm local{};
-  localtime_r(&now, &local);
-  ticks_ = (static_cast<int64_t>(now) + local.tm_gmtoff) * kTicksPerSecond;
+  return localtime_r(&now, &local) ? local.tm_gmtoff : 0;
+}
+
+}  // namespace
+
+HeadlessClock::HeadlessClock()
+    : HeadlessClock(std::time(nullptr), machine_offset(std::time(nullptr))) {}
+
+HeadlessClock::HeadlessClock(int64_t utc_seconds, int64_t utc_offset) {
+  // In doubles: a clock near the ends of 64 bits must not overflow on its way in.
+  const double local = static_cast<double>(utc_seconds) + static_cast<double>(utc_offset);
+  const double held = std::clamp(local, -kMaxSeconds, kMaxSeconds);
+  ticks_ = static_cast<int64_t>(held) * kTicksPerSecond;
+  if (held != local)
+    note_ = "CLOCK: the machine's clock reads " + std::to_string(utc_seconds) +
+            " s from 1970, outside the years the game's clock can count (1678 to 2262); it "
+            "starts at " +
+            stamp(now()) + " instead (set the machine's clock to today for the daily bonus)";
 }
 
 platform::LocalTime HeadlessClock::now() {

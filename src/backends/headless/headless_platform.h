@@ -15,7 +15,12 @@ namespace manja::headless {
 class HeadlessClock : public platform::Clock {
  public:
   HeadlessClock();  // starts at the machine's local time
+  // Starts at `utc_seconds` since 1970 shifted by `utc_offset` seconds (the local zone's); a
+  // time the clock cannot hold starts it at the nearest it can, and note() says so.
+  HeadlessClock(int64_t utc_seconds, int64_t utc_offset);
   platform::LocalTime now() override;
+  // Why the clock did not start at the machine's time; empty when it did.
+  const std::string& note() const { return note_; }
   void set(const platform::LocalTime& t);
   void advance(double seconds);
 
@@ -23,6 +28,7 @@ class HeadlessClock : public platform::Clock {
   // Local nanoseconds since the epoch: whole ticks, so a day of 1/60 s frames adds up exactly
   // enough that the clock shows each second when it is due.
   int64_t ticks_ = 0;
+  std::string note_;
 };
 
 class HeadlessNetwork : public platform::Network {

@@ -6,17 +6,6 @@
 
 namespace manja::sdl {
 
-bool display_available() {
-  const char* forced = std::getenv("SDL_VIDEODRIVER");
-  if (forced && std::string(forced) == "offscreen") return false;
-  const char* x = std::getenv("DISPLAY");
-  const char* wl = std::getenv("WAYLAND_DISPLAY");
-  if (!(x && *x) && !(wl && *wl)) return false;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return true;
-}
-
 bool wants_gles() {
 #ifdef __EMSCRIPTEN__
   return true;  // WebGL 2

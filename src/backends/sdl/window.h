@@ -17,8 +17,6 @@ struct WindowOptions {
   std::string title = "Manja";
 };
 
-// Whether a real window can be opened here (a display server answers).
-bool display_available();
 // Whether windows get an OpenGL ES 3.0 context instead of OpenGL 3.3 core: always in the
 // browser (WebGL 2), and on the desktop with MANJA_GLES=1 (to check the ES path there).
 bool wants_gles();

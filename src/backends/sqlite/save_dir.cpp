@@ -6,10 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
-#include "backends/sqlite/store_file.h"
+#include "backends/sqlite/store_messages.h"
 
 namespace manja::sqlite {
 namespace fs = std::filesystem;
@@ -33,7 +34,12 @@ bool make_dirs(const fs::path& dir, std::string& error) {
     struct stat st {};
     if (stat(built.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
     if (mkdir(built.c_str(), 0700) == 0 || errno == EEXIST) continue;
-    error = "cannot create save folder " + in_quotes(built) + ": " + std::strerror(errno);
+    const int why = errno;
+    error = refusal("cannot create save folder " + in_quotes(built) + ": " + std::strerror(why),
+                    why == EACCES || why == EPERM || why == EROFS ? Remedy::GrantAccess
+                    : why == ENOSPC                               ? Remedy::FreeSpace
+                                                                  : Remedy::OtherFolder,
+                    built.parent_path());
     return false;
   }
   return true;
@@ -44,7 +50,9 @@ bool probe_writable(const fs::path& dir, std::string& error) {
   std::string name = (dir / ".manja-write-test-XXXXXX").string();
   int fd = mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) {
-    error = "save folder " + in_quotes(dir) + " is not writable: " + std::strerror(errno);
+    const int why = errno;
+    error = refusal("save folder " + in_quotes(dir) + " is not writable: " + std::strerror(why),
+                    why == ENOSPC ? Remedy::FreeSpace : Remedy::GrantAccess, dir);
     return false;
   }
   close(fd);
@@ -54,11 +62,11 @@ bool probe_writable(const fs::path& dir, std::string& error) {
 
 }  // namespace
 
-fs::path resolve_save_dir(std::optional<std::string> flag, std::string& error) {
+fs::path resolve_save_dir(std::optional<std::string> flag, std::string& error, SaveDirUse use) {
   fs::path dir;
   if (flag) {
     if (flag->empty()) {
-      error = "--save-dir needs a folder";
+      error = "--save-dir needs a folder: --save-dir DIR";
       return {};
     }
     dir = *flag;
@@ -78,19 +86,31 @@ fs::path resolve_save_dir(std::optional<std::string> flag, std::string& error) {
     return {};
   }
   if (!dir.has_filename()) dir = dir.parent_path();
+  char real[PATH_MAX];
+  if (dir == dir.root_path() || (realpath(dir.c_str(), real) && fs::path(real) == "/")) {
+    error = refusal("the root folder " + in_quotes(dir) + " is no place for saves",
+                    Remedy::OtherFolder, dir);
+    return {};
+  }
 
   struct stat st {};
   if (stat(dir.c_str(), &st) == 0) {
     if (!S_ISDIR(st.st_mode)) {
-      error = "save folder " + in_quotes(dir) + " exists but is not a folder";
+      error = refusal("save folder " + in_quotes(dir) + " exists but is not a folder",
+                      Remedy::OtherFolder, dir);
       return {};
     }
+  } else if (errno == ENOENT && use == SaveDirUse::Report) {
+    error = "save folder " + in_quotes(dir) +
+            " does not exist, so there is nothing to report; nothing was made. Check the path, "
+            "or play once with this --save-dir";
+    return {};
   } else if (errno != ENOENT || !make_dirs(dir, error)) {
     if (error.empty())
       error = "cannot use save folder " + in_quotes(dir) + ": " + std::strerror(errno);
     return {};
   }
-  if (!probe_writable(dir, error)) return {};
+  if (use == SaveDirUse::Play && !probe_writable(dir, error)) return {};
   return dir;
 }
 

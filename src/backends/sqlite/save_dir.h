@@ -8,8 +8,15 @@
 
 namespace manja::sqlite {
 
-// The usable save folder, or an empty path with `error` saying why (the caller prints it and
-// exits non-zero).
-std::filesystem::path resolve_save_dir(std::optional<std::string> flag, std::string& error);
+enum class SaveDirUse {
+  Play,    // made when missing, and it must be writable
+  Report,  // read only: it must exist, and nothing in it is made
+};
+
+// The usable save folder, or an empty path with `error` saying why and what to do (the
+// caller prints it and exits non-zero). The root folder is never one: a save there would
+// spread the game's files over the top of the file system.
+std::filesystem::path resolve_save_dir(std::optional<std::string> flag, std::string& error,
+                                       SaveDirUse use = SaveDirUse::Play);
 
 }  // namespace manja::sqlite

@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+
+#include "backends/sqlite/store_messages.h"
 
 namespace manja::sqlite {
 
@@ -27,19 +30,39 @@ std::unique_ptr<SaveLock> SaveLock::acquire(const std::filesystem::path& dir, st
   const std::filesystem::path file = dir / kFileName;
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
-    error = "cannot lock the save folder \"" + dir.string() + "\" (" + file.filename().string() +
-            "): " + std::strerror(errno);
+    const int why = errno;
+    struct stat st {};
+    const bool exists = lstat(file.c_str(), &st) == 0;
+    const std::string head = "cannot lock the save folder " + in_quotes(dir) + ": ";
+    if (exists && S_ISLNK(st.st_mode))
+      error = refusal(head + in_quotes(file) +
+                          " is a symbolic link; the game keeps its lock only in a plain file",
+                      Remedy::MoveOut, file);
+    else if (exists && S_ISDIR(st.st_mode))
+      error = refusal(head + in_quotes(file) + " is a folder, not the game's lock file",
+                      Remedy::MoveOut, file);
+    else if (exists && !S_ISREG(st.st_mode))
+      error = refusal(head + in_quotes(file) + " is not a regular file", Remedy::MoveOut, file);
+    else
+      error = refusal(head + in_quotes(file) + ": " + std::strerror(why),
+                      why == EACCES || why == EPERM || why == EROFS ? Remedy::GrantAccess
+                      : why == ENOSPC                               ? Remedy::FreeSpace
+                                                                    : Remedy::None,
+                      why == ENOENT ? dir : file);
     return nullptr;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int why = errno;
     if (why == EWOULDBLOCK) {
       const long pid = holder_pid(fd);
-      error = "the save folder \"" + dir.string() + "\" is in use by another copy of the game" +
-              (pid ? " (pid " + std::to_string(pid) + ")" : std::string()) +
-              "; close it first, or give this one another --save-dir";
+      error =
+          refusal("the save folder " + in_quotes(dir) + " is in use by another copy of the game" +
+                      (pid ? " (pid " + std::to_string(pid) + ")" : std::string()),
+                  Remedy::CloseOtherCopy, file);
     } else {
-      error = "cannot lock the save folder \"" + dir.string() + "\": " + std::strerror(why);
+      error = refusal("cannot lock the save folder " + in_quotes(dir) + " (" + in_quotes(file) +
+                          "): " + std::strerror(why),
+                      Remedy::None, file);
     }
     close(fd);
     return nullptr;

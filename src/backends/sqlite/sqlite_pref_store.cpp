@@ -73,6 +73,34 @@ void bind_row(sqlite3_stmt* upsert, const std::pair<std::string, PrefValue>& row
   }
 }
 
+// A row as the game reads it. A value that does not match its own type column (another
+// program's edit) is read as what it is, so that the game can read it as the same number or
+// keep it aside, never skip it and then write over it: an "int" row holding the text "11" is
+// the text "11", an "int" row holding 11.0 the float 11; a type of another name is read by
+// its value.
+PrefValue row_value(const std::string& type, sqlite3_stmt* st, int col) {
+  switch (sqlite3_column_type(st, col)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 v = sqlite3_column_int64(st, col);
+      if (type == "float") return PrefValue::of_float(static_cast<float>(v));
+      if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+        return PrefValue::of_int(static_cast<int32_t>(v));
+      return PrefValue::of_string(std::to_string(v));  // past 32 bits: kept whole, as text
+    }
+    case SQLITE_FLOAT: {
+      const double v = sqlite3_column_double(st, col);
+      if (static_cast<double>(static_cast<float>(v)) == v || type == "float")
+        return PrefValue::of_float(static_cast<float>(v));
+      return PrefValue::of_string(column_text(st, col));
+    }
+    case SQLITE_NULL:
+      // SQLite stores NaN as NULL.
+      return type == "float" ? PrefValue::of_float(std::nanf("")) : PrefValue::of_string("");
+    default:  // text, or bytes kept as they are
+      return PrefValue::of_string(column_text(st, col));
+  }
+}
+
 }  // namespace
 
 OpenResult SqlitePrefStore::open(const fs::path& dir) {
@@ -101,11 +129,6 @@ std::vector<std::pair<std::string, PrefValue>> SqlitePrefStore::load_all() {
 std::vector<std::pair<std::string, PrefValue>> SqlitePrefStore::read_rows(
     std::vector<std::string>* notices) {
   std::vector<std::pair<std::string, PrefValue>> rows;
-  auto skip = [&](const std::string& key, const std::string& why) {
-    if (notices)
-      notices->push_back("PREFS: skipped key " + in_quotes(key) + " in " + in_quotes(file()) +
-                         ": " + why);
-  };
   sqlite3* db = connection_->db();
   sqlite3_stmt* st = nullptr;
   int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
@@ -113,31 +136,7 @@ std::vector<std::pair<std::string, PrefValue>> SqlitePrefStore::read_rows(
     if ((rc = sqlite3_step(st)) != SQLITE_ROW) break;
     std::string key = column_text(st, 0);
     std::string type = column_text(st, 1);
-    int kind = sqlite3_column_type(st, 2);
-    if (type == "int") {
-      sqlite3_int64 v = sqlite3_column_int64(st, 2);
-      if (kind != SQLITE_INTEGER || v < std::numeric_limits<int32_t>::min() ||
-          v > std::numeric_limits<int32_t>::max())
-        skip(key, "int value is not a 32-bit integer");
-      else
-        rows.emplace_back(std::move(key), PrefValue::of_int(static_cast<int32_t>(v)));
-    } else if (type == "float") {
-      // SQLite stores NaN as NULL.
-      if (kind == SQLITE_NULL)
-        rows.emplace_back(std::move(key), PrefValue::of_float(std::nanf("")));
-      else if (kind == SQLITE_FLOAT || kind == SQLITE_INTEGER)
-        rows.emplace_back(std::move(key),
-                          PrefValue::of_float(static_cast<float>(sqlite3_column_double(st, 2))));
-      else
-        skip(key, "float value is not a number");
-    } else if (type == "string") {
-      if (kind == SQLITE_TEXT)
-        rows.emplace_back(std::move(key), PrefValue::of_string(column_text(st, 2)));
-      else
-        skip(key, "string value is not text");
-    } else {
-      skip(key, "unknown type " + in_quotes(type));
-    }
+    rows.emplace_back(std::move(key), row_value(type, st, 2));
   }
   if (rc != SQLITE_DONE) {
     connection_->set_error("cannot read " + in_quotes(file()) + ": " + sqlite3_errmsg(db));

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,11 +21,6 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 
 // How long a write waits for a lock another program holds before it counts as failed.
 constexpr int kBusyTimeoutMs = 250;
-
-// Checkpoints run when they are due and where they cost no frame a second sync: in frames
-// that commit nothing (StoreConnection::idle), or at once in a commit past the most.
-constexpr int kCheckpointPages = 200;
-constexpr int kCheckpointPagesAtMost = 4 * kCheckpointPages;
 
 bool present(const fs::path& p) {
   struct stat st {};
@@ -49,42 +45,6 @@ std::string free_base(const fs::path& file) {
     for (const char* suffix : kCompanionSuffixes) taken = taken || present(base + suffix);
     if (!taken) return base;
   }
-}
-
-bool no_space(int rc, int sys_errno) {
-  return (rc & 0xff) == SQLITE_FULL || sys_errno == ENOSPC || sys_errno == EDQUOT;
-}
-
-bool locked(int rc) {
-  return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-}
-
-bool denied(int rc, int sys_errno) {
-  return (rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_PERM || sys_errno == EACCES ||
-         sys_errno == EPERM || sys_errno == EROFS;
-}
-
-// "(the disk is full)", "(another program holds a lock on it)" ... or "" when the code says
-// nothing more than SQLite's message.
-std::string cause_in_words(int rc, int sys_errno) {
-  if (no_space(rc, sys_errno)) return "(the disk is full)";
-  if (locked(rc)) return "(another program holds a lock on it)";
-  if (sys_errno == EROFS) return "(the file system is read-only)";
-  if (denied(rc, sys_errno)) return "(permission denied)";
-  return {};
-}
-
-// Failures that say nothing about the file's health: nothing is moved aside for them.
-bool not_the_files_fault(int rc, int sys_errno) {
-  switch (rc) {
-    case SQLITE_IOERR_SHMOPEN:
-    case SQLITE_IOERR_SHMSIZE:
-    case SQLITE_IOERR_SHMMAP:
-    case SQLITE_IOERR_SHMLOCK:
-      return true;
-  }
-  return locked(rc) || (rc & 0xff) == SQLITE_NOMEM || no_space(rc, sys_errno) ||
-         denied(rc, sys_errno);
 }
 
 // fsync of a folder, so that files created or renamed in it survive a crash.
@@ -129,9 +89,18 @@ void close_untouched(sqlite3* db) {
   sqlite3_close_v2(db);
 }
 
-// Why the user cannot use `f` (or empty): a dangling or looping link, something that is not
-// a plain file, or permission bits, an immutable flag or a read-only mount in the way.
-std::string access_problem(const fs::path& f, bool for_writing) {
+// Why the user cannot use a file of the store (empty `what` when nothing is in the way), and
+// what they can do about it.
+struct Problem {
+  std::string what;
+  Remedy remedy = Remedy::None;
+  std::string file;  // the one to act on
+  bool found() const { return !what.empty(); }
+};
+
+// The database itself: a dangling or looping link, something that is not a plain file, or
+// permission bits, an immutable flag or a read-only mount in the way.
+Problem database_problem(const fs::path& f, bool for_writing) {
   struct stat st {};
   if (lstat(f.c_str(), &st) != 0) return {};
   if (S_ISLNK(st.st_mode)) {
@@ -139,29 +108,94 @@ std::string access_problem(const fs::path& f, bool for_writing) {
     const ssize_t n = readlink(f.c_str(), target, sizeof target - 1);
     const std::string to = n > 0 ? std::string(target, static_cast<size_t>(n)) : "?";
     if (stat(f.c_str(), &st) != 0)
-      return errno == ELOOP
-                 ? in_quotes(f) + " is a symbolic link that loops (" + to + ")"
-                 : in_quotes(f) + " is a symbolic link to \"" + to + "\", which does not exist";
+      return {
+          errno == ELOOP
+              ? in_quotes(f) + " is a symbolic link that loops (" + in_quotes(to) + ")"
+              : in_quotes(f) + " is a symbolic link to " + in_quotes(to) + ", which does not exist",
+          Remedy::FixLink, f};
   }
-  if (!S_ISREG(st.st_mode)) return in_quotes(f) + " is not a regular file";
+  if (!S_ISREG(st.st_mode)) return {in_quotes(f) + " is not a regular file", Remedy::MoveOut, f};
   if (access(f.c_str(), R_OK) != 0)
-    return "cannot read " + in_quotes(f) + ": " + std::strerror(errno);
+    return {"cannot read " + in_quotes(f) + ": " + std::strerror(errno), Remedy::GrantAccess, f};
   if (for_writing && access(f.c_str(), W_OK) != 0)
-    return in_quotes(f) + " is read-only for this user: " + std::strerror(errno);
+    return {in_quotes(f) + " is read-only for this user: " + std::strerror(errno),
+            Remedy::GrantAccess, f};
   return {};
 }
 
-std::string first_access_problem(const fs::path& file, bool for_writing) {
-  std::string why = access_problem(file, for_writing);
-  for (const char* suffix : kCompanionSuffixes)
-    if (why.empty()) why = access_problem(file.string() + suffix, for_writing);
-  return why;
+// A journal: besides the database's own troubles, one that is a link of either kind. SQLite
+// would write the game's pages through it into whatever it leads to, or take it for broken
+// and have the good save moved aside.
+Problem journal_problem(const fs::path& f, const fs::path& db, bool for_writing) {
+  struct stat st {};
+  if (lstat(f.c_str(), &st) != 0) return {};
+  if (S_ISLNK(st.st_mode)) {
+    char target[PATH_MAX];
+    const ssize_t n = readlink(f.c_str(), target, sizeof target - 1);
+    const std::string to = n > 0 ? std::string(target, static_cast<size_t>(n)) : "?";
+    return {in_quotes(db) + ": its journal " + in_quotes(f) + " is a symbolic link (to " +
+                in_quotes(to) + "); the game keeps its journals only as plain files",
+            Remedy::MoveOut, f};
+  }
+  if (S_ISREG(st.st_mode) && st.st_nlink > 1)
+    return {in_quotes(db) + ": its journal " + in_quotes(f) + " has " +
+                std::to_string(st.st_nlink) +
+                " names (a hard link to a file elsewhere); the game keeps its journals only as "
+                "files of their own",
+            Remedy::MoveOut, f};
+  return database_problem(f, for_writing);
+}
+
+// The journals beside `file` and, when `file` is a link, beside the file it leads to (where
+// SQLite keeps them).
+std::vector<fs::path> journals(const fs::path& file) {
+  std::vector<fs::path> out;
+  for (const char* suffix : kCompanionSuffixes) out.push_back(file.string() + suffix);
+  char real[PATH_MAX];
+  if (realpath(file.c_str(), real) && fs::path(real) != file)
+    for (const char* suffix : kCompanionSuffixes) out.push_back(std::string(real) + suffix);
+  return out;
+}
+
+Problem first_problem(const fs::path& file, bool for_writing) {
+  if (Problem p = database_problem(file, for_writing); p.found()) return p;
+  for (const fs::path& journal : journals(file))
+    if (Problem p = journal_problem(journal, file, for_writing); p.found()) return p;
+  return {};
+}
+
+// One copy of the game per file, whatever path reaches it: an flock on the file itself (the
+// lock follows the file, not its name, so a second name or a link to it meets the same
+// lock). flock and SQLite's own POSIX locks do not meet. The descriptor, or -1 with `error`.
+int lock_identity(const fs::path& file, const StoreFormat& format, std::string& error) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = refusal(std::string("cannot lock ") + format.what + " " + in_quotes(file) + ": " +
+                        std::strerror(errno),
+                    Remedy::GrantAccess, file);
+    return -1;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+  const int why = errno;
+  close(fd);
+  char real[PATH_MAX];
+  const std::string reached = realpath(file.c_str(), real) && fs::path(real) != file
+                                  ? " (it is " + in_quotes(real) + ", reached through a link)"
+                                  : std::string();
+  error = why == EWOULDBLOCK ? refusal(std::string(format.what) + " " + in_quotes(file) + reached +
+                                           " is in use by another copy of the game",
+                                       Remedy::CloseOtherCopy, file)
+                             : refusal(std::string("cannot lock ") + format.what + " " +
+                                           in_quotes(file) + ": " + std::strerror(why),
+                                       Remedy::None, file);
+  return -1;
 }
 
 struct Checked {
   sqlite3* db = nullptr;  // set only when the file is sound and ours
   bool files_fault = false;
   std::string why;
+  Remedy remedy = Remedy::None;
 };
 
 Checked failed(sqlite3* db, int rc, std::string why, const std::vector<std::string>& ours) {
@@ -170,7 +204,7 @@ Checked failed(sqlite3* db, int rc, std::string why, const std::vector<std::stri
   for (const std::string& f : ours) unlink(f.c_str());
   const std::string cause = cause_in_words(rc, sys_errno);
   if (!cause.empty()) why += " " + cause;
-  return {nullptr, !not_the_files_fault(rc, sys_errno), std::move(why)};
+  return {nullptr, !not_the_files_fault(rc, sys_errno), std::move(why), remedy_for(rc, sys_errno)};
 }
 
 // Companions SQLite creates while merely reading a file: removed again if the file is
@@ -300,10 +334,6 @@ int exec_expect(sqlite3* db, const char* sql, const char* expect) {
 
 }  // namespace
 
-std::string in_quotes(const std::string& text) {
-  return "\"" + text + "\"";
-}
-
 std::string column_text(sqlite3_stmt* st, int col) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
   return text ? std::string(text, sqlite3_column_bytes(st, col)) : std::string();
@@ -313,17 +343,19 @@ namespace {
 
 OpenedFile open_store_file(const fs::path& file, const StoreFormat& format) {
   OpenedFile r;
-  if (std::string why = first_access_problem(file, true); !why.empty()) {
-    r.error = std::string(format.what) + " " + why + "; nothing was changed";
+  if (Problem p = first_problem(file, true); p.found()) {
+    r.error = refusal(std::string(format.what) + " " + p.what, p.remedy, p.file);
     return r;
   }
   Checked c;
   struct stat st {};
   if (stat(file.c_str(), &st) == 0) {
-    c = st.st_size == 0 ? Checked{nullptr, true, "the file is empty"}
+    c = st.st_size == 0 ? Checked{nullptr, true, "the file is empty", Remedy::None}
                         : open_checked(file, format, false);
     if (!c.db && !c.files_fault) {
-      r.error = "cannot open " + std::string(format.what) + " " + in_quotes(file) + ": " + c.why;
+      r.error =
+          refusal("cannot open " + std::string(format.what) + " " + in_quotes(file) + ": " + c.why,
+                  c.remedy, file);
       return r;
     }
     if (!c.db && !set_aside(file, format, "is not usable (" + c.why + ")", r)) return r;
@@ -367,8 +399,8 @@ OpenedFile open_store_file_for_reading(const fs::path& file, const StoreFormat& 
     r.error = std::string(format.what) + " " + in_quotes(file) + " is missing";
     return r;
   }
-  if (std::string why = first_access_problem(file, false); !why.empty()) {
-    r.error = std::string(format.what) + " " + why;
+  if (Problem p = first_problem(file, false); p.found()) {
+    r.error = refusal(std::string(format.what) + " " + p.what, p.remedy, p.file);
     return r;
   }
   Checked c = open_checked(file, format, true);
@@ -382,11 +414,36 @@ OpenedFile open_store_file_for_reading(const fs::path& file, const StoreFormat& 
 
 }  // namespace
 
+// The same file (device and inode) as the descriptor's.
+bool same_file(int fd, const fs::path& file) {
+  struct stat held {
+  }, now{};
+  return fstat(fd, &held) == 0 && stat(file.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+         held.st_ino == now.st_ino;
+}
+
 OpenedStore open_store(const fs::path& file, const StoreFormat& format, const char* write_sql) {
+  OpenedStore out;
+  // Locked before it is opened: a second copy must not even move a bad file aside.
+  struct stat st {};
+  int identity = -1;
+  if (stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      (identity = lock_identity(file, format, out.error)) < 0)
+    return out;
   OpenedFile opened = open_store_file(file, format);
-  OpenedStore out{nullptr, std::move(opened.notices), std::move(opened.error)};
-  if (!opened.db) return out;
-  auto connection = std::make_unique<StoreConnection>(opened.db, file);
+  out.notices = std::move(opened.notices);
+  out.error = std::move(opened.error);
+  // A file moved aside and made afresh is another file: the lock goes with the new one.
+  if (opened.db && (identity < 0 || !same_file(identity, file))) {
+    if (identity >= 0) close(identity);
+    identity = lock_identity(file, format, out.error);
+  }
+  if (!opened.db || identity < 0) {
+    if (opened.db) sqlite3_close_v2(opened.db);
+    if (identity >= 0) close(identity);
+    return out;
+  }
+  auto connection = std::make_unique<StoreConnection>(opened.db, file, identity);
   if (!connection->prepare_writes(write_sql, format.what))
     out.error = connection->error();
   else
@@ -399,76 +456,6 @@ OpenedStore open_store_for_reading(const fs::path& file, const StoreFormat& form
   OpenedStore out{nullptr, std::move(opened.notices), std::move(opened.error)};
   if (opened.db) out.connection = std::make_unique<StoreConnection>(opened.db, file);
   return out;
-}
-
-StoreConnection::StoreConnection(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {
-  // Counts the pages in the WAL as each commit leaves it, for idle() and write_transaction.
-  sqlite3_wal_hook(
-      db_,
-      [](void* arg, sqlite3*, const char*, int pages) {
-        *static_cast<int*>(arg) = pages;
-        return SQLITE_OK;
-      },
-      &wal_pages_);
-}
-
-StoreConnection::~StoreConnection() {
-  sqlite3_finalize(write_);
-  sqlite3_close_v2(db_);
-}
-
-bool StoreConnection::prepare_writes(const char* sql, const char* what) {
-  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &write_, nullptr) == SQLITE_OK)
-    return true;
-  error_ = std::string("cannot prepare writes in ") + what + " " + in_quotes(file_) + ": " +
-           sqlite3_errmsg(db_);
-  return false;
-}
-
-bool StoreConnection::step_write() {
-  const bool ok = sqlite3_step(write_) == SQLITE_DONE;
-  sqlite3_reset(write_);
-  sqlite3_clear_bindings(write_);
-  return ok;
-}
-
-bool StoreConnection::write_transaction(const std::function<bool()>& body) {
-  for (int attempt = 0;; ++attempt) {
-    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
-              body() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (ok) {
-      error_.clear();
-      checkpoint_if_due(kCheckpointPagesAtMost);
-      return true;
-    }
-    const int rc = sqlite3_extended_errcode(db_);
-    const int sys_errno = sqlite3_system_errno(db_);
-    const std::string message = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    // Folding the WAL into the database lets the next write reuse the WAL's space from its
-    // start; a lock may be gone by then, too.
-    if (attempt == 0 && (no_space(rc, sys_errno) || locked(rc))) {
-      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-      continue;
-    }
-    error_ = "cannot write to " + in_quotes(file_) + ": " + message;
-    if (const std::string cause = cause_in_words(rc, sys_errno); !cause.empty())
-      error_ += " " + cause;
-    return false;
-  }
-}
-
-void StoreConnection::idle() {
-  if (write_) checkpoint_if_due(kCheckpointPages);
-}
-
-bool StoreConnection::checkpoint_if_due(int due_pages) {
-  if (wal_pages_ < due_pages) return false;
-  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-  // The next commit reports the WAL's size again; a checkpoint a reader held back is tried
-  // once more after it, not in every idle frame.
-  wal_pages_ = 0;
-  return true;
 }
 
 TableShape table_shape(sqlite3* db, const char* table) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace manja::app {
+namespace manja::platform {
 
 std::string printable(std::string_view text);
 
-}  // namespace manja::app
+}  // namespace manja::platform

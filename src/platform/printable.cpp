@@ -1,8 +1,8 @@
-#include "app/printable.h"
+#include "platform/printable.h"
 
 #include <cstdio>
 
-namespace manja::app {
+namespace manja::platform {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::string printable(std::string_view text) {
   return out;
 }
 
-}  // namespace manja::app
+}  // namespace manja::platform
