@@ -37,10 +37,24 @@ class Detect_Patch final : public engine::Script {
   void Kaipoche_Sound();
   void Playercut_Sound();
 
+  // Why the player's kite was cut, for the loss panel: too few taps in time, or a second
+  // string crossed while the fight ran and started the count again.
+  struct Loss {
+    enum class Cause { None, OutTapped, Restarted };
+    Cause cause = Cause::None;
+    int taps = 0;    // counted at the decision
+    int needed = 0;  // to cut the opponent
+  };
+  const Loss& loss() const { return loss_; }
+
  private:
   engine::Routine Patch_Timeline();
   void decide();
   void haptic_pulse();
+
+  int running_ = 0;             // engagement timelines under way
+  bool crossed_again_ = false;  // a contact came while one ran
+  Loss loss_;
 };
 
 }  // namespace manja::fight
