@@ -327,6 +327,7 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
     auto host = GameHost::open({options.seed, options.save_dir}, err);
     if (!host) return 1;
     if (!play_levels(*host, options, options.seed, totals, per_level, out, err)) return 1;
+    for (const auto& line : per_level.lines()) out << line << "\n";
     print_summary(out, fmt::format("{} levels, ", options.levels), totals);
     return 0;
   }
