@@ -64,6 +64,9 @@ void Detect_Patch::OnTriggerEnter(engine::BoxCollider& other) {
     engine::debug_log_error("FIGHT: opponent string without a kite; contact ignored");
     return;
   }
+  // The string already being fought, touched again as the strings shift against each other
+  // (they are thin): still the same contact. Only another string restarts the count.
+  if (running_ > 0 && opponent == AI_Script.get()) return;
   engine::debug_log("Patch Enter");
   if (running_ > 0) crossed_again_ = true;
   Kite_Fly::Kite_Patch = 1;

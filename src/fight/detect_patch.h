@@ -1,7 +1,8 @@
 #pragma once
 // The engagement ("Patch"): when the player's string meets an opponent's string volume, all
 // climbing freezes for 1.6 s while the player taps the pulsing button; four taps or more cut
-// the opponent (level 1 always does), fewer cut the player.
+// the opponent (level 1 always does), fewer cut the player. Another opponent's string met
+// during a fight restarts the count; the same string met again does not.
 #include <vector>
 
 #include "engine/audio_clip.h"

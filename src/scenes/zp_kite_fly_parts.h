@@ -43,7 +43,7 @@ struct SpawnerPlace {
 inline constexpr SpawnerPlace kSpawners[] = {
     {{-6, -9, 10}, -8},
     {{6, -9, 10}, 8},
-    {{0, -9, 30}, 0},
+    {{-3, -9, 32}, -8},
     {{24, -9, 32}, -95, catalogue::kCrossingFromLevel, 1},
 };
 inline constexpr engine::Vec3 kOpponentHand{0, 1.6f, 0};

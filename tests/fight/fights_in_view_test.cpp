@@ -96,32 +96,34 @@ TEST_F(FightsInView, AnOpponentIsInViewWithin3sOfTheStartAndOfACut) {
 }
 
 // Each opponent string keeps to the upright plane through its hand along its kite's
-// heading: its ground track is a half line. Two such strings can both touch one straight
-// string from the player's hand only if their half lines are not kept apart by an upright
-// plane through that hand.
+// heading, and is never longer than an opponent lets it out: its ground track is a segment.
+// Two such strings can both touch one straight string from the player's hand only if no
+// upright plane through that hand keeps their tracks apart.
 struct Track {
-  engine::Vec2 from, heading;  // ground (x, z)
+  engine::Vec2 from, to;  // ground (x, z)
 };
 Track track_of(const AI_Kite& ai) {
   const Vec3 a = ai.StartPOS->position(), b = ai.transform()->position();
-  return {{a.x, a.z}, glm::normalize(engine::Vec2{b.x - a.x, b.z - a.z})};
+  const engine::Vec2 from{a.x, a.z};
+  const engine::Vec2 heading = glm::normalize(engine::Vec2{b.x - a.x, b.z - a.z});
+  return {from, from + heading * (AI_Kite::kMaxLength / Kite_Fly::kLengthPerUnit)};
 }
 float cross2(engine::Vec2 a, engine::Vec2 b) {
   return a.x * b.y - a.y * b.x;
 }
-// Some line through `hand` has the two half lines strictly on either side, with `margin`.
+// Some line through `hand` has the two tracks wholly on either side, `margin` away.
 bool kept_apart(engine::Vec2 hand, Track a, Track b, float margin) {
-  // The line's directions that could work are those of the two tracks' starts and headings;
-  // sweeping a full half turn in small steps is plenty for tracks this far from the hand.
-  for (int i = 0; i < 360; ++i) {
-    const float r = glm::radians(i * 0.5f);
+  for (int i = 0; i < 720; ++i) {
+    const float r = glm::radians(i * 0.25f);
     const engine::Vec2 d{std::cos(r), std::sin(r)};
-    const float sa = cross2(d, a.from - hand), sb = cross2(d, b.from - hand);
-    if (std::fabs(sa) < margin || std::fabs(sb) < margin || (sa > 0) == (sb > 0)) continue;
-    // A half line stays on its side when its heading does not carry it across.
-    const bool a_stays = (sa > 0) == (cross2(d, a.heading) >= 0) || cross2(d, a.heading) == 0;
-    const bool b_stays = (sb > 0) == (cross2(d, b.heading) >= 0) || cross2(d, b.heading) == 0;
-    if (a_stays && b_stays) return true;
+    auto side = [&](Track t) {
+      const float s = cross2(d, t.from - hand), e = cross2(d, t.to - hand);
+      if (s > margin && e > margin) return 1;
+      if (s < -margin && e < -margin) return -1;
+      return 0;
+    };
+    const int sa = side(a), sb = side(b);
+    if (sa != 0 && sb != 0 && sa != sb) return true;
   }
   return false;
 }
@@ -188,14 +190,24 @@ TEST_F(LossReason, TheLossPanelSaysWhyTheKiteWasCut) {
   EXPECT_EQ(lose(4, true), "A second string crossed yours and restarted the count");
 }
 
-TEST_F(LossReason, AWonFightLeavesNoReason) {
+// The thin strings shift against each other in a fight: the same string touched again is
+// the same fight, its count kept.
+TEST_F(LossReason, TheSameStringTouchedAgainKeepsTheCount) {
   enter_level(3);
   wait(1.5);
-  cross(*flying().front());
+  AI_Kite& opponent = *flying().front();
+  cross(opponent);
   frames(2);
   tap(4);
+  const Vec3 at = kite()->transform()->position();
+  kite()->transform()->set_position(kite()->StartPOS->position() + Vec3{0, 12, 0});
+  frames(2);
+  kite()->transform()->set_position(at);
+  frames(2);
   wait(2);
   EXPECT_EQ(PlayArea::Cut_Kites, 1);
+  EXPECT_EQ(opponent.Cut_AIKite, 1);
+  EXPECT_EQ(Kite_Fly::Cut_PlayerKite, 0);
   EXPECT_EQ(patch()->loss().cause, Detect_Patch::Loss::Cause::None);
 }
 
