@@ -187,7 +187,7 @@ TEST_F(LossReason, TheLossPanelSaysWhyTheKiteWasCut) {
   EXPECT_EQ(lose(0, false), "Out-tapped: 0 of 4 taps in time");
   EXPECT_EQ(lose(3, false), "Out-tapped: 3 of 4 taps in time");
   // Four taps would have won it; the second string started the count again.
-  EXPECT_EQ(lose(4, true), "A second string crossed yours and restarted the count");
+  EXPECT_EQ(lose(4, true), "A second string crossed and reset your taps");
 }
 
 // The thin strings shift against each other in a fight: the same string touched again is
