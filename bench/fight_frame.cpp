@@ -25,8 +25,8 @@ std::unique_ptr<GameHost> fresh_host() {
   return std::make_unique<GameHost>(std::make_unique<manja::platform::MemoryPrefBackend>(), 1);
 }
 
-// The gameplay scene with `opponents` flying: the three spawners' own, plus copies of the
-// template placed around the same spawners.
+// The gameplay scene with `opponents` flying: the spawners' own (those that fly from the
+// start), plus copies of the template placed around the same spawners.
 void BM_GameplayFrame(benchmark::State& state) {
   auto host = fresh_host();
   host->prefs().set_int(manja::state::kMLevelNo, 5);
@@ -34,7 +34,8 @@ void BM_GameplayFrame(benchmark::State& state) {
   for (int i = 0; i < 90; ++i) host->step();  // every spawner has flown its first opponent
   auto& world = manja::engine::world();
   auto spawners = world.find_objects_of_type<manja::fight::AI_Spawing>();
-  const int extra = static_cast<int>(state.range(0)) - static_cast<int>(spawners.size());
+  const int extra =
+      static_cast<int>(state.range(0)) - static_cast<int>(world.find_all("Opponent").size());
   for (int i = 0; i < extra; ++i) {
     auto* from = spawners[i % spawners.size()];
     auto* copy =

@@ -89,11 +89,30 @@ double LevelTotals::won_share() const {
   return n ? static_cast<double>(won) / n : 0;
 }
 
-AutoplayBot::AutoplayBot(GameHost& host, float skill, uint64_t seed, AutoplayStyle style)
+void PerLevelTotals::add(const LevelReport& r) {
+  auto at = std::lower_bound(levels_.begin(), levels_.end(), r.level,
+                             [](const auto& entry, int level) { return entry.first < level; });
+  if (at == levels_.end() || at->first != r.level) at = levels_.insert(at, {r.level, {}});
+  at->second.add(r);
+}
+
+std::vector<std::string> PerLevelTotals::lines() const {
+  std::vector<std::string> out;
+  for (const auto& [level, t] : levels_) {
+    const auto median = t.median_first_engagement();
+    out.push_back(fmt::format("level {}  median first fight {}  won {:.0f} %", level,
+                              median ? fmt::format("{:.1f} s", *median) : std::string("none"),
+                              t.won_share() * 100));
+  }
+  return out;
+}
+
+AutoplayBot::AutoplayBot(GameHost& host, float skill, uint64_t seed, AutoplayStyle style,
+                         NovicePace pace)
     : host_(host), skill_(std::clamp(skill, 0.0f, 1.0f)), rng_(seed ^ 0x626f74ULL) {
   if (style == AutoplayStyle::Novice)
-    novice_ =
-        std::make_unique<NovicePlayer>(scenes::kite_fly::player_string_colours().front(), seed);
+    novice_ = std::make_unique<NovicePlayer>(scenes::kite_fly::player_string_colours().front(),
+                                             seed, pace);
 }
 
 double AutoplayBot::game_time() const {
@@ -277,8 +296,8 @@ void print_summary(std::ostream& out, const std::string& what, const LevelTotals
 
 // Plays options.levels levels on `host`, printing each; false when one gave no result.
 bool play_levels(GameHost& host, const AutoplayOptions& options, uint64_t seed, LevelTotals& totals,
-                 std::ostream& out, std::ostream& err) {
-  AutoplayBot bot(host, options.skill, seed, options.style);
+                 PerLevelTotals& per_level, std::ostream& out, std::ostream& err) {
+  AutoplayBot bot(host, options.skill, seed, options.style, options.pace);
   for (int i = 0; i < options.levels; ++i) {
     std::optional<LevelReport> r;
     try {
@@ -295,6 +314,7 @@ bool play_levels(GameHost& host, const AutoplayOptions& options, uint64_t seed, 
     }
     out << format_report(*r) << "\n";
     totals.add(*r);
+    per_level.add(*r);
   }
   return true;
 }
@@ -304,10 +324,12 @@ bool play_levels(GameHost& host, const AutoplayOptions& options, uint64_t seed, 
 int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
   engine::set_log_echo(false);
   LevelTotals totals;
+  PerLevelTotals per_level;
   if (options.runs <= 1) {
     auto host = GameHost::open({options.seed, options.save_dir}, err);
     if (!host) return 1;
-    if (!play_levels(*host, options, options.seed, totals, out, err)) return 1;
+    if (!play_levels(*host, options, options.seed, totals, per_level, out, err)) return 1;
+    for (const auto& line : per_level.lines()) out << line << "\n";
     print_summary(out, fmt::format("{} levels, ", options.levels), totals);
     return 0;
   }
@@ -315,8 +337,9 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
     const uint64_t seed = options.seed + static_cast<uint64_t>(run);
     out << "run " << run + 1 << " (seed " << seed << ")\n";
     GameHost host(std::make_unique<platform::MemoryPrefBackend>(), seed);
-    if (!play_levels(host, options, seed, totals, out, err)) return 1;
+    if (!play_levels(host, options, seed, totals, per_level, out, err)) return 1;
   }
+  for (const auto& line : per_level.lines()) out << line << "\n";
   print_summary(out, fmt::format("{} runs of {} levels, ", options.runs, options.levels), totals);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/autoplay_novice.h"
@@ -41,6 +42,8 @@ struct AutoplayOptions {
   // Several runs from a fresh, unsaved game each, seeds seed, seed + 1, ...: one summary of
   // them all.
   int runs = 1;
+  // The novice's pace: how long after seeing something it acts on it, and its taps a second.
+  NovicePace pace;
 };
 
 struct LevelReport {
@@ -78,10 +81,21 @@ struct LevelTotals {
   double won_share() const;
 };
 
+// The same totals kept per level number, for one line each: "level 3  median first fight
+// 6.1 s  won 85 %" ("none" where more than half of its tries had no engagement).
+class PerLevelTotals {
+ public:
+  void add(const LevelReport& r);
+  std::vector<std::string> lines() const;
+
+ private:
+  std::vector<std::pair<int, LevelTotals>> levels_;  // by level, ascending
+};
+
 class AutoplayBot {
  public:
   AutoplayBot(GameHost& host, float skill, uint64_t seed,
-              AutoplayStyle style = AutoplayStyle::Expert);
+              AutoplayStyle style = AutoplayStyle::Expert, NovicePace pace = {});
 
   // Goes from wherever the game is into the gameplay scene, plays one level to its result
   // and leaves through the result panel. Nothing when no result came within the time limit;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <map>
@@ -9,6 +11,23 @@
 
 namespace manja::app {
 
+namespace {
+
+// A number within lo..hi. The range check alone lets "nan" through (every comparison with it
+// is false), so the text is parsed here.
+CLI::Validator number_in(std::string what, float lo, float hi) {
+  return CLI::Validator(
+      [=](std::string& text) -> std::string {
+        float v = 0;
+        if (!engine::OpTable::parse_float(text, v) || !(v >= lo && v <= hi))
+          return fmt::format("{} must be a number from {} to {}, not {}", what, lo, hi, text);
+        return {};
+      },
+      fmt::format("{}..{}", lo, hi));
+}
+
+}  // namespace
+
 CommandSpec autoplay_command() {
   return {
       "autoplay", "Let a bot play levels headless and report each result.",
@@ -18,16 +37,8 @@ CommandSpec autoplay_command() {
         sub.add_option("--levels", opts->levels, "Levels to play")->check(CLI::Range(1, 100000));
         sub.add_option("--seed", opts->seed, "Seed for a repeatable run");
         auto* dir_opt = sub.add_option("--save-dir", *save_dir, "Folder of the save files");
-        // The range check alone lets "nan" through (every comparison with it is false).
         sub.add_option("--skill", opts->skill, "How fast the bot taps, 0..1")
-            ->check(CLI::Validator(
-                [](std::string& text) -> std::string {
-                  float v = 0;
-                  if (!engine::OpTable::parse_float(text, v) || !(v >= 0 && v <= 1))
-                    return "skill must be a number from 0 to 1, not " + text;
-                  return {};
-                },
-                "0..1"));
+            ->check(number_in("skill", 0, 1));
         sub.add_option("--style", opts->style,
                        "expert: reads the game and aims exactly; novice: plays from the "
                        "screen alone")
@@ -40,9 +51,24 @@ CommandSpec autoplay_command() {
                        "summary of all")
             ->check(CLI::Range(1, 10000));
         auto* runs_opt = sub.get_option("--runs");
+        auto* react_opt =
+            sub.add_option("--react", opts->pace.react,
+                           "Novice: seconds before it acts on what it sees (default 0.25)")
+                ->check(number_in("react", 0, NovicePace::kMaxReact));
+        auto* rate_opt =
+            sub.add_option("--tap-rate", opts->pace.taps_per_second,
+                           "Novice: taps a second in a fight (default 6)")
+                ->check(number_in("tap-rate", NovicePace::kMinTapRate, NovicePace::kMaxTapRate));
+        auto* style_opt = sub.get_option("--style");
         return [=] {
           if (dir_opt->count() && runs_opt->count() && opts->runs > 1) {
             std::cerr << "manja: autoplay: --runs plays unsaved games; it takes no --save-dir\n";
+            return 2;
+          }
+          if ((react_opt->count() || rate_opt->count()) &&
+              !(style_opt->count() && opts->style == AutoplayStyle::Novice)) {
+            std::cerr << "manja: autoplay: --react and --tap-rate pace the novice; add --style "
+                         "novice\n";
             return 2;
           }
           if (dir_opt->count()) opts->save_dir = *save_dir;

@@ -1,8 +1,11 @@
 #pragma once
-// What a player of the gameplay scene can see, and nothing more: where the strings and the
-// kites at their ends are drawn (the camera's own projection), which strings glow, where
-// edge markers are shown, whether the tap button is lit. Screen points are viewport units
-// with x stretched by the aspect, so distances on screen are true to the eye.
+// What a player of the gameplay scene can see, and nothing more: the parts of the strings
+// (and the kites at their ends) that are drawn inside the window and not under a control
+// (buttons, sliders, the joystick), which strings glow, the edge markers a player can see,
+// whether the tap button is lit. A string wholly off screen or under the thumbs' controls is
+// not seen at all. Screen points are viewport units with x stretched by the aspect, so
+// distances on screen are true to the eye.
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -13,23 +16,30 @@ class World;
 
 namespace manja::app {
 
+// A piece of a string seen whole: from `a` (nearer the flyer's hand) to `b`.
+struct SeenPiece {
+  engine::Vec2 a, b;
+};
+
 struct SeenString {
-  engine::Vec2 hand, kite;  // the string's two ends: the flyer's hand, the kite
-  bool in_front = false;    // both ends before the camera
+  std::vector<SeenPiece> pieces;     // the visible stretches, hand end first
+  std::optional<engine::Vec2> kite;  // the kite at its end, when that is seen
   engine::Color colour;
   bool glowing = false;
+  bool seen() const { return !pieces.empty() || kite.has_value(); }
 };
 
 struct Sight {
   float aspect = 16.0f / 9;
   bool has_own = false;
-  SeenString own;  // the string of the player's colour
-  std::vector<SeenString> opponents;
-  std::vector<engine::Vec2> markers;  // edge markers shown
+  SeenString own;                     // the string of the player's colour
+  std::vector<SeenString> opponents;  // only those of which something is seen
+  std::vector<engine::Vec2> markers;  // edge markers seen
   bool tap_live = false;              // the tap button is lit for an engagement
 
-  // The screen rectangle: 0..aspect across, 0..1 up.
-  bool on_screen(engine::Vec2 p) const { return p.x >= 0 && p.x <= aspect && p.y >= 0 && p.y <= 1; }
+  // Where the player would put their own kite: where it is seen, else the kite end of the
+  // last stretch of its string that is seen.
+  std::optional<engine::Vec2> own_kite() const;
 };
 
 Sight look(engine::World& world, engine::Color own_colour);

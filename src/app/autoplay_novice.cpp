@@ -15,17 +15,17 @@ namespace {
 
 using engine::Vec2;
 
-// A person's pace: glances at the screen, reaction to the lit tap button, taps a second.
+// How often a person looks again at the screen, and how rough their aim and tapping are.
 constexpr double kGlanceMin = 0.15, kGlanceMax = 0.3;
-constexpr double kReactMin = 0.3, kReactMax = 0.7;
-constexpr double kTapsPerSecond = 4.5;
+constexpr double kTapJitter = 0.2;  // each tap interval is off by up to this share
 constexpr double kAimNoiseDegrees = 15;
 // How long to carry on past a string before coming back, and the extra string let out after
 // each pass that did not catch.
 constexpr double kOvershootMin = 0.5, kOvershootMax = 1.0;
 constexpr double kOvershootGrowth = 0.3, kOvershootCap = 2.5;
 constexpr double kLoosenPerPass = 0.25;
-// The lower part of a string runs among the rooftops; the novice aims at the upper part.
+// The lower part of a string runs among the rooftops; the novice aims past the first stretch
+// of it that it sees.
 constexpr float kAimFrom = 0.3f;
 
 engine::GameObject* shown(std::string_view name) {
@@ -50,8 +50,8 @@ Vec2 rotate(Vec2 v, float degrees) {
 
 }  // namespace
 
-NovicePlayer::NovicePlayer(engine::Color own_colour, uint64_t seed)
-    : own_colour_(own_colour), rng_(seed ^ 0x6e6f76ULL) {}
+NovicePlayer::NovicePlayer(engine::Color own_colour, uint64_t seed, NovicePace pace)
+    : own_colour_(own_colour), pace_(pace), rng_(seed ^ 0x6e6f76ULL) {}
 
 double NovicePlayer::uniform(double lo, double hi) {
   return std::uniform_real_distribution<double>(lo, hi)(rng_);
@@ -66,7 +66,14 @@ void NovicePlayer::begin_level() {
   side_ = 0;
   passes_ = 0;
   overshoot_until_ = -1;
-  live_since_ = next_tap_ = -1;
+  next_tap_ = -1;
+  sights_.clear();
+}
+
+const Sight& NovicePlayer::seen_before(double now) {
+  // Keep the newest sight that is at least a reaction old, and all after it.
+  while (sights_.size() > 1 && sights_[1].first <= now - pace_.react) sights_.pop_front();
+  return sights_.front().second;
 }
 
 bool NovicePlayer::find_controls() {
@@ -99,13 +106,14 @@ void NovicePlayer::let_go() {
 
 void NovicePlayer::act(double now) {
   if (!find_controls()) return;
-  const Sight sight = look(engine::world(), own_colour_);
+  sights_.emplace_back(now, look(engine::world(), own_colour_));
+  const Sight& sight = seen_before(now);
   if (sight.tap_live) {
     passes_ = 0;
-    tap(sight, now);
+    tap(now);
     return;
   }
-  live_since_ = next_tap_ = -1;
+  next_tap_ = -1;
   hold(loosen_.get(), now < loosen_until_);
   if (now >= next_glance_) {
     next_glance_ = now + uniform(kGlanceMin, kGlanceMax);
@@ -114,40 +122,48 @@ void NovicePlayer::act(double now) {
   steer(steering_);
 }
 
-void NovicePlayer::tap(const Sight&, double now) {
-  // The joystick does nothing in an engagement; a player's thumbs go to the tap button.
+void NovicePlayer::tap(double now) {
+  // The joystick does nothing in an engagement; a player's thumbs go to the tap button. The
+  // reaction is already in the sight: the button was seen lit a reaction time ago.
   steer({0, 0});
   hold(loosen_.get(), false);
-  if (live_since_ < 0) {
-    live_since_ = now;
-    next_tap_ = now + uniform(kReactMin, kReactMax);
-  }
-  if (now < next_tap_) return;
+  if (next_tap_ >= 0 && now < next_tap_) return;
   if (auto* b = tap_button_.get()) b->click();
-  next_tap_ = now + uniform(0.6, 1.4) / kTapsPerSecond;
+  next_tap_ = now + uniform(1 - kTapJitter, 1 + kTapJitter) / pace_.taps_per_second;
 }
 
 void NovicePlayer::glance(const Sight& sight, double now) {
-  if (!sight.has_own || !sight.own.in_front) {
-    steering_ = {0, 0};
-    return;
-  }
-  const Vec2 kite = sight.own.kite;
+  // Where the kite is, as far as the eye can tell; a kite never seen this level is where
+  // it starts, in the middle.
   const Vec2 centre{sight.aspect / 2, 0.5f};
+  if (const auto seen = sight.own_kite())
+    last_own_ = *seen;
+  else if (last_own_ == Vec2{0, 0})
+    last_own_ = centre;
+  const Vec2 kite = last_own_;
 
-  // The string to go for: the nearest glowing one on screen, else the nearest of all.
+  // The string to go for: the nearest glowing one seen, else the nearest of all; the point
+  // on it nearest the kite, on its upper part.
   const SeenString* target = nullptr;
+  const SeenPiece* piece = nullptr;
   Vec2 aim{0, 0};
   float best = std::numeric_limits<float>::max();
   for (bool want_glow : {true, false}) {
     for (const auto& s : sight.opponents) {
-      if (!s.in_front || s.glowing != want_glow) continue;
-      const Vec2 a = s.hand + (s.kite - s.hand) * kAimFrom, ab = s.kite - a;
-      const float len2 = glm::dot(ab, ab);
-      const float t = len2 > 0 ? std::clamp(glm::dot(kite - a, ab) / len2, 0.0f, 1.0f) : 0;
-      const Vec2 p = a + ab * t;
-      const float d = glm::length(p - kite);
-      if (d < best) best = d, target = &s, aim = p;
+      if (s.glowing != want_glow) continue;
+      for (size_t i = 0; i < s.pieces.size(); ++i) {
+        const auto& seen = s.pieces[i];
+        const Vec2 a = i == 0 ? seen.a + (seen.b - seen.a) * kAimFrom : seen.a, ab = seen.b - a;
+        const float len2 = glm::dot(ab, ab);
+        const float t = len2 > 0 ? std::clamp(glm::dot(kite - a, ab) / len2, 0.0f, 1.0f) : 0;
+        const Vec2 p = a + ab * t;
+        const float d = glm::length(p - kite);
+        if (d < best) best = d, target = &s, piece = &seen, aim = p;
+      }
+      if (s.pieces.empty() && s.kite) {
+        const float d = glm::length(*s.kite - kite);
+        if (d < best) best = d, target = &s, piece = nullptr, aim = *s.kite;
+      }
     }
     if (target) break;
   }
@@ -169,8 +185,10 @@ void NovicePlayer::glance(const Sight& sight, double now) {
   // Not within reach yet: more string, while closing in on it.
   if (!target->glowing) loosen_until_ = now + 0.3;
 
-  const Vec2 along = target->kite - target->hand;
-  const int side = cross(along, kite - target->hand) >= 0 ? 1 : -1;
+  // Which side of the string the kite is on, by the stretch of it being aimed at.
+  const Vec2 from = piece ? piece->a : aim;
+  const Vec2 along = piece ? piece->b - piece->a : Vec2{0, 1};
+  const int side = cross(along, kite - from) >= 0 ? 1 : -1;
   if (side_ != 0 && side != side_) {
     // Crossed it on screen without a fight: it passed in front of or behind the string.
     // Carry on a moment, then come back with a little more string.

@@ -7,6 +7,14 @@
 namespace manja::fight {
 
 void AI_Spawing::Start() {
+  start_routine(Join_After_Cuts > 0 ? Join() : First_Spawn());
+}
+
+engine::Routine AI_Spawing::Join() {
+  while (PlayArea::Cut_Kites < static_cast<float>(Join_After_Cuts)) {
+    if (PlayArea::IS_Comp_Fail) co_return;
+    co_await engine::next_frame();
+  }
   start_routine(First_Spawn());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// An opponent spawner. It brings its first opponent shortly after the level starts and,
-// every 10-14 s until the level has finished, replaces it if it has gone.
+// An opponent spawner. It brings its first opponent shortly after the level starts (or after
+// it joins, for a spawner that waits for the level's first cuts) and, every 10-14 s until the
+// level has finished, replaces it if it has gone.
 #include <vector>
 
 #include "engine/game_object.h"
@@ -17,6 +18,9 @@ class AI_Spawing final : public engine::Script {
 
   engine::Ref<engine::GameObject> Opponent_Template;
   engine::Ref<engine::GameObject> clone_TEMP;
+  // Kites the player must have cut in this level before this spawner joins; 0 joins at the
+  // start. A spawner that joins late keeps the level's first fight to one opponent string.
+  int Join_After_Cuts = 0;
 
   void Start() override;
 
@@ -25,6 +29,7 @@ class AI_Spawing final : public engine::Script {
   AI_Kite* kite() const { return kite_.get(); }
 
  private:
+  engine::Routine Join();
   engine::Routine First_Spawn();
   engine::Routine Respawn();
   void spawn();

@@ -64,13 +64,18 @@ void Detect_Patch::OnTriggerEnter(engine::BoxCollider& other) {
     engine::debug_log_error("FIGHT: opponent string without a kite; contact ignored");
     return;
   }
+  // The string already being fought, touched again as the strings shift against each other
+  // (they are thin): still the same contact. Only another string restarts the count.
+  if (running_ > 0 && opponent == AI_Script.get()) return;
   engine::debug_log("Patch Enter");
+  if (running_ > 0) crossed_again_ = true;
   Kite_Fly::Kite_Patch = 1;
   Patch_Tap_Val = 0;
   haptic_pulse();
   if (prefs().get_int(keys::kMLevelNo) <= 2)
     if (auto* level = PlayArea::instance.get()) level->_TAP_TAP_Info_Active();
   AI_Script = opponent;
+  ++running_;
   start_routine(Patch_Timeline());
 }
 
@@ -84,11 +89,15 @@ engine::Routine Detect_Patch::Patch_Timeline() {
   co_await engine::seconds(0.1f);
   Kite_Fly::Kite_Patch = 0;
   Patch_Tap_Val = 0;
+  if (--running_ == 0) crossed_again_ = false;
 }
 
 void Detect_Patch::decide() {
   const bool opponent_cut = Patch_Tap_Val > kTapsToCut - 1 || prefs().get_int(keys::kMLevelNo) == 1;
   if (!opponent_cut) {
+    if (loss_.cause == Loss::Cause::None)
+      loss_ = {crossed_again_ ? Loss::Cause::Restarted : Loss::Cause::OutTapped,
+               static_cast<int>(Patch_Tap_Val), static_cast<int>(kTapsToCut)};
     Kite_Fly::Cut_PlayerKite = 1;
     Playercut_Sound();
     if (vibration_on())

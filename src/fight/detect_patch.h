@@ -1,7 +1,8 @@
 #pragma once
 // The engagement ("Patch"): when the player's string meets an opponent's string volume, all
 // climbing freezes for 1.6 s while the player taps the pulsing button; four taps or more cut
-// the opponent (level 1 always does), fewer cut the player.
+// the opponent (level 1 always does), fewer cut the player. Another opponent's string met
+// during a fight restarts the count; the same string met again does not.
 #include <vector>
 
 #include "engine/audio_clip.h"
@@ -37,10 +38,24 @@ class Detect_Patch final : public engine::Script {
   void Kaipoche_Sound();
   void Playercut_Sound();
 
+  // Why the player's kite was cut, for the loss panel: too few taps in time, or a second
+  // string crossed while the fight ran and started the count again.
+  struct Loss {
+    enum class Cause { None, OutTapped, Restarted };
+    Cause cause = Cause::None;
+    int taps = 0;    // counted at the decision
+    int needed = 0;  // to cut the opponent
+  };
+  const Loss& loss() const { return loss_; }
+
  private:
   engine::Routine Patch_Timeline();
   void decide();
   void haptic_pulse();
+
+  int running_ = 0;             // engagement timelines under way
+  bool crossed_again_ = false;  // a contact came while one ran
+  Loss loss_;
 };
 
 }  // namespace manja::fight

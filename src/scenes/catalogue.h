@@ -13,7 +13,10 @@ inline constexpr int kReelCount = 10;
 inline constexpr int kReelsWithEyes = 7;  // reels 1..7 have an eye set
 inline constexpr int kWeatherCount = 4;
 inline constexpr int kEnvironmentCount = 2;  // 0 = day, 1 = night
-inline constexpr int kSpawnerCount = 3;
+inline constexpr int kSpawnerCount = 4;
+// From this level on two opponent strings may cross the player's at once (a second crossing
+// starts the fight's tap count again); never in a level's first fight.
+inline constexpr int kCrossingFromLevel = 5;
 
 // A video kite is never sold for coins: its price is the number of videos that unlock it.
 bool is_video_kite(int kite);

@@ -89,6 +89,9 @@ inline constexpr const char* kHome = "Home";
 inline constexpr const char* kNext = "Next level";
 inline constexpr const char* kLevelComplete = "Level complete";
 inline constexpr const char* kKiteCut = "Your kite was cut";
+// Why, on the same panel: the taps made and the taps needed; or a second string in the fight.
+inline constexpr const char* kLossOutTapped = "Out-tapped: {} of {} taps in time";
+inline constexpr const char* kLossRestarted = "A second string crossed and reset your taps";
 inline constexpr const char* kSkipLevel = "Skip level";
 inline constexpr const char* kFreeStar = "Free star";
 inline constexpr const char* kStars = "Stars";

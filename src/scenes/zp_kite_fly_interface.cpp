@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme.h"
 #include "fight/level_hud_view.h"
+#include "fight/loss_reason_view.h"
 #include "fight/scale_animation.h"
 #include "home/dialog_auto_close.h"
 #include "home/shareapp_rate_moregame.h"
@@ -239,16 +240,24 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
   auto* lost = kit.dialog("GameOver_Can", canvas, kPanel, texts::kKiteCut);
   level->GameOver_Can = lost;
+  // Why, in one line under the title.
+  auto* reason = lost->add_component<fight::LossReasonView>();
+  reason->patch = s.patch;
+  reason->label = kit.label("Loss_Reason_TXT", lost,
+                            at({kCentre, {0, 245}, {1100, 80}}, {kCentre, {0, 545}, {920, 110}}),
+                            "", Style::Body, 44);
+  reason->out_tapped_format = texts::kLossOutTapped;
+  reason->restarted_text = texts::kLossRestarted;
   kit.label("Stars_TXT", lost,
-            at({kCentre, {-250, 210}, {300, 90}}, {kCentre, {-230, 430}, {300, 90}}), texts::kStars,
+            at({kCentre, {-250, 150}, {300, 90}}, {kCentre, {-230, 430}, {300, 90}}), texts::kStars,
             Style::Body, 48, Icon::None, TextAlignment::MiddleRight);
   level->F_Cur_Star_TXT =
       kit.label("F_Cur_Star_TXT", lost,
-                at({kCentre, {40, 210}, {220, 100}}, {kCentre, {40, 430}, {220, 100}}), "",
+                at({kCentre, {40, 150}, {220, 100}}, {kCentre, {40, 430}, {220, 100}}), "",
                 Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
   level->F_Result_S_TXT =
       kit.label("F_Result_S_TXT", lost,
-                at({kCentre, {270, 210}, {220, 100}}, {kCentre, {270, 430}, {220, 100}}), "",
+                at({kCentre, {270, 150}, {220, 100}}, {kCentre, {270, 430}, {220, 100}}), "",
                 Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
   level->FreeStar_BT = kit.button(
       "FreeStar_BT", lost, at({kCentre, {-220, 20}, {420, 160}}, {kCentre, {0, 210}, {760, 160}}),

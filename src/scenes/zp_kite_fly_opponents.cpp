@@ -1,8 +1,9 @@
-// The opponent template (kept hidden; spawners copy it) and the three spawners.
+// The opponent template (kept hidden; spawners copy it) and the spawners of this level.
 #include "engine/animation.h"
 #include "engine/line_renderer.h"
 #include "engine/mesh_renderer.h"
 #include "engine/physics.h"
+#include "engine/prefs.h"
 #include "engine/scenery.h"
 #include "engine/transform.h"
 #include "fight/ai_kite.h"
@@ -13,6 +14,8 @@
 #include "fight/material_ai_player.h"
 #include "scenes/catalogue.h"
 #include "scenes/zp_kite_fly_parts.h"
+#include "state/counters.h"
+#include "state/pref_keys.h"
 
 namespace manja::scenes::kite_fly {
 
@@ -66,13 +69,18 @@ engine::GameObject* build_template(engine::World& world) {
 
 void build_opponents(engine::World& world, Scene& scene) {
   auto* opponent = build_template(world);
+  // A stored level below 1 plays as level 1.
+  const int level = state::level_in_range(engine::prefs().get_int(state::kMLevelNo));
+  static_assert(std::size(kSpawners) == catalogue::kSpawnerCount);
   for (int i = 0; i < catalogue::kSpawnerCount; ++i) {
     const auto& place = kSpawners[i];
+    if (level < place.from_level) continue;
     auto* spawner = world.create(catalogue::spawner_name(i));
     spawner->transform()->set_position(place.position);
     spawner->transform()->set_euler_angles({0, place.yaw, 0});
     auto* spawning = spawner->add_component<fight::AI_Spawing>();
     spawning->Opponent_Template = opponent;
+    spawning->Join_After_Cuts = place.join_after_cuts;
     scene.spawners.push_back(spawning);
   }
 }

@@ -17,6 +17,7 @@
 #include "fight/detect_patch.h"
 #include "fight/kite_fly.h"
 #include "fight/play_area.h"
+#include "scenes/catalogue.h"
 
 namespace manja::scenes::kite_fly {
 
@@ -25,15 +26,25 @@ inline constexpr engine::Vec3 kPlayerHand{0, -7.2f, -7.6f};
 inline constexpr engine::Vec3 kKiteReset{0, 0, 2};
 inline constexpr float kStartLength = 240;
 inline constexpr engine::Vec3 kCameraPosition{0, -4, -16};
-// Spawner positions and yaws (degrees); an opponent's hand is kOpponentHand above its spawner.
+// Where the opponents fly. Each opponent's string stays in the upright plane through its hand
+// that its spawner's yaw (degrees) sets, so its ground track is a half line. The three that
+// fly from the start keep theirs apart as seen from the player's hand (left, right, and far
+// ahead in the middle): no straight string from the hand can touch two of them at once. All
+// three fly out ahead of the camera, close enough together that one is still in view after
+// a cut; the left and right strings pass some 17-30 units (lengths 340-600) from the hand.
+// The fourth joins from level catalogue::kCrossingFromLevel on, once the level's first kite
+// is cut, and flies across the others.
 struct SpawnerPlace {
   engine::Vec3 position;
   float yaw;
+  int from_level = 1;
+  int join_after_cuts = 0;
 };
 inline constexpr SpawnerPlace kSpawners[] = {
-    {{-20, -9, 10}, 80},
-    {{-4, -9, 34}, 150},
-    {{22, -9, 16}, -95},
+    {{-6, -9, 10}, -8},
+    {{6, -9, 10}, 8},
+    {{-3, -9, 32}, -8},
+    {{24, -9, 32}, -95, catalogue::kCrossingFromLevel, 1},
 };
 inline constexpr engine::Vec3 kOpponentHand{0, 1.6f, 0};
 // A string rising about 22 degrees from the opponent's hand.

@@ -1,6 +1,7 @@
 // Camera, rooftops, day and night sets and the spectators.
 #include "engine/camera.h"
 #include "engine/mesh_renderer.h"
+#include "engine/prefs.h"
 #include "engine/scenery.h"
 #include "engine/transform.h"
 #include "fight/manage_charcter_anim.h"
@@ -9,6 +10,8 @@
 #include "scenes/scene_basics.h"
 #include "scenes/stand_in_assets.h"
 #include "scenes/zp_kite_fly_parts.h"
+#include "state/counters.h"
+#include "state/pref_keys.h"
 
 namespace manja::scenes::kite_fly {
 
@@ -51,7 +54,10 @@ void build_world(engine::World& world, Scene& scene) {
   city->night = stand_in_texture("Building_Night");
   const engine::Vec3 player_feet = kPlayerHand - kOpponentHand;
   rooftop(world, roofs, player_feet);
-  for (const auto& place : kSpawners) rooftop(world, roofs, place.position);
+  // A stored level below 1 plays as level 1.
+  const int level = state::level_in_range(engine::prefs().get_int(state::kMLevelNo));
+  for (const auto& place : kSpawners)
+    if (level >= place.from_level) rooftop(world, roofs, place.position);
 
   for (int i = 0; i < catalogue::kEnvironmentCount; ++i) {
     auto* set = world.create(catalogue::environment_name(i));

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdio>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/files.h"
@@ -103,3 +105,45 @@ TEST(Cli, TheHeadlessDemoStopsNamingWhyWhenItCannotSave) {
 }
 
 }  // namespace
+
+// The novice's pace options: bad values are refused with the reason (status 2, like every
+// option); good ones play, and several runs end with one line per level before the summary.
+TEST(Cli, TheNovicesPaceOptionsAreCheckedAndRunsEndWithOneLinePerLevel) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"--style novice --react -1", "react must be a number from 0 to 5, not -1"},
+      {"--style novice --react nan", "not nan"},
+      {"--style novice --react 6", "not 6"},
+      {"--style novice --react soon", "not soon"},
+      {"--style novice --tap-rate 0", "tap-rate must be a number from 0.5 to 30, not 0"},
+      {"--style novice --tap-rate 31", "not 31"},
+      {"--style novice --tap-rate inf", "not inf"},
+      {"--style novice --tap-rate", "--tap-rate"},
+      {"--react 0.3", "--react and --tap-rate pace the novice; add --style novice"},
+      {"--style expert --tap-rate 5", "add --style novice"},
+  };
+  for (const auto& [args, reason] : refused) {
+    SCOPED_TRACE(args);
+    Result r = run_manja(std::string("autoplay --levels 1 ") + args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.output.rfind("manja: ", 0), 0u) << r.output;
+    EXPECT_NE(r.output.substr(0, r.output.find('\n')).find(reason), std::string::npos) << r.output;
+  }
+
+  Result r =
+      run_manja("autoplay --style novice --levels 2 --runs 2 --seed 1 --react 0.4 --tap-rate 8");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::regex line(R"(level (\d+)  median first fight (\d+\.\d s|none)  won (\d+) %)");
+  std::vector<int> levels;
+  size_t summary = r.output.find("\nsummary: ");
+  ASSERT_NE(summary, std::string::npos) << r.output;
+  for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), line);
+       it != std::sregex_iterator(); ++it) {
+    // Each on a line of its own, all before the summary.
+    EXPECT_EQ(r.output[it->position() - 1], '\n');
+    EXPECT_EQ(r.output[it->position() + it->length()], '\n');
+    EXPECT_LT(static_cast<size_t>(it->position()), summary);
+    levels.push_back(std::stoi((*it)[1]));
+    EXPECT_LE(std::stoi((*it)[3]), 100);
+  }
+  EXPECT_EQ(levels, (std::vector<int>{1, 2})) << r.output;
+}
