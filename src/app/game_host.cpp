@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include <cstdlib>
 #include <ostream>
 
 #include "ads/sim/sim_pump.h"
@@ -9,18 +10,21 @@
 #include "backends/sqlite/save_lock.h"
 #include "backends/sqlite/sqlite_pref_store.h"
 #include "backends/sqlite/sqlite_record_store.h"
+#include "scenes/languages.h"
 #include "scenes/scene_registry.h"
 
 namespace manja::app {
 
 GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed,
-                   const SceneSetup& setup, std::unique_ptr<platform::RecordBackend> records)
+                   const SceneSetup& setup, std::unique_ptr<platform::RecordBackend> records,
+                   const LanguageStart& language)
     : backend_(std::move(backend)),
       prefs_(std::make_unique<engine::Prefs>(*backend_)),
       ad_networks_(std::make_unique<ads::sim::SimNetworks>(seed)),
       analytics_(std::make_unique<analytics::LocalSdk>()) {
   if (records) analytics_->attach_store(std::move(records));
   engine::set_current_prefs(prefs_.get());
+  scenes::start_language(language.chosen, language.locales);
   engine_ = std::make_unique<engine::Engine>(services_, seed);
   engine_->set_renderer(&renderer_);
   if (setup)
@@ -71,8 +75,10 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::ostrea
   SceneSetup setup;
   if (options.ads_test_panel)
     setup = [](engine::SceneManager& s) { scenes::register_scenes(s, {.ads_test_panel = true}); };
+  LanguageStart language{options.language, {}};
+  language.locales = options.locales ? *options.locales : scenes::system_locales(std::getenv);
   auto host = std::make_unique<GameHost>(std::move(prefs.store), options.seed, setup,
-                                         std::move(records.store));
+                                         std::move(records.store), language);
   host->lock_ = std::move(lock);
   host->engine().screen().width = options.width;
   host->engine().screen().height = options.height;
