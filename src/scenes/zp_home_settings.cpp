@@ -1,12 +1,10 @@
 // The settings dialog: volume slider, vibration switch, language, share, rate and more games.
-#include <memory>
-#include <utility>
-#include <vector>
+#include <string>
 
 #include "engine/game_object.h"
-#include "engine/i18n/language.h"
 #include "engine/ui/look.h"
 #include "engine/ui/slider.h"
+#include "home/language_keys.h"
 #include "scenes/languages.h"
 #include "scenes/player_texts.h"
 #include "scenes/zp_home_parts.h"
@@ -30,29 +28,24 @@ engine::GameObject* face(Kit& kit, const std::string& name, engine::GameObject* 
   return obj;
 }
 
-// One key per language, each named in its own script; the one in use stands out. A tap puts
-// it in use at once (every caption follows at the next frame) and stores it.
+// One key per language, each named in its own script. A tap puts it in use at once (every
+// caption follows at the next frame) and stores it; LanguageKeys marks the one in use.
 void language_row(Kit& kit, engine::GameObject* dialog) {
   kit.label("Language_TXT", dialog,
             at({kCentre, {-350, -145}, {440, 90}}, {kCentre, {0, -5}, {800, 90}}), texts::kLanguage,
             Style::Body, 48, Icon::None, TextAlignment::MiddleLeft);
+  auto* marks = dialog->add_component<home::LanguageKeys>();
   const auto& all = languages();
-  auto keys = std::make_shared<std::vector<std::pair<std::string, engine::Look*>>>();
   for (size_t i = 0; i < all.size(); ++i) {
     const float k = static_cast<float>(i);
     auto* b = kit.button(std::string("Language_") + all[i].code, dialog,
                          at({kCentre, {20 + 230 * k, -145}, {220, 150}},
                             {kCentre, {-310 + 310 * k, -140}, {300, 150}}),
                          all[i].name, Style::Secondary);
-    auto* look = b->game_object()->get_component<engine::Look>();
-    keys->emplace_back(all[i].code, look);
-    b->on_click.add([keys, code = std::string(all[i].code)] {
-      choose_language(code);
-      for (auto& [c, l] : *keys) l->style = c == code ? Style::Primary : Style::Secondary;
-    });
+    b->on_click.add([code = std::string(all[i].code)] { choose_language(code); });
+    marks->keys.emplace_back(all[i].code, b->game_object());
   }
-  const std::string now = engine::i18n::language();
-  for (auto& [c, l] : *keys) l->style = c == now ? Style::Primary : Style::Secondary;
+  marks->Update();
 }
 
 }  // namespace

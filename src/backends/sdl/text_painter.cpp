@@ -121,6 +121,13 @@ std::vector<std::pair<Script, std::string>> script_runs(std::string_view utf8) {
   return out;
 }
 
+std::vector<std::string> script_font_files(Script script) {
+  std::vector<std::string> out;
+  for (bool bold : {false, true})
+    if (const char* f = script_font(script, bold)) out.push_back(std::string(f) + ".ttf");
+  return out;
+}
+
 std::string font_path(const std::string& family) {
   const std::string file = family + ".ttf";
   for (const char* dir : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",

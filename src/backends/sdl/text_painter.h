@@ -42,6 +42,9 @@ Script script_of(uint32_t code_point);
 // A word cut where its script changes; marks, digits and punctuation stay with the run they
 // follow.
 std::vector<std::pair<Script, std::string>> script_runs(std::string_view utf8);
+// The font files ("NotoSansGujarati-Regular.ttf", and bold) a script draws with; none for
+// Latin, whose are the theme's.
+std::vector<std::string> script_font_files(Script script);
 
 class TextPainter {
  public:

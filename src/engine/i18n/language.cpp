@@ -8,6 +8,7 @@ namespace manja::engine::i18n {
 namespace {
 
 const Catalogue* g_current = nullptr;
+std::function<void()> g_changed;
 
 bool all_digits(std::string_view s) {
   if (s.empty()) return false;
@@ -20,6 +21,10 @@ bool all_digits(std::string_view s) {
 
 void use(const Catalogue* catalogue) {
   g_current = catalogue;
+  if (g_changed) g_changed();
+}
+void on_change(std::function<void()> changed) {
+  g_changed = std::move(changed);
 }
 const Catalogue* current() {
   return g_current;

@@ -3,6 +3,7 @@
 // passes every caption and label through localize() as it draws, so a change shows at the
 // next frame on every screen; texts are kept in English in the objects (what the console reads
 // and the scripts compare).
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ namespace manja::engine::i18n {
 // The catalogue in use; null for English. The caller keeps it alive while it is in use.
 void use(const Catalogue* catalogue);
 const Catalogue* current();
+// Called after every use() (the browser fetches the new language's font then).
+void on_change(std::function<void()> changed);
 // The language code in use ("en" with no catalogue).
 std::string language();
 
