@@ -83,6 +83,34 @@ TEST(Shaping, ConjunctsJoinAndVowelSignsStayWithTheirLetter) {
   }
 }
 
+// The painter draws each script's word in that script's font: its ink is as wide as the
+// script's font measures the word, not as the Latin font's boxes would be.
+TEST(Shaping, ThePainterDrawsEachScriptInItsOwnFont) {
+  TextPainter painter;
+  ASSERT_TRUE(painter.ok());
+  struct Case {
+    const char* text;
+    const char* font;
+  };
+  for (const Case& c :
+       {Case{"पतंगें", "NotoSansDevanagari-Regular"}, Case{"પતંગો", "NotoSansGujarati-Regular"}}) {
+    SCOPED_TRACE(c.text);
+    TextStyle style;
+    style.px = 40;
+    style.align = engine::TextAlignment::MiddleLeft;
+    const TextBitmap bmp = painter.paint(c.text, style, 400, 80);
+    auto width_in = [&](const std::string& family) {
+      TTF_Font* f = TTF_OpenFont(font_path(family).c_str(), 40);
+      int w = 0;
+      if (f) TTF_SizeUTF8(f, c.text, &w, nullptr), TTF_CloseFont(f);
+      return w;
+    };
+    const int own = width_in(c.font), latin = width_in("DejaVuSans");
+    ASSERT_NE(own, latin);
+    EXPECT_EQ(bmp.ink_right - bmp.ink_left, own);
+  }
+}
+
 TEST(Shaping, WordsAreCutIntoRunsOfOneScript) {
   using R = std::vector<std::pair<Script, std::string>>;
   EXPECT_EQ(script_runs("पेच!"), (R{{Script::Devanagari, "पेच!"}}));
