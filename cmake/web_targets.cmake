@@ -84,6 +84,12 @@ add_test(NAME browser.page COMMAND ${MANJA_NODE} --test ${CMAKE_SOURCE_DIR}/test
 set_tests_properties(browser.page PROPERTIES TIMEOUT 300 ENVIRONMENT
   "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")
 
+# The page in the player's language: the locale's choice, the fonts fetched on choice.
+add_test(NAME browser.languages
+         COMMAND ${MANJA_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/languages.test.mjs)
+set_tests_properties(browser.languages PROPERTIES TIMEOUT 300 ENVIRONMENT
+  "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")
+
 # The browser build's own C++ library gaps, under Node: the same table the desktop runs.
 add_executable(web_compat_tests ${CMAKE_SOURCE_DIR}/tests/web/charconv_test.cpp)
 target_link_libraries(web_compat_tests PRIVATE GTest::gtest_main GTest::gtest)
