@@ -4,7 +4,7 @@
 # private folder so that no host header under /usr/include is ever seen.
 set(MANJA_WEB_DEPS "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
     "Prefix of the browser build's libraries (scripts/web-deps)")
-if(NOT EXISTS "${MANJA_WEB_DEPS}/lib/libSDL2.a")
+if(NOT EXISTS "${MANJA_WEB_DEPS}/lib/libSDL2.a" OR NOT EXISTS "${MANJA_WEB_DEPS}/lib/libharfbuzz.a")
   message(FATAL_ERROR "No browser libraries in ${MANJA_WEB_DEPS}: run scripts/web-deps first")
 endif()
 
@@ -34,7 +34,8 @@ manja_web_lib(GTest::gmock ${MANJA_WEB_DEPS}/lib/libgmock.a)
 set(manja_md_libs ${MANJA_WEB_DEPS}/lib/libmd.a)
 # Order matters for static archives: the users before what they use.
 set(manja_sdl_libs
-    ${MANJA_WEB_DEPS}/lib/libSDL2_ttf.a ${MANJA_WEB_DEPS}/lib/libfreetype.a
+    ${MANJA_WEB_DEPS}/lib/libSDL2_ttf.a ${MANJA_WEB_DEPS}/lib/libharfbuzz.a
+    ${MANJA_WEB_DEPS}/lib/libfreetype.a
     ${MANJA_WEB_DEPS}/lib/libSDL2_mixer.a ${MANJA_WEB_DEPS}/lib/libSDL2.a
     ${MANJA_WEB_DEPS}/lib/libpng16.a ${MANJA_WEB_DEPS}/lib/libz.a)
 
@@ -47,3 +48,5 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 
 # Fonts go into the page's file system where the text painter looks for them.
 set(MANJA_WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu")
+# The scripts' fonts, cut down to the glyphs the catalogues use (fetched when chosen).
+set(MANJA_WEB_SCRIPT_FONT_DIR "/usr/share/fonts/truetype/noto")

@@ -43,6 +43,31 @@ add_custom_command(OUTPUT ${manja_fonts}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/fonts
   COMMAND ${CMAKE_COMMAND} -E copy ${manja_font_sources} ${CMAKE_BINARY_DIR}/fonts/
   DEPENDS ${manja_font_sources})
+# Each script's fonts, subset to the glyphs its catalogue and the language names use (with
+# every layout feature, which shaping needs), are not among the first download: the page
+# fetches them when the language is first chosen.
+find_program(MANJA_PYFTSUBSET pyftsubset REQUIRED)
+set(manja_script_fonts)
+foreach(pair "hi;NotoSansDevanagari" "gu;NotoSansGujarati")
+  list(GET pair 0 lang)
+  list(GET pair 1 family)
+  set(text ${CMAKE_BINARY_DIR}/font-text/${lang}.txt)
+  add_custom_command(OUTPUT ${text}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/font-text
+            ${CMAKE_BINARY_DIR}/fonts
+    COMMAND ${CMAKE_COMMAND} -E cat ${CMAKE_SOURCE_DIR}/po/${lang}.po
+            ${CMAKE_SOURCE_DIR}/src/scenes/languages.cpp > ${text}
+    DEPENDS ${CMAKE_SOURCE_DIR}/po/${lang}.po ${CMAKE_SOURCE_DIR}/src/scenes/languages.cpp)
+  foreach(weight Regular Bold)
+    set(font ${CMAKE_BINARY_DIR}/fonts/${family}-${weight}.ttf)
+    add_custom_command(OUTPUT ${font}
+      COMMAND ${MANJA_PYFTSUBSET} ${MANJA_WEB_SCRIPT_FONT_DIR}/${family}-${weight}.ttf
+              --text-file=${text} --layout-features=* --output-file=${font}
+      DEPENDS ${text} ${MANJA_WEB_SCRIPT_FONT_DIR}/${family}-${weight}.ttf)
+    list(APPEND manja_script_fonts ${font})
+  endforeach()
+endforeach()
+
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${manja_page_src}/index.html ${CMAKE_BINARY_DIR}/index.html
   DEPENDS ${manja_page_src}/index.html)
@@ -51,11 +76,18 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/files.json
           -P ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
   DEPENDS manja_page ${manja_fonts} ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake)
 add_custom_target(manja_page_files ALL
-  DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/files.json ${manja_fonts})
+  DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/files.json ${manja_fonts}
+          ${manja_script_fonts})
 
 # The page in headless Chromium (tests/web, puppeteer-core from build/web-node).
 add_test(NAME browser.page COMMAND ${MANJA_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/page.test.mjs)
 set_tests_properties(browser.page PROPERTIES TIMEOUT 300 ENVIRONMENT
+  "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")
+
+# The page in the player's language: the locale's choice, the fonts fetched on choice.
+add_test(NAME browser.languages
+         COMMAND ${MANJA_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/languages.test.mjs)
+set_tests_properties(browser.languages PROPERTIES TIMEOUT 300 ENVIRONMENT
   "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")
 
 # The browser build's own C++ library gaps, under Node: the same table the desktop runs.

@@ -7,6 +7,7 @@
 #include "ads/sim/sim_networks.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/i18n/language.h"
 #include "engine/script.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -106,7 +107,7 @@ class AdScreenMirror final : public engine::Script {
       const Vec2 size = (mrec ? kMRecDp : kBannerDp) * 3.0f;  // canvas units
       place(obj, at({anchor_of(v.where), {0, 0}, size}));
       engine::set_shown(views[i], true);
-      set(view_labels[i], std::string(scenes::texts::kTestAd) + " · " +
+      set(view_labels[i], engine::i18n::tr(scenes::texts::kTestAd) + " · " +
                               ads::sim::network_name(v.network) + (mrec ? " · MRec" : " · banner"));
     }
     // A view still loading takes its place too: a banner being replaced leaves the controls

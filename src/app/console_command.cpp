@@ -4,6 +4,7 @@
 
 #include "app/cli.h"
 #include "app/console/runner.h"
+#include "app/lang_option.h"
 #include "app/window_size.h"
 
 namespace manja::app {
@@ -23,6 +24,8 @@ CommandSpec console_command() {
             sub.add_flag("--render", opts->render, "Draw frames offscreen (for screenshot)");
             sub.add_flag("--ads-test-panel", opts->ads_test_panel,
                          "Developer: the ads test panel over every scene");
+            auto lang = std::make_shared<std::string>();
+            auto* lang_opt = add_lang_option(sub, *lang);
             auto size = std::make_shared<std::string>();
             auto* size_opt =
                 sub.add_option("--size", *size, "Window size for layout and drawing, WxH");
@@ -32,6 +35,7 @@ CommandSpec console_command() {
                 return 2;
               }
               if (seed_opt->count()) opts->seed = *seed;
+              if (lang_opt->count()) opts->language = *lang;
               if (dir_opt->count()) opts->save_dir = *save_dir;
               if (script_opt->count()) opts->script = *script;
               return console::run_console(*opts, std::cin, std::cout, std::cerr);

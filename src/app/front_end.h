@@ -22,6 +22,7 @@ struct PlayOptions {
   std::optional<std::string> shot_dir;  // draw offscreen and write screenshots here
   int frames = 300;                     // with shot_dir
   bool ads_test_panel = false;          // the developer's ads test panel over every scene
+  std::optional<std::string> language;  // --lang
 };
 
 // What the console draws with under --render.

@@ -1,5 +1,6 @@
 #include "app/game_host.h"
 
+#include <cstdlib>
 #include <ostream>
 
 #include "ads/sim/sim_pump.h"
@@ -9,6 +10,7 @@
 #include "backends/sqlite/sqlite_pref_store.h"
 #include "backends/sqlite/sqlite_record_store.h"
 #include "platform/printable.h"
+#include "scenes/languages.h"
 #include "scenes/scene_registry.h"
 #include "state/foreign_values.h"
 
@@ -17,7 +19,8 @@ namespace manja::app {
 using platform::printable;
 
 GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed,
-                   const SceneSetup& setup, std::unique_ptr<platform::RecordBackend> records)
+                   const SceneSetup& setup, std::unique_ptr<platform::RecordBackend> records,
+                   const LanguageStart& language)
     : backend_(std::move(backend)),
       prefs_(std::make_unique<engine::Prefs>(*backend_)),
       ad_networks_(std::make_unique<ads::sim::SimNetworks>(seed)),
@@ -28,6 +31,7 @@ GameHost::GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed
   if (const std::string& clock = platform_.headless_clock().note(); !clock.empty())
     start_notices_.push_back(clock);
   engine::set_current_prefs(prefs_.get());
+  scenes::start_language(language.chosen, language.locales);
   engine_ = std::make_unique<engine::Engine>(services_, seed);
   engine_->set_renderer(&renderer_);
   if (setup)
@@ -78,8 +82,10 @@ std::unique_ptr<GameHost> GameHost::open(const HostOptions& options, std::ostrea
   SceneSetup setup;
   if (options.ads_test_panel)
     setup = [](engine::SceneManager& s) { scenes::register_scenes(s, {.ads_test_panel = true}); };
+  LanguageStart language{options.language, {}};
+  language.locales = options.locales ? *options.locales : scenes::system_locales(std::getenv);
   auto host = std::make_unique<GameHost>(std::move(prefs.store), options.seed, setup,
-                                         std::move(records.store));
+                                         std::move(records.store), language);
   host->lock_ = std::move(lock);
   for (const auto& notice : host->start_notices()) say(notice);
   host->engine().screen().width = options.width;

@@ -39,6 +39,16 @@ struct HostOptions {
   bool ads_test_panel = false;          // the developer's ads test panel over every scene
   // The screen the interface is laid out for (engine::Screen), from before anything is.
   int width = 1280, height = 720;
+  // The language asked for (--lang); else the stored choice, else the one of `locales`
+  // (the system's locale variables when not given; the console gives none: English).
+  std::optional<std::string> language = std::nullopt;
+  std::optional<std::vector<std::string>> locales = std::nullopt;
+};
+
+// How a run picks its language (scenes/languages.h).
+struct LanguageStart {
+  std::optional<std::string> chosen;
+  std::vector<std::string> locales;
 };
 
 class GameHost {
@@ -48,7 +58,8 @@ class GameHost {
   // Starts a run on `backend` (tests pass a MemoryPrefBackend) with the game's scenes, or
   // with those `setup` registers; analytics records go to `records` when given.
   GameHost(std::unique_ptr<platform::PrefBackend> backend, uint64_t seed,
-           const SceneSetup& setup = {}, std::unique_ptr<platform::RecordBackend> records = {});
+           const SceneSetup& setup = {}, std::unique_ptr<platform::RecordBackend> records = {},
+           const LanguageStart& language = {});
   ~GameHost();
   GameHost(const GameHost&) = delete;
 

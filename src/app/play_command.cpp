@@ -4,6 +4,7 @@
 
 #include "app/cli.h"
 #include "app/front_end.h"
+#include "app/lang_option.h"
 #include "app/window_size.h"
 
 namespace manja::app {
@@ -13,7 +14,7 @@ CommandSpec play_command() {
       [](CLI::App& sub) -> std::function<int()> {
         struct Opts {
           bool fullscreen = false, windowed = false;
-          std::string size, save_dir, shot_dir;
+          std::string size, save_dir, shot_dir, lang;
           uint64_t seed = 0;
           int frames = 0;
           bool ads_test_panel = false;
@@ -23,6 +24,7 @@ CommandSpec play_command() {
         sub.add_flag("--windowed", o->windowed, "Start in a window (the default)")->excludes(full);
         auto* size = sub.add_option("--size", o->size, "Window or screenshot size, WxH");
         auto* dir = sub.add_option("--save-dir", o->save_dir, "Folder of the save files");
+        auto* lang = add_lang_option(sub, o->lang);
         auto* seed = sub.add_option("--seed", o->seed, "Seed for a repeatable run");
         auto* shots = sub.add_option("--screenshot-dir", o->shot_dir,
                                      "Draw offscreen and write screenshots here");
@@ -42,6 +44,7 @@ CommandSpec play_command() {
           play.fullscreen = o->fullscreen;
           if (dir->count()) play.save_dir = o->save_dir;
           if (seed->count()) play.seed = o->seed;
+          if (lang->count()) play.language = o->lang;
           play.ads_test_panel = o->ads_test_panel;
           if (shots->count()) {
             if (o->shot_dir.empty()) {

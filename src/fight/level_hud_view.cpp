@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/i18n/language.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "fight/kite_fly.h"
@@ -27,7 +28,7 @@ int target_now() {
 void LevelHudView::Start() {
   started_ = engine::time().time;
   if (auto* label = goal_label.get())
-    label->set_text(fmt::format(fmt::runtime(goal_format), target_now()));
+    label->set_text(engine::i18n::trn(goal_format_one, goal_format, target_now()));
   if (auto* g = goal.get()) g->set_active(true);
 }
 

@@ -19,7 +19,8 @@ class LevelHudView final : public engine::Script {
   engine::Ref<engine::Text> count_label;  // "2/3"
   engine::Ref<engine::GameObject> goal;
   engine::Ref<engine::Text> goal_label;
-  std::string goal_format;  // "{}" stands for the target
+  // "{}" stands for the target; English msgids of a plural entry, one kite and more.
+  std::string goal_format_one, goal_format;
   float goal_seconds = 3.5f;
   engine::Ref<engine::GameObject> distance;
   engine::Ref<engine::GameObject> fight_call;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/engine.h"
+#include "engine/i18n/language.h"
 #include "engine/prefs.h"
 #include "state/pref_keys.h"
 
@@ -24,7 +25,7 @@ void DailyBonusView::Update() {
   }
   if (auto* paid = paid_label.get()) {
     set_shown(paid->game_object(), claimed_today);
-    const std::string line = fmt::format(fmt::runtime(paid_format), today_day);
+    const std::string line = engine::i18n::tr_format(paid_format, today_day);
     if (paid->text() != line) paid->set_text(line);
   }
 }

@@ -2,7 +2,14 @@
 // Every word the interface shows that no script writes: captions, titles and help, in one
 // place. Short, plain words for players; never made from an object's name. Texts the scripts
 // write (the wallet, "LEVEL " and its number, "FREE SPIN - 3", prices) stay the scripts'.
+// Each English text is a msgid of the catalogues in po/ (scripts/po-template makes
+// po/manja.pot from this file); a text shown with a count is a Plural.
 namespace manja::scenes::texts {
+
+struct Plural {
+  const char* one;  // "{}" stands for the count
+  const char* many;
+};
 
 // Home
 inline constexpr const char* kPlay = "Play";
@@ -23,6 +30,7 @@ inline constexpr const char* kOff = "Off";
 inline constexpr const char* kShare = "Share";
 inline constexpr const char* kRate = "Rate us";
 inline constexpr const char* kMoreGames = "More games";
+inline constexpr const char* kLanguage = "Language";
 
 // Help
 inline constexpr const char* kHowToPlay = "How to play";
@@ -98,7 +106,7 @@ inline constexpr const char* kStars = "Stars";
 inline constexpr const char* kHintSteer = "Steer into an opponent's string to start a fight";
 inline constexpr const char* kHintHold = "Hold KHECH to pull, DHIL to let out";
 inline constexpr const char* kHintTap = "TAP TAP TAP!";
-inline constexpr const char* kCutGoal = "Cut {} kites";
+inline constexpr Plural kCutGoal = {"Cut {} kite", "Cut {} kites"};
 
 // Ads
 inline constexpr const char* kAdsComing = "Ads coming...";

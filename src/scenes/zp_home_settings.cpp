@@ -1,7 +1,11 @@
-// The settings dialog: volume slider, vibration switch, share, rate and more games.
+// The settings dialog: volume slider, vibration switch, language, share, rate and more games.
+#include <string>
+
 #include "engine/game_object.h"
 #include "engine/ui/look.h"
 #include "engine/ui/slider.h"
+#include "home/language_keys.h"
+#include "scenes/languages.h"
 #include "scenes/player_texts.h"
 #include "scenes/zp_home_parts.h"
 
@@ -24,6 +28,26 @@ engine::GameObject* face(Kit& kit, const std::string& name, engine::GameObject* 
   return obj;
 }
 
+// One key per language, each named in its own script. A tap puts it in use at once (every
+// caption follows at the next frame) and stores it; LanguageKeys marks the one in use.
+void language_row(Kit& kit, engine::GameObject* dialog) {
+  kit.label("Language_TXT", dialog,
+            at({kCentre, {-350, -145}, {440, 90}}, {kCentre, {0, -5}, {800, 90}}), texts::kLanguage,
+            Style::Body, 48, Icon::None, TextAlignment::MiddleLeft);
+  auto* marks = dialog->add_component<home::LanguageKeys>();
+  const auto& all = languages();
+  for (size_t i = 0; i < all.size(); ++i) {
+    const float k = static_cast<float>(i);
+    auto* b = kit.button(std::string("Language_") + all[i].code, dialog,
+                         at({kCentre, {20 + 230 * k, -145}, {220, 150}},
+                            {kCentre, {-310 + 310 * k, -140}, {300, 150}}),
+                         all[i].name, Style::Secondary);
+    b->on_click.add([code = std::string(all[i].code)] { choose_language(code); });
+    marks->keys.emplace_back(all[i].code, b->game_object());
+  }
+  marks->Update();
+}
+
 }  // namespace
 
 void build_settings(Home& home) {
@@ -42,28 +66,30 @@ void build_settings(Home& home) {
   open->on_click.add(s, "BT_PlaySound");
 
   kit.label("Volume_TXT", dialog,
-            at({kCentre, {-330, 165}, {480, 90}}, {kCentre, {0, 470}, {800, 90}}), texts::kVolume,
+            at({kCentre, {-330, 165}, {480, 90}}, {kCentre, {0, 500}, {800, 90}}), texts::kVolume,
             Style::Body, 48, Icon::Sound, TextAlignment::MiddleLeft);
   auto* slider =
       kit.slider("Volume_Slider", dialog,
-                 at({kCentre, {230, 165}, {560, 150}}, {kCentre, {0, 350}, {800, 150}}), 0, 1, 1);
+                 at({kCentre, {230, 165}, {560, 150}}, {kCentre, {0, 385}, {800, 150}}), 0, 1, 1);
   slider->on_value_changed.add(s, "Sound_Volume");
   s->Volume_Slider = slider;
 
   kit.label("Vibration_TXT", dialog,
-            at({kCentre, {-330, 0}, {480, 90}}, {kCentre, {0, 190}, {800, 90}}), texts::kVibration,
+            at({kCentre, {-330, 10}, {480, 90}}, {kCentre, {0, 250}, {800, 90}}), texts::kVibration,
             Style::Body, 48, Icon::None, TextAlignment::MiddleLeft);
   auto* vibration = kit.node("Vibration_On_OFF", dialog,
-                             at({kCentre, {130, 0}, {380, 150}}, {kCentre, {0, 60}, {380, 150}}));
+                             at({kCentre, {130, 10}, {380, 150}}, {kCentre, {0, 120}, {380, 150}}));
   auto* toggle = vibration->add_component<engine::Button>();
   vibration->add_component<engine::Look>()->toggle = true;
   toggle->on_click.add(s, "Vibration_On_OFF");
   s->Vibrate_ON = face(kit, "Vibrate_ON", vibration, true);
   s->Vibrate_Off = face(kit, "Vibrate_Off", vibration, false);
 
-  const Layout share = at({kCentre, {-390, -250}, {350, 150}}, {kCentre, {0, -170}, {700, 150}});
-  const Layout rate = at({kCentre, {0, -250}, {350, 150}}, {kCentre, {0, -350}, {700, 150}});
-  const Layout more = at({kCentre, {390, -250}, {350, 150}}, {kCentre, {0, -530}, {700, 150}});
+  language_row(kit, dialog);
+
+  const Layout share = at({kCentre, {-390, -300}, {350, 150}}, {kCentre, {0, -300}, {700, 150}});
+  const Layout rate = at({kCentre, {0, -300}, {350, 150}}, {kCentre, {0, -460}, {700, 150}});
+  const Layout more = at({kCentre, {390, -300}, {350, 150}}, {kCentre, {0, -620}, {700, 150}});
   kit.button("BT_shareText_URL", dialog, share, texts::kShare, Style::Secondary, Icon::Share)
       ->on_click.add(home.store, "BT_shareText_URL");
   kit.button("BT_RateUS", dialog, rate, texts::kRate, Style::Secondary, Icon::Rate)

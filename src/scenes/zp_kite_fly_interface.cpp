@@ -82,7 +82,8 @@ void build_top_bar(Kit& kit, engine::GameObject* canvas, Scene& s) {
   view->count_label = count;
   view->goal = goal;
   view->goal_label = goal_text;
-  view->goal_format = texts::kCutGoal;
+  view->goal_format_one = texts::kCutGoal.one;
+  view->goal_format = texts::kCutGoal.many;
   view->distance = s.kite->Distance_TXT->game_object();
 }
 

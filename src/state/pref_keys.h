@@ -66,6 +66,10 @@ inline constexpr const char* kFirstTimeSetLvlIndia1 = "FirstTime_Set_LVL_INDIA_1
 inline constexpr const char* kFirstTimeOpen = "FirstTime_Open";
 inline constexpr const char* kChkHome = "CHK_HOME";
 
+// Our own key, not one of the game's: the language the player chose ("en", "hi", "gu"),
+// written at first start from the system's locale.
+inline constexpr const char* kLanguage = "manja.language";
+
 // Value of a marker that records a one-time set-up has run.
 inline constexpr int kMarkerDone = 100;
 

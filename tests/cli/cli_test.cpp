@@ -48,6 +48,8 @@ TEST(Cli, BadCommandsAndOptionsExitWithStatusTwoAndTheUsage) {
       {"console --seed", "--seed"},
       {"console --script /nonexistent/manja.scn", "/nonexistent/manja.scn"},
       {"console extra", "extra"},
+      {"console --lang fr", "unknown language 'fr' (one of en|hi|gu)"},
+      {"play --lang HI", "unknown language 'HI'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

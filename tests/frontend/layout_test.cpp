@@ -3,7 +3,8 @@
 // that do not overlap, text large enough and in contrast with what is behind it, nothing
 // usable off screen, captions that are words rather than object names, a title on every
 // dialog and an icon beside every count of coins, stars or cuts. Where offscreen drawing
-// works, each state is also drawn to frontend-shots/states/ for a person to look at.
+// works, each state is also drawn to frontend-shots/states/ for a person to look at. Every
+// language the game speaks is held to the same rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_frame.h"
 #include "frontend_fixture.h"
+#include "scenes/languages.h"
 
 namespace manja::frontend_testing {
 namespace {
@@ -240,6 +242,7 @@ void expect_same_drawing(const engine::UiFrame& listed, const engine::UiFrame& s
 struct Case {
   const State* state;
   Size size;
+  const char* lang;
 };
 
 class Layout : public test_support::ConsoleGame<::testing::TestWithParam<Case>> {
@@ -252,10 +255,12 @@ class Layout : public test_support::ConsoleGame<::testing::TestWithParam<Case>> 
   static void SetUpTestSuite() {
     if (kDrawStates) offscreen(nullptr);
   }
+  void TearDown() override { scenes::use_language("en"); }
 };
 
 TEST_P(Layout, EveryStateKeepsTheRules) {
   const Case& c = GetParam();
+  ASSERT_TRUE(scenes::use_language(c.lang)) << c.lang;
   for (const auto& line : c.state->lines) {
     std::ostringstream out;
     ASSERT_NE(console_.execute(line, out), app::console::Outcome::Error)
@@ -276,15 +281,17 @@ TEST_P(Layout, EveryStateKeepsTheRules) {
     const auto pixels = r->frame().pixels();
     fs::create_directories("frontend-shots/states");
     const std::string path = "frontend-shots/states/" + std::string(c.state->name) + "_" +
-                             std::to_string(c.size.w) + "x" + std::to_string(c.size.h) + ".png";
+                             std::to_string(c.size.w) + "x" + std::to_string(c.size.h) + "_" +
+                             c.lang + ".png";
     EXPECT_TRUE(sdl::write_png(path, c.size.w, c.size.h, pixels, nullptr)) << path;
   }
 }
 
 std::vector<Case> all_cases() {
   std::vector<Case> out;
-  for (const auto& s : kStates)
-    for (const auto& size : kSizes) out.push_back({&s, size});
+  for (const auto& lang : scenes::languages())
+    for (const auto& s : kStates)
+      for (const auto& size : kSizes) out.push_back({&s, size, lang.code});
   return out;
 }
 
@@ -292,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(States, Layout, ::testing::ValuesIn(all_cases()),
                          [](const ::testing::TestParamInfo<Case>& i) {
                            return std::string(i.param.state->name) + "_" +
                                   std::to_string(i.param.size.w) + "x" +
-                                  std::to_string(i.param.size.h);
+                                  std::to_string(i.param.size.h) + "_" + i.param.lang;
                          });
 
 }  // namespace

@@ -43,6 +43,8 @@ int run_console(const ConsoleOptions& options, std::istream& in, std::ostream& o
   host_options.ads_test_panel = options.ads_test_panel;
   host_options.width = options.width;
   host_options.height = options.height;
+  host_options.language = options.language;
+  host_options.locales.emplace();           // a scenario reads the same words on every machine
   std::unique_ptr<ConsoleDrawing> drawing;  // outlives the game
   std::unique_ptr<GameHost> host;
   if (options.render) {

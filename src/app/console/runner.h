@@ -15,6 +15,7 @@ struct ConsoleOptions {
   bool render = false;
   int width = 1280, height = 720;  // the window the interface is laid out for
   bool ads_test_panel = false;
+  std::optional<std::string> language;  // else the stored one, else English (never the locale)
 };
 
 // Exit status: 0 at the end of input or `quit`; 1 when the game cannot start or, with

@@ -14,6 +14,7 @@ HostOptions host_options_for(const PlayOptions& o, uint64_t seed) {
   h.ads_test_panel = o.ads_test_panel;
   h.width = o.width;
   h.height = o.height;
+  h.language = o.language;
   return h;
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/console/console.h"
 #include "app/front/frame_loop.h"
@@ -18,10 +20,12 @@
 #include "backends/sdl/gl_device.h"
 #include "backends/sdl/input_mapper.h"
 #include "backends/sdl/mixer_audio.h"
+#include "backends/sdl/text_painter.h"
 #include "backends/sdl/window.h"
 #include "backends/web/browser_device.h"
 #include "backends/web/idb_saves.h"
 #include "backends/web/page.h"
+#include "engine/i18n/language.h"
 #include "engine/log.h"
 
 namespace manja::app {
@@ -44,6 +48,7 @@ struct BrowserGame {
   bool drawn = false;
   bool hidden = false;
   double last_write_back = 0;  // when the latest write-back began (unscaled game time)
+  int fonts_seen = 0;          // script fonts arrived so far (web::fonts_arrived)
 };
 
 BrowserGame* g_game = nullptr;
@@ -76,6 +81,11 @@ void run_frame(BrowserGame& g, double dt) {
       g.host->save_error().empty() ? web::IdbSaves::last_error() : g.host->save_error();
   g.frame.set_notice(
       g.notice.update(engine.time().unscaled_time, g.browser_device->notice(), save_error));
+  // A script's font arrived: its labels, painted without it, are painted again.
+  if (const int fonts = web::fonts_arrived(); fonts != g.fonts_seen) {
+    g.fonts_seen = fonts;
+    g.frame.forget_text();
+  }
   g.window->swap();
   // A refused write-back is tried again after a wait, as the desktop's stores are.
   const double now = engine.time().unscaled_time;
@@ -109,6 +119,9 @@ void start(const std::string& load_error) {
   HostOptions options;
   options.seed = std::random_device{}();
   options.save_dir = kSaveDir;
+  // The browser's languages choose at first start, as the locale does on the desktop.
+  if (const std::string langs = web::browser_languages(); !langs.empty())
+    options.locales = std::vector<std::string>{langs};
   assets::register_assets();
   g.host = GameHost::open(options, err);
   if (!err.str().empty()) engine::debug_log_warning(err.str());
@@ -130,6 +143,15 @@ void start(const std::string& load_error) {
   if (!g.audio) engine::debug_log_warning(why + "; playing without sound");
   engine.set_renderer(&g.frame);
 
+  // A script's font is fetched when its language is first chosen: the first download holds
+  // only the Latin one.
+  auto fetch_font = [] {
+    const std::string lang = engine::i18n::language();
+    if (lang == "hi") web::fetch_fonts(sdl::script_font_files(sdl::Script::Devanagari));
+    if (lang == "gu") web::fetch_fonts(sdl::script_font_files(sdl::Script::Gujarati));
+  };
+  fetch_font();
+  engine::i18n::on_change(fetch_font);
   web::on_visibility([](bool visible) { set_hidden(*g_game, !visible); });
   web::on_back([] { g_game->host->engine().input().press_back(); });
   web::fullscreen_on_first_tap();

@@ -29,6 +29,8 @@ class FrameRenderer : public engine::Renderer {
   // first frame. Never beside render().
   void prepare(engine::World& world);
 
+  // Paints every label again from the next frame on (a script's font has arrived).
+  void forget_text() { ui_.forget_text(); }
   // A short message over everything (a share's notice); empty shows none.
   void set_notice(std::string text) { notice_ = std::move(text); }
   // The last frame as RGBA rows, top first.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -16,13 +17,47 @@
 namespace manja::sdl {
 namespace {
 
-struct Piece {
+struct Segment {
+  Script script;
   std::string text;
+  int width = 0;
+};
+
+struct Piece {
+  std::vector<Segment> segments;  // the word, a run per script
   const TextRun* run;
   int pixels;  // font size
   int width = 0, ascent = 0, line_skip = 0, space = 0;
   bool space_before = false;
 };
+
+// The script fonts: regular and bold.
+const char* script_font(Script s, bool bold) {
+  switch (s) {
+    case Script::Devanagari:
+      return bold ? "NotoSansDevanagari-Bold" : "NotoSansDevanagari-Regular";
+    case Script::Gujarati:
+      return bold ? "NotoSansGujarati-Bold" : "NotoSansGujarati-Regular";
+    case Script::Latin:
+      break;
+  }
+  return nullptr;
+}
+
+// HarfBuzz's name of the script (ISO 15924).
+const char* script_tag(Script s) {
+  return s == Script::Devanagari ? "Deva" : s == Script::Gujarati ? "Gujr" : "Latn";
+}
+
+uint32_t next_code_point(std::string_view s, size_t& i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  const size_t len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+  uint32_t cp = len == 1 ? c : len == 2 ? c & 0x1f : len == 3 ? c & 0x0f : c & 0x07;
+  for (size_t k = 1; k < len && i + k < s.size(); ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+  i += len;
+  return cp;
+}
 
 struct Line {
   std::vector<Piece> pieces;
@@ -63,9 +98,40 @@ TTF_Font* open_font(const std::string& path, int pixels) {
 
 }  // namespace
 
+Script script_of(uint32_t cp) {
+  if (cp >= 0x900 && cp <= 0x97f) return Script::Devanagari;
+  if (cp >= 0xa80 && cp <= 0xaff) return Script::Gujarati;
+  return Script::Latin;
+}
+
+std::vector<std::pair<Script, std::string>> script_runs(std::string_view utf8) {
+  std::vector<std::pair<Script, std::string>> out;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const size_t start = i;
+    const uint32_t cp = next_code_point(utf8, i);
+    const Script s = script_of(cp);
+    // Joiners, marks, digits and punctuation are no script's own: they stay with the run.
+    const bool neutral =
+        cp == 0x200c || cp == 0x200d || (cp < 0x80 && !std::isalpha(static_cast<int>(cp)));
+    if (out.empty() || (!neutral && out.back().first != s))
+      out.emplace_back(neutral && out.empty() ? Script::Latin : s, std::string());
+    out.back().second.append(utf8.substr(start, i - start));
+  }
+  return out;
+}
+
+std::vector<std::string> script_font_files(Script script) {
+  std::vector<std::string> out;
+  for (bool bold : {false, true})
+    if (const char* f = script_font(script, bold)) out.push_back(std::string(f) + ".ttf");
+  return out;
+}
+
 std::string font_path(const std::string& family) {
   const std::string file = family + ".ttf";
   for (const char* dir : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/",
+                          "/usr/share/fonts/truetype/noto/", "/usr/share/fonts/noto/",
                           "/usr/share/fonts/TTF/", "/fonts/"}) {
     std::string p = std::string(dir) + file;
     if (std::filesystem::exists(p)) return p;
@@ -82,15 +148,22 @@ TextPainter::~TextPainter() {
     if (face.font) TTF_CloseFont(face.font);
 }
 
-TTF_Font* TextPainter::font(int pixels, bool bold, bool italic) {
+TTF_Font* TextPainter::font(int pixels, bool bold, bool italic, Script script) {
   pixels = std::clamp(pixels, 4, 400);
   // One open face per style, sized as asked: a face per size kept a copy of the font's
   // tables for each of the dozen sizes a screen uses.
-  Face& face = faces_[bold ? 1 : 0];
+  Face& face = faces_[static_cast<size_t>(script) * 2 + (bold ? 1 : 0)];
   if (!face.font) {
     const auto& th = engine::theme();
-    face.font = open_font(font_path(bold ? th.bold_font : th.font), pixels);
+    const char* own = script_font(script, bold);
+    face.font = open_font(font_path(own ? own : bold ? th.bold_font : th.font), pixels);
     face.pixels = pixels;
+    if (face.font) {
+      TTF_SetFontScriptName(face.font, script_tag(script));
+      TTF_SetFontDirection(face.font, TTF_DIRECTION_LTR);
+    }
+    // Without its script's font a run falls back to the theme's (boxes, but no lost word).
+    if (!face.font && own) return font(pixels, bold, italic, Script::Latin);
   }
   if (!face.font) return nullptr;
   if (face.pixels != pixels && TTF_SetFontSize(face.font, pixels) == 0) face.pixels = pixels;
@@ -126,9 +199,18 @@ TextBitmap TextPainter::paint(std::string_view markup, const TextStyle& style, i
       const size_t end = run.text.find_first_of(" \n", i);
       const std::string word = run.text.substr(i, end == std::string::npos ? end : end - i);
       if (!word.empty()) {
-        Piece p{word, &run, pixels};
-        TTF_SizeUTF8(f, word.c_str(), &p.width, nullptr);
+        Piece p{{}, &run, pixels};
         p.ascent = ascent, p.line_skip = skip, p.space = space_w;
+        for (auto& [script, text] : script_runs(word)) {
+          Segment seg{script, text};
+          TTF_Font* sf = font(pixels, run.bold, run.italic, script);
+          if (!sf) continue;
+          TTF_SizeUTF8(sf, text.c_str(), &seg.width, nullptr);
+          p.width += seg.width;
+          p.ascent = std::max(p.ascent, TTF_FontAscent(sf));
+          p.line_skip = std::max(p.line_skip, TTF_FontLineSkip(sf));
+          p.segments.push_back(std::move(seg));
+        }
         Line& line = lines.back();
         p.space_before = space && !line.pieces.empty();
         const int add = p.width + (p.space_before ? space_w : 0);
@@ -177,49 +259,53 @@ TextBitmap TextPainter::paint(std::string_view markup, const TextStyle& style, i
       out.ink_right = std::max(out.ink_right, x + line.width);
     }
     for (auto& p : line.pieces) {
-      TTF_Font* f = font(p.pixels, p.run->bold, p.run->italic);
       if (p.space_before) x += p.space;
-      const SDL_Color c{static_cast<Uint8>(std::clamp(p.run->color.r, 0.0f, 1.0f) * 255),
-                        static_cast<Uint8>(std::clamp(p.run->color.g, 0.0f, 1.0f) * 255),
-                        static_cast<Uint8>(std::clamp(p.run->color.b, 0.0f, 1.0f) * 255), 255};
-      auto blit = [&](SDL_Surface* s, int ox, int oy, float alpha) {
-        if (!s) return;
-        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(s);
-        if (!conv) return;
-        const int top = y + line.ascent - p.ascent + oy;
-        for (int sy = 0; sy < conv->h; ++sy) {
-          const int dy = top + sy;
-          if (dy < 0 || dy >= out.height) continue;
-          const auto* src = static_cast<const uint8_t*>(conv->pixels) + sy * conv->pitch;
-          for (int sx = 0; sx < conv->w; ++sx) {
-            const int dx = x + ox + sx;
-            if (dx < 0 || dx >= out.width) continue;
-            const uint8_t* s4 = src + sx * 4;
-            uint8_t* d = &out.rgba[(static_cast<size_t>(dy) * out.width + dx) * 4];
-            const float a = s4[3] / 255.0f * alpha;
-            const float keep = d[3] / 255.0f * (1 - a);
-            const float oa = a + keep;
-            if (oa <= 0) continue;
-            for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((s4[k] * a + d[k] * keep) / oa);
-            d[3] = static_cast<uint8_t>(oa * 255);
+      for (const Segment& seg : p.segments) {
+        TTF_Font* f = font(p.pixels, p.run->bold, p.run->italic, seg.script);
+        const SDL_Color c{static_cast<Uint8>(std::clamp(p.run->color.r, 0.0f, 1.0f) * 255),
+                          static_cast<Uint8>(std::clamp(p.run->color.g, 0.0f, 1.0f) * 255),
+                          static_cast<Uint8>(std::clamp(p.run->color.b, 0.0f, 1.0f) * 255), 255};
+        auto blit = [&](SDL_Surface* s, int ox, int oy, float alpha) {
+          if (!s) return;
+          SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+          SDL_FreeSurface(s);
+          if (!conv) return;
+          const int top = y + line.ascent - (f ? TTF_FontAscent(f) : p.ascent) + oy;
+          for (int sy = 0; sy < conv->h; ++sy) {
+            const int dy = top + sy;
+            if (dy < 0 || dy >= out.height) continue;
+            const auto* src = static_cast<const uint8_t*>(conv->pixels) + sy * conv->pitch;
+            for (int sx = 0; sx < conv->w; ++sx) {
+              const int dx = x + ox + sx;
+              if (dx < 0 || dx >= out.width) continue;
+              const uint8_t* s4 = src + sx * 4;
+              uint8_t* d = &out.rgba[(static_cast<size_t>(dy) * out.width + dx) * 4];
+              const float a = s4[3] / 255.0f * alpha;
+              const float keep = d[3] / 255.0f * (1 - a);
+              const float oa = a + keep;
+              if (oa <= 0) continue;
+              for (int k = 0; k < 3; ++k)
+                d[k] = static_cast<uint8_t>((s4[k] * a + d[k] * keep) / oa);
+              d[3] = static_cast<uint8_t>(oa * 255);
+            }
           }
+          SDL_FreeSurface(conv);
+        };
+        if (f && outline > 0) {
+          const SDL_Color oc{static_cast<Uint8>(std::clamp(style.outline.r, 0.0f, 1.0f) * 255),
+                             static_cast<Uint8>(std::clamp(style.outline.g, 0.0f, 1.0f) * 255),
+                             static_cast<Uint8>(std::clamp(style.outline.b, 0.0f, 1.0f) * 255),
+                             255};
+          TTF_SetFontOutline(f, outline);
+          blit(TTF_RenderUTF8_Blended(f, seg.text.c_str(), oc), -outline, -outline,
+               std::clamp(style.outline.a, 0.0f, 1.0f));
+          TTF_SetFontOutline(f, 0);
         }
-        SDL_FreeSurface(conv);
-      };
-      if (f && outline > 0) {
-        const SDL_Color oc{static_cast<Uint8>(std::clamp(style.outline.r, 0.0f, 1.0f) * 255),
-                           static_cast<Uint8>(std::clamp(style.outline.g, 0.0f, 1.0f) * 255),
-                           static_cast<Uint8>(std::clamp(style.outline.b, 0.0f, 1.0f) * 255), 255};
-        TTF_SetFontOutline(f, outline);
-        blit(TTF_RenderUTF8_Blended(f, p.text.c_str(), oc), -outline, -outline,
-             std::clamp(style.outline.a, 0.0f, 1.0f));
-        TTF_SetFontOutline(f, 0);
+        if (f)
+          blit(TTF_RenderUTF8_Blended(f, seg.text.c_str(), c), 0, 0,
+               std::clamp(p.run->color.a, 0.0f, 1.0f));
+        x += seg.width;
       }
-      if (f)
-        blit(TTF_RenderUTF8_Blended(f, p.text.c_str(), c), 0, 0,
-             std::clamp(p.run->color.a, 0.0f, 1.0f));
-      x += p.width;
     }
     y += line.height;
   }

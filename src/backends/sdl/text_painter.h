@@ -2,6 +2,8 @@
 // Lays out and paints a label into an RGBA bitmap with SDL_ttf and the theme's font family
 // (a regular and a bold face): markup runs, word wrap inside the box, the label's alignment,
 // explicit line breaks and an optional outline that keeps it readable on any picture.
+// Devanagari and Gujarati runs take a font of their own script and are shaped by HarfBuzz
+// (conjuncts, vowel signs), each run told its script.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,6 +36,16 @@ struct TextStyle {
 // Where a font family's file is ("DejaVuSans" -> .../DejaVuSans.ttf).
 std::string font_path(const std::string& family);
 
+// The scripts the painter has fonts for; Latin also takes digits and punctuation.
+enum class Script { Latin, Devanagari, Gujarati };
+Script script_of(uint32_t code_point);
+// A word cut where its script changes; marks, digits and punctuation stay with the run they
+// follow.
+std::vector<std::pair<Script, std::string>> script_runs(std::string_view utf8);
+// The font files ("NotoSansGujarati-Regular.ttf", and bold) a script draws with; none for
+// Latin, whose are the theme's.
+std::vector<std::string> script_font_files(Script script);
+
 class TextPainter {
  public:
   TextPainter();
@@ -45,14 +57,14 @@ class TextPainter {
   TextBitmap paint(std::string_view markup, const TextStyle& style, int box_width, int box_height);
 
  private:
-  // The regular or bold face at this size and slant.
-  TTF_Font* font(int pixels, bool bold, bool italic);
+  // The regular or bold face of a script at this size and slant.
+  TTF_Font* font(int pixels, bool bold, bool italic, Script script = Script::Latin);
   bool ok_ = false;
   struct Face {
     TTF_Font* font = nullptr;
     int pixels = 0;
   };
-  std::array<Face, 2> faces_;  // regular, bold
+  std::array<Face, 6> faces_;  // regular, bold of each Script
 };
 
 }  // namespace manja::sdl

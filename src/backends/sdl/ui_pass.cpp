@@ -231,6 +231,12 @@ const UiPass::Cached* UiPass::label(const engine::DrawOp& op, int w, int h) {
   return &it->second;
 }
 
+void UiPass::forget_text() {
+  for (auto& [k, c] : text_cache_) device_.destroy_texture(c.texture);
+  text_cache_.clear();
+  prepared_.clear();
+}
+
 void UiPass::prepare(const engine::UiFrame& frame) {
   preparing_ = true;
   OpDrawer d{*this, {}, {}, false};

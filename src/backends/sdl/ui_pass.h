@@ -17,6 +17,8 @@ class UiPass {
   ~UiPass();
 
   void draw(const engine::UiFrame& frame);
+  // Forgets every painted label (a font arrived: the next frame paints them again with it).
+  void forget_text();
   // Paints the labels a draw of `frame` will show, without touching GL: it may run on
   // another thread while the context opens, though never beside draw().
   void prepare(const engine::UiFrame& frame);

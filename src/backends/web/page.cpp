@@ -64,6 +64,35 @@ EM_JS(void, js_show_message, (const char* title, const char* text), {
 
 // The sound goes through one audio context of the page (SDL opens it); a suspended one makes
 // no sound and costs nothing.
+EM_JS(void, js_browser_languages, (char* out, int size), {
+  var list = navigator.languages && navigator.languages.length ? navigator.languages
+             : (navigator.language ? [navigator.language] : []);
+  stringToUTF8(Array.prototype.join.call(list, ":"), out, size);
+});
+
+// Each font once, from the page's fonts/ into the folder the text painter looks in. A font
+// that fails to arrive is tried again at the next choice of its language.
+EM_JS(void, js_fetch_font, (const char* file), {
+  var name = UTF8ToString(file);
+  var asked = Module["manjaFonts"] = Module["manjaFonts"] || {};
+  if (asked[name]) return;
+  asked[name] = 1;
+  fetch("fonts/" + name).then(function(r) {
+    if (!r.ok) throw new Error(name + ": " + r.status);
+    return r.arrayBuffer();
+  }).then(function(bytes) {
+    var dir = "/usr/share/fonts/truetype/noto";
+    FS.mkdirTree(dir);
+    FS.writeFile(dir + "/" + name, new Uint8Array(bytes));
+    Module["manjaFontsArrived"] = (Module["manjaFontsArrived"] || 0) + 1;
+  }).catch(function(e) {
+    delete asked[name];
+    console.warn("font " + name + " did not arrive: " + e);
+  });
+});
+
+EM_JS(int, js_fonts_arrived, (), { return Module["manjaFontsArrived"] || 0; });
+
 EM_JS(void, js_set_sound_suspended, (int suspended), {
   var ctx = Module["SDL2"] && Module["SDL2"].audioContext;
   if (!ctx) return;
@@ -107,6 +136,20 @@ void show_message(const std::string& title, const std::string& text) {
 void stop_frames() {
   emscripten_cancel_main_loop();
   g_frame = nullptr;
+}
+
+std::string browser_languages() {
+  char list[512] = {};
+  js_browser_languages(list, sizeof list);
+  return list;
+}
+
+void fetch_fonts(const std::vector<std::string>& files) {
+  for (const auto& f : files) js_fetch_font(f.c_str());
+}
+
+int fonts_arrived() {
+  return js_fonts_arrived();
 }
 
 void set_sound_suspended(bool suspended) {

@@ -8,6 +8,7 @@
 //   first tap   a touch asks for the full screen once (a mouse never does)
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace manja::web {
 
@@ -26,6 +27,14 @@ void first_frame_drawn();
 void show_message(const std::string& title, const std::string& text);
 // Stops the frame loop for good.
 void stop_frames();
+// navigator.languages joined by ':' ("gu-IN:en"); empty where the browser gives none.
+std::string browser_languages();
+// Fetches font files from the page's fonts/ into the folder the text painter reads, each once
+// (a language's font comes only when it is first chosen). fonts_arrived() counts the
+// arrivals: when it moves, painted labels are out of date.
+void fetch_fonts(const std::vector<std::string>& files);
+int fonts_arrived();
+
 // Pauses or resumes the page's sound output itself (no sound is made while it is paused).
 void set_sound_suspended(bool suspended);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/i18n/language.h"
 #include "engine/material.h"
 #include "engine/particle_system.h"
 #include "engine/ui/button.h"
@@ -118,7 +119,7 @@ class Walker {
     if (t.text().empty()) return;
     const Style style = look && look->style != Style::None ? look->style : Style::Body;
     DrawOp& d = op(DrawOp::Kind::Text, nullptr, r, {}, angle, n);
-    d.text = t.rich_text ? t.text() : strip_markup(t.text());
+    d.text = i18n::localize(t.rich_text ? t.text() : strip_markup(t.text()));
     d.px = static_cast<float>(t.font_size) * scale_;
     d.markup_scale = scale_;
     d.align = t.alignment;
@@ -139,7 +140,7 @@ class Walker {
       d.icon_size = std::min(r.size().y, d.px * 1.35f);
     }
     if (UiElement* e = element(o, "label", r, n)) {
-      e->text = t.plain_text();
+      e->text = i18n::localize(t.plain_text());
       e->px = d.px;
       e->fg = d.colour;
       e->bg = bg;
@@ -148,15 +149,37 @@ class Walker {
     }
   }
 
-  // A caption as large as the box allows: its height, and its width for the longest word.
+  // A caption as large as the box allows: its height, and its width for the longest word
+  // (counted in characters that take room: a vowel sign or virama sits on its letter).
   float caption_px(const std::string& s, Rect box, const Look& look) const {
     if (look.caption_size > 0) return look.caption_size * scale_;
-    size_t longest = 1, start = 0;
-    for (size_t i = 0; i <= s.size(); ++i)
-      if (i == s.size() || s[i] == ' ') longest = std::max(longest, i - start), start = i + 1;
+    size_t longest = 1, run = 0;
+    for (size_t i = 0; i < s.size();) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      const size_t len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+      if (s[i] == ' ') {
+        run = 0;
+      } else if (!(len == 3 && i + 2 < s.size() && combining(s.substr(i, 3)))) {
+        longest = std::max(longest, ++run);
+      }
+      i += len;
+    }
     const float by_width = box.size().x * 0.86f / (0.62f * static_cast<float>(longest));
     return std::clamp(std::min(box.size().y * 0.4f, by_width), 12 * f_.screen.dp(),
                       30 * f_.screen.dp());
+  }
+
+  // A Devanagari or Gujarati mark drawn on the letter before it (vowel signs, virama,
+  // nukta, candrabindu, anusvara, visarga).
+  static bool combining(std::string_view utf8) {
+    const auto b = [&](size_t k) {
+      return static_cast<unsigned>(static_cast<unsigned char>(utf8[k]));
+    };
+    const unsigned cp = ((b(0) & 0x0f) << 12) | ((b(1) & 0x3f) << 6) | (b(2) & 0x3f);
+    const unsigned off = cp & 0x7f, block = cp & ~0x7fu;
+    if (block != 0x900 && block != 0xa80) return false;
+    return off <= 0x03 || (off >= 0x3a && off <= 0x4f) || (off >= 0x51 && off <= 0x57) ||
+           off == 0x62 || off == 0x63;
   }
 
   void switch_face(const GameObject& o, const Look& look, Rect r, float angle, const Node& n,
@@ -171,8 +194,9 @@ class Walker {
     op(DrawOp::Kind::Quad, th_.round, {at - Vec2{k, k} * 0.5f, at + Vec2{k, k} * 0.5f},
        {1, 1, 1, 1}, angle, n);
     const Rect rest{{pill.max.x + r.size().y * 0.2f, r.min.y}, r.max};
+    const std::string caption = i18n::localize(look.caption);
     DrawOp& d = op(DrawOp::Kind::Text, nullptr, rest, {}, angle, n);
-    d.text = look.caption;
+    d.text = caption;
     d.px = std::min(r.size().y * 0.42f, 30 * f_.screen.dp());
     d.align = TextAlignment::MiddleLeft;
     d.bold = true;
@@ -185,7 +209,7 @@ class Walker {
       d.icon_size = d.px * 1.4f;
     }
     if (UiElement* e = element(o, kind, r, n)) {
-      e->text = look.caption;
+      e->text = caption;
       e->px = d.px;
       e->fg = d.colour;
       e->bg = bg;
@@ -210,8 +234,9 @@ class Walker {
     Rect text_box = shrink(shown, shown.size().y * 0.08f);
     const TexturePtr& icon = th_.icon(look.icon);
     const Color icon_tint = th_.tinted(look.icon) ? sw.text : kWhite;
-    const bool stacked = icon && !look.caption.empty() && shown.size().x < shown.size().y * 1.6f;
-    if (look.caption.empty()) {
+    const std::string caption = i18n::localize(look.caption);
+    const bool stacked = icon && !caption.empty() && shown.size().x < shown.size().y * 1.6f;
+    if (caption.empty()) {
       if (icon) op(DrawOp::Kind::Quad, icon, square_in(shown, 0.62f), icon_tint, angle, n);
     } else if (stacked) {
       // A square key: the icon over its word.
@@ -223,15 +248,15 @@ class Walker {
                      {{shown.min.x + h * 0.05f, shown.min.y + h * 0.1f},
                       {shown.max.x - h * 0.05f, shown.min.y + h * 0.42f}},
                      sw.text, angle, n);
-      d.text = look.caption;
-      d.px = caption_px(look.caption, {{0, 0}, {shown.size().x * 0.9f, h * 0.7f}}, look);
+      d.text = caption;
+      d.px = caption_px(caption, {{0, 0}, {shown.size().x * 0.9f, h * 0.7f}}, look);
       d.bold = true;
     } else {
       DrawOp& d = op(DrawOp::Kind::Text, nullptr, text_box, sw.text, angle, n);
-      d.text = look.caption;
+      d.text = caption;
       d.px = caption_px(
-          look.caption,
-          icon ? Rect{text_box.min, text_box.max - Vec2{text_box.size().y, 0}} : text_box, look);
+          caption, icon ? Rect{text_box.min, text_box.max - Vec2{text_box.size().y, 0}} : text_box,
+          look);
       d.bold = true;
       if (icon) {
         d.icon = icon;
@@ -240,9 +265,9 @@ class Walker {
       }
     }
     if (UiElement* e = element(o, look.toggle ? "toggle" : "button", r, n)) {
-      e->text = look.caption;
-      e->px = look.caption.empty() ? 0 : f_.ops.back().px;
-      if (!look.caption.empty()) e->fg = sw.text, e->bg = sw.fill;
+      e->text = caption;
+      e->px = caption.empty() ? 0 : f_.ops.back().px;
+      if (!caption.empty()) e->fg = sw.text, e->bg = sw.fill;
       e->style = look.style;
       e->icon = look.icon;
     }
