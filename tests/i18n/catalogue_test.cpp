@@ -128,6 +128,9 @@ class Localize : public ::testing::Test {
                                        {"Play", "खेलें"},
                                        {"Steer with the joystick", "जॉयस्टिक से पतंग चलाएँ"},
                                        {"Day {} bonus: a free spin", "दिन {} का इनाम"},
+                                       {"Out-tapped: {} of {} taps", "टैप कम: {} / {}"},
+                                       {std::string("Cut {} kite") + '\0' + "Cut {} kites",
+                                        std::string("{} पतंग काटें") + '\0' + "{} पतंगें काटें"},
                                        {"Broken {}", "टूटा {"}}));
     ASSERT_TRUE(c);
     catalogue_ = std::move(*c);
@@ -147,6 +150,14 @@ TEST_F(Localize, TranslatesWholeTextsAndTextsAroundANumber) {
       {"1090", "1090"},
       {"Day x", "Day x"},
       {"", ""},
+      // Texts the scripts format from a msgid are translated whole, runs kept in order.
+      {"Out-tapped: 2 of 4 taps", "टैप कम: 2 / 4"},
+      {"Out-tapped: 1.2K of 10 taps", "टैप कम: 1.2K / 10"},
+      {"Cut 1 kite", "1 पतंग काटें"},
+      {"Cut 3 kites", "3 पतंगें काटें"},
+      {"Out-tapped: some of 4 taps", "Out-tapped: some of 4 taps"},  // words are no number
+      {"Cut 3 kites now", "Cut 3 kites now"},
+      {"Broken 4", "Broken 4"},  // a broken translation shows the English
   };
   for (auto [in, out] : cases) EXPECT_EQ(localize(in), out) << in;
   EXPECT_EQ(tr_format("Day {} bonus: a free spin", 4), "दिन 4 का इनाम");

@@ -258,6 +258,13 @@ std::optional<Catalogue> Catalogue::parse(std::string_view mo, std::string* why)
       if (end == std::string_view::npos) break;
       at = end + 1;
     }
+    if (!forms.empty() && !forms[0].empty()) {
+      const bool plural = key.size() < id.size();
+      if (key.find("{}") != std::string::npos) c.patterns_.push_back({key, key, plural});
+      if (plural)
+        if (std::string many(id.substr(key.size() + 1)); many.find("{}") != std::string::npos)
+          c.patterns_.push_back({std::move(many), key, true});
+    }
     c.entries_[key] = std::move(forms);
   }
   return c;

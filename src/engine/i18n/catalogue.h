@@ -40,8 +40,19 @@ class Catalogue {
   // Every msgid it translates (plural entries by their singular).
   std::vector<std::string> msgids() const;
 
+  // The English texts with "{}" placeholders it translates ("Out-tapped: {} of {} taps", both
+  // forms of a plural entry), each with the msgid that holds its translation: what the
+  // scripts format and the layout then translates whole.
+  struct Pattern {
+    std::string english;
+    std::string msgid;
+    bool plural = false;
+  };
+  const std::vector<Pattern>& patterns() const { return patterns_; }
+
  private:
   std::map<std::string, std::vector<std::string>, std::less<>> entries_;
+  std::vector<Pattern> patterns_;
   std::string language_;
   unsigned long forms_ = 2;
   std::optional<PluralRule> plural_;

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <charconv>
+#include <optional>
+#include <vector>
 
 namespace manja::engine::i18n {
 namespace {
@@ -15,6 +18,72 @@ bool all_digits(std::string_view s) {
   for (char c : s)
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
   return true;
+}
+
+// The runs `text` puts where `pattern` has "{}", when it is the pattern filled in: every run
+// non-empty and holding a digit (numbers in the game's short form: 7, 1.2K, 3/10), so a
+// pattern never swallows words.
+std::optional<std::vector<std::string_view>> fill_of(std::string_view pattern,
+                                                     std::string_view text) {
+  std::vector<std::string_view> parts;
+  for (size_t at = 0;;) {
+    const size_t ph = pattern.find("{}", at);
+    parts.push_back(pattern.substr(at, ph == std::string_view::npos ? ph : ph - at));
+    if (ph == std::string_view::npos) break;
+    at = ph + 2;
+  }
+  if (!text.starts_with(parts.front())) return std::nullopt;
+  std::vector<std::string_view> runs;
+  size_t pos = parts.front().size();
+  for (size_t i = 1; i < parts.size(); ++i) {
+    const bool last = i + 1 == parts.size();
+    size_t next;
+    if (last) {
+      if (!text.ends_with(parts[i]) || text.size() < pos + parts[i].size() + 1) return std::nullopt;
+      next = text.size() - parts[i].size();
+    } else {
+      next = parts[i].empty() ? std::string_view::npos : text.find(parts[i], pos + 1);
+      if (next == std::string_view::npos) return std::nullopt;
+    }
+    const std::string_view run = text.substr(pos, next - pos);
+    if (run.empty() || run.find_first_of("0123456789") == std::string_view::npos)
+      return std::nullopt;
+    runs.push_back(run);
+    pos = next + parts[i].size();
+  }
+  return runs;
+}
+
+// `form` with its "{}" replaced by `runs` in order; empty when their counts differ.
+std::string filled(std::string_view form, const std::vector<std::string_view>& runs) {
+  std::string out;
+  size_t at = 0, used = 0;
+  for (size_t ph; (ph = form.find("{}", at)) != std::string_view::npos; at = ph + 2) {
+    if (used == runs.size()) return {};
+    out.append(form.substr(at, ph - at)).append(runs[used++]);
+  }
+  if (used != runs.size()) return {};
+  return out.append(form.substr(at));
+}
+
+std::string from_pattern(const Catalogue& c, const std::string& text) {
+  for (const Catalogue::Pattern& p : c.patterns()) {
+    auto runs = fill_of(p.english, text);
+    if (!runs) continue;
+    const std::string* form = nullptr;
+    if (p.plural) {
+      unsigned long n = 0;
+      const std::string_view first = runs->front();
+      auto r = std::from_chars(first.data(), first.data() + first.size(), n);
+      form = c.find_plural(p.msgid,
+                           r.ec == std::errc{} && r.ptr == first.data() + first.size() ? n : 2);
+    } else {
+      form = c.find(p.msgid);
+    }
+    if (!form) continue;
+    if (std::string out = filled(*form, *runs); !out.empty()) return out;
+  }
+  return {};
 }
 
 }  // namespace
@@ -64,6 +133,7 @@ std::string trn(std::string_view one, std::string_view many, long n) {
 std::string localize(const std::string& text) {
   if (!g_current || text.empty()) return text;
   if (const std::string* t = g_current->find(text)) return *t;
+  if (std::string t = from_pattern(*g_current, text); !t.empty()) return t;
   // "Day 3": a msgid, a space, a number.
   if (const size_t sp = text.rfind(' '); sp != std::string::npos && all_digits(text.substr(sp + 1)))
     if (const std::string* t = g_current->find(std::string_view(text).substr(0, sp)))

@@ -26,8 +26,10 @@ std::string tr(std::string_view msgid);
 std::string tr_format(std::string_view msgid, long n);
 // The plural entry's form for n, "{}" replaced by n; English picks `one` for 1.
 std::string trn(std::string_view one, std::string_view many, long n);
-// What a player reads for a text: its translation when the whole text is a msgid; else a
-// text made of a msgid and a number ("Day 3", "2. Cross an opponent's string") with the
+// What a player reads for a text: its translation when the whole text is a msgid; else, when
+// it is a msgid with "{}" filled in ("Out-tapped: 2 of 4 taps in time"), the translation
+// filled with the same runs (a plural entry's form chosen by the first); else a text made of
+// a msgid and a number ("Day 3", "2. Cross an opponent's string") with the
 // msgid translated and the number kept; else the text as it is (numbers, the scripts' own
 // words).
 std::string localize(const std::string& text);
