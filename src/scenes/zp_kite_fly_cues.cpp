@@ -5,8 +5,10 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/view_room.h"
 #include "fight/edge_markers.h"
 #include "fight/kite_framing.h"
 #include "fight/length_hold.h"
@@ -38,10 +40,13 @@ ui::Layout centred(engine::Vec2 size) {
 void build_edge_markers(engine::World& world, const Scene& scene) {
   ui::Kit kit(world);
   auto* root = kit.fill("Opponent_Markers", scene.canvas);
-  // Beneath the controls and the level's panels: a marker at the edge never covers either.
+  // Beneath the controls and the level's panels; placed in the room they leave the view.
   root->transform()->set_as_first_sibling();
+  root->add_component<engine::ViewOverlay>();
   auto* markers = root->add_component<fight::EdgeMarkers>();
   markers->Cam = scene.camera->game_object()->get_component<engine::Camera>();
+  markers->Canvas = scene.canvas->get_component<engine::Canvas>();
+  markers->Kite = scene.kite->transform();
   markers->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
   for (int i = 0; i < catalogue::kSpawnerCount; ++i) {
     auto* marker = kit.node("Opponent_Marker", root, centred({72, 72}));
@@ -68,9 +73,13 @@ void build_edge_markers(engine::World& world, const Scene& scene) {
 }  // namespace
 
 void build_cues(engine::World& world, Scene& scene) {
-  auto* framing = scene.camera->game_object()->add_component<fight::KiteFraming>();
+  // Made after the kites, so it frames them where they have moved this frame.
+  auto* framing = world.create("Fight_Framing")->add_component<fight::KiteFraming>();
+  framing->Cam = scene.camera->game_object()->get_component<engine::Camera>();
   framing->Kite = scene.kite->transform();
   framing->Kite_Height = kKiteHeight;
+  framing->Player = scene.kite;
+  framing->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
 
   hold_to_slide(scene.pull, scene, -1);
   hold_to_slide(scene.let_out, scene, 1);

@@ -8,6 +8,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme.h"
+#include "engine/ui/view_room.h"
 #include "fight/level_hud_view.h"
 #include "fight/scale_animation.h"
 #include "home/dialog_auto_close.h"
@@ -164,8 +165,12 @@ void build_hints(Kit& kit, engine::GameObject* canvas, Scene& s) {
                 at({kBottom, {0, 410}, {900, 110}}, {kBottom, {0, 800}, {900, 110}}),
                 texts::kHintTap, Style::Title, 72)
           ->game_object();
-  for (auto* hint : {level->T_Info_Obj1.get(), level->T_Info_Obj2.get(), level->T_Info_Obj3.get()})
+  // Cues float over the view, placed clear of the kite and the crossing: they take no room.
+  for (auto* hint :
+       {level->T_Info_Obj1.get(), level->T_Info_Obj2.get(), level->T_Info_Obj3.get()}) {
+    hint->add_component<engine::ViewOverlay>();
     hint->set_active(false);
+  }
   if (auto* view = canvas->get_component<fight::LevelHudView>()) {
     view->fight_call = level->T_Info_Obj3;
     view->opening_hints = {level->T_Info_Obj1, level->T_Info_Obj2};

@@ -24,7 +24,9 @@ namespace manja::scenes::kite_fly {
 inline constexpr engine::Vec3 kPlayerHand{0, -7.2f, -7.6f};
 inline constexpr engine::Vec3 kKiteReset{0, 0, 2};
 inline constexpr float kStartLength = 240;
-inline constexpr engine::Vec3 kCameraPosition{0, -4, -16};
+// Far enough behind the hand (some 19 units) that a kite pulled in to the shortest string,
+// which comes towards the camera it faces, stays well out of the lens.
+inline constexpr engine::Vec3 kCameraPosition{0, -4, -26};
 // Spawner positions and yaws (degrees); an opponent's hand is kOpponentHand above its spawner.
 struct SpawnerPlace {
   engine::Vec3 position;
@@ -40,6 +42,13 @@ inline constexpr engine::Vec3 kOpponentHand{0, 1.6f, 0};
 inline constexpr engine::Vec3 kOpponentKiteStart{0, 6, 11};
 // The kite model's height, top to bottom (the camera keeps it drawn large enough).
 inline constexpr float kKiteHeight = 2.6f;
+// Where the player's kite may fly: its centre some 6 units over the roofs (its tail hangs
+// 3.5 below it), so that the camera, looking out level or higher, sees it above the
+// roofline; no steeper than 55 degrees over the hand, below the camera's steepest look; and
+// downwind of the flyer, never round behind the hand where the camera stands.
+inline constexpr float kKiteFloor = -3;
+inline constexpr float kKiteSteepest = 55;
+inline constexpr float kKiteWidestBearing = 70;
 
 // What the parts hand each other for wiring.
 struct Scene {

@@ -26,7 +26,7 @@ TEST_P(NoviceTest, PlaysLevelsEndToEndWithTheKiteFramed) {
   WorstFraming worst;
   bot.set_frame_observer([&] {
     auto* cam = engine::Camera::main();
-    auto* framing = cam ? cam->game_object()->get_component<KiteFraming>() : nullptr;
+    auto* framing = host.engine().world().find_object_of_type<KiteFraming>();
     if (!framing || !framing->Kite || Kite_Fly::Cut_PlayerKite == 1) return;
     // The window's shape, as the renderer would set it; checked from the next frame on.
     if (cam->aspect != GetParam()) {

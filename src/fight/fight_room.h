@@ -1,0 +1,24 @@
+#pragma once
+// The part of the window the gameplay interface leaves to the fight: the largest rectangle
+// that no control or label covers (cues and markers placed over the view do not count), and
+// the covering rectangles themselves. Window pixels from the bottom-left corner, y up. Laid
+// out once a frame for every script that frames, marks or labels the fight.
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
+
+namespace manja::fight {
+
+struct FightRoom {
+  int width = 1, height = 1;  // the window
+  engine::Rect area;          // the free rectangle
+  std::vector<engine::Rect> covers;
+  float dp() const { return static_cast<float>(std::min(width, height)) / 360.0f; }
+  // The area with `by` pixels taken off every side (never past its middle).
+  engine::Rect inset(float by) const;
+};
+
+// This frame's room in the engine's world and window.
+const FightRoom& fight_room();
+
+}  // namespace manja::fight
