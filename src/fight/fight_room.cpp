@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/ui/view_room.h"
@@ -14,6 +15,12 @@ engine::Rect FightRoom::inset(float by) const {
   const engine::Vec2 half = area.size() * 0.5f;
   const engine::Vec2 k{std::min(by, half.x), std::min(by, half.y)};
   return {area.min + k, area.max - k};
+}
+
+const engine::Rect* FightRoom::overlay(engine::Handle object) const {
+  for (const auto& [h, r] : overlays)
+    if (h == object) return &r;
+  return nullptr;
 }
 
 const FightRoom& fight_room() {
@@ -33,6 +40,11 @@ const FightRoom& fight_room() {
   room.width = std::max(1, screen.width);
   room.height = std::max(1, screen.height);
   room.covers = engine::covering_rects(ui);
+  room.overlays.clear();
+  for (const auto& e : ui.elements)
+    if (auto* o = dynamic_cast<engine::GameObject*>(engine::handles::resolve(e.object));
+        o && o->get_component<engine::ViewOverlay>())
+      room.overlays.emplace_back(e.object, e.rect);
   const engine::Rect window{{0, 0}, {static_cast<float>(room.width), static_cast<float>(room.height)}};
   room.area = engine::largest_free_rect(window, room.covers);
   if (room.area.size().x <= 0 || room.area.size().y <= 0) room.area = window;

@@ -9,7 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/view_room.h"
+#include "fight/cue_placer.h"
 #include "fight/edge_markers.h"
+#include "fight/hint_keeper.h"
 #include "fight/kite_framing.h"
 #include "fight/length_hold.h"
 #include "fight/string_reach.h"
@@ -97,6 +99,22 @@ void build_cues(engine::World& world, Scene& scene) {
   glow->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
 
   build_edge_markers(world, scene);
+
+  auto* cues = world.create("Fight_Cues");
+  auto* keeper = cues->add_component<fight::HintKeeper>();
+  using Until = fight::HintKeeper::Until;
+  keeper->Hints = {{scene.level->T_Info_Obj1, scene.steer_hint, Until::Steered},
+                   {scene.level->T_Info_Obj2, scene.hold_hint, Until::Held},
+                   {scene.level->T_Info_Obj3, scene.tap_cue, Until::Tapped}};
+  keeper->Player = scene.kite;
+  keeper->Hold_Buttons = {scene.pull, scene.let_out};
+  keeper->Patch = scene.patch;
+  auto* placer = cues->add_component<fight::CuePlacer>();
+  placer->Cues = {scene.tap_cue, scene.steer_hint, scene.hold_hint};
+  placer->Cam = framing->Cam;
+  placer->Canvas = scene.canvas->get_component<engine::Canvas>();
+  placer->Player = scene.kite;
+  placer->Patch = scene.patch;
 }
 
 }  // namespace manja::scenes::kite_fly

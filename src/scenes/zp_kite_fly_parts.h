@@ -59,6 +59,11 @@ struct Scene {
   engine::GameObject* canvas = nullptr;  // the interface's
   engine::Button* pull = nullptr;        // BT_Khech
   engine::Button* let_out = nullptr;     // BT_Dhil
+  engine::Button* tap = nullptr;         // Patch_Button
+  // The cues a player reads for the level controller's hints.
+  engine::GameObject* steer_hint = nullptr;
+  engine::GameObject* hold_hint = nullptr;
+  engine::GameObject* tap_cue = nullptr;
   std::vector<fight::AI_Spawing*> spawners;
 };
 

@@ -1,8 +1,8 @@
 // The fight as a player's eye meets it: every level at four window shapes, the kite steered
 // hard to each side at the shortest and the longest string, and every few frames the own
 // kite inside the room the interface leaves, clear of every control and label, drawn neither
-// too small nor too large, with an opponent or a marker in sight and no marker under a
-// control. The rectangles are the console's `prop OBJ screenrect` and `ui` ones.
+// too small nor too large, no cue over it, with an opponent or a marker in sight and no
+// marker under a control. The rectangles are the console's `prop OBJ screenrect` and `ui` ones.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -34,11 +34,11 @@ struct Window {
 struct Faults {
   int samples = 0;
   int kite_outside_room = 0, kite_under_interface = 0, kite_too_small = 0, kite_too_large = 0;
-  int nothing_in_sight = 0, marker_under_control = 0;
+  int nothing_in_sight = 0, marker_under_control = 0, cue_over_kite = 0;
   std::string first;
   int total() const {
     return kite_outside_room + kite_under_interface + kite_too_small + kite_too_large +
-           nothing_in_sight + marker_under_control;
+           nothing_in_sight + marker_under_control + cue_over_kite;
   }
   void note(int& count, const std::string& what) {
     ++count;
@@ -116,10 +116,13 @@ class FightView : public FightScene, public ::testing::WithParamInterface<std::t
     ++faults_.samples;
     const auto frame = engine::lay_out(world, screen);
     // What covers the view: every control and label but the cues and markers placed over it.
-    std::vector<Rect> hud, controls;
+    std::vector<Rect> hud, controls, cues;
     for (const auto& e : frame.elements) {
       if (e.path.find("/Opponent_Markers") != std::string::npos) continue;
-      if (e.path.find("/T_Info_Obj") != std::string::npos) continue;
+      if (e.path.ends_with("_Hint") || e.path.ends_with("/Tap_Cue")) {
+        cues.push_back(e.rect);
+        continue;
+      }
       hud.push_back(e.rect);
       if (e.kind != "label") controls.push_back(e.rect);
     }
@@ -141,6 +144,11 @@ class FightView : public FightScene, public ::testing::WithParamInterface<std::t
                        where + ": own kite " + text(*own) + " under " + text(r));
           break;
         }
+      for (const auto& r : cues)
+        if (covers(*own, r)) {
+          faults_.note(faults_.cue_over_kite, where + ": cue " + text(r) + " over own kite " + text(*own));
+          break;
+        }
       const float size = std::max(own->size().x, own->size().y);
       const float short_side = static_cast<float>(std::min(screen.width, screen.height));
       if (size < 24 * screen.dp() - 0.5f)
@@ -158,14 +166,15 @@ class FightView : public FightScene, public ::testing::WithParamInterface<std::t
       if (auto r = engine::drawn_bounds(world, *ai->game_object(), screen); r && covers(*r, room))
         in_sight = true;
     }
+    bool marker_covered = false;
     for (const auto& e : frame.elements) {
       if (e.path.find("/Opponent_Marker/") == std::string::npos) continue;
       in_sight = true;
       for (const auto& c : controls)
-        if (covers(e.rect, c)) {
+        if (!marker_covered && covers(e.rect, c)) {
+          marker_covered = true;
           faults_.note(faults_.marker_under_control,
                        where + ": marker " + text(e.rect) + " under " + text(c));
-          break;
         }
     }
     if (any_opponent && !in_sight) faults_.note(faults_.nothing_in_sight, where + ": nothing in sight");
@@ -194,7 +203,8 @@ TEST_P(FightView, KiteFramedAndOpponentsInSightAtEveryExtreme) {
       << ", under the interface " << faults_.kite_under_interface << ", too small "
       << faults_.kite_too_small << ", too large " << faults_.kite_too_large
       << "; nothing in sight " << faults_.nothing_in_sight << "; marker under a control "
-      << faults_.marker_under_control << "; first: " << faults_.first;
+      << faults_.marker_under_control << "; cue over the kite " << faults_.cue_over_kite
+      << "; first: " << faults_.first;
 }
 
 std::string name_of(const ::testing::TestParamInfo<std::tuple<int, Window>>& info) {
