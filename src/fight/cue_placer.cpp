@@ -50,13 +50,13 @@ Vec3 CuePlacer::crossing(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
 }
 
 Rect CuePlacer::place(const Rect& base, const std::vector<Vec2>& candidates,
-                      const std::vector<Rect>& avoid, const Rect& bounds) {
+                      const std::vector<Avoid>& avoid, const Rect& bounds) {
   Rect best = base;
   float least = 1e30f;
   for (const Vec2& c : candidates) {
     const Rect r = kept_inside(centred(c, base.size()), bounds);
     float covered = 0;
-    for (const auto& a : avoid) covered += overlap(r, a);
+    for (const auto& a : avoid) covered += overlap(r, a.rect) * a.weight;
     if (covered <= 0) return r;
     if (covered < least) least = covered, best = r;
   }
@@ -73,13 +73,14 @@ void CuePlacer::Update() {
   const Rect window{{0, 0}, {static_cast<float>(room.width), static_cast<float>(room.height)}};
 
   // What a cue must leave clear: the kite as drawn, and the strings' crossing in a fight.
-  std::vector<Rect> avoid;
+  constexpr float kKite = 20, kCue = 5, kInterface = 1;
+  std::vector<Avoid> avoid;
   auto* player = Player.get();
   if (player && Kite_Fly::Cut_PlayerKite == 0) {
     if (auto r = engine::projected_bounds(*cam, *player->transform(),
                                           engine::shape_box(engine::Shape::Kite), room.width,
                                           room.height))
-      avoid.push_back({r->min - Vec2{pad, pad}, r->max + Vec2{pad, pad}});
+      avoid.push_back({{r->min - Vec2{pad, pad}, r->max + Vec2{pad, pad}}, kKite});
     auto* patch = Patch.get();
     auto* ai = patch ? patch->AI_Script.get() : nullptr;
     if (Kite_Fly::Kite_Patch == 1 && ai && ai->StartPOS && player->StartPOS) {
@@ -89,11 +90,12 @@ void CuePlacer::Update() {
       if (v.in_front) {
         const Vec2 at{v.x * static_cast<float>(room.width), v.y * static_cast<float>(room.height)};
         const float r = 28 * room.dp();
-        avoid.push_back({at - Vec2{r, r}, at + Vec2{r, r}});
+        avoid.push_back({{at - Vec2{r, r}, at + Vec2{r, r}}, kKite});
       }
     }
   }
-  const Rect kite = avoid.empty() ? Rect{room.area.center(), room.area.center()} : avoid.front();
+  const Rect kite = avoid.empty() ? Rect{room.area.center(), room.area.center()} : avoid.front().rect;
+  for (const auto& r : room.covers) avoid.push_back({r, kInterface});
 
   for (auto& ref : Cues) {
     auto* cue = ref.get();
@@ -105,18 +107,23 @@ void CuePlacer::Update() {
     const Rect now = *drawn;
     const Rect base{now.min - shift, now.max - shift};
     const Vec2 half = base.size() * 0.5f;
-    const std::vector<Vec2> candidates = {
-        now.center(),  // where it is: kept while clear
-        base.center(),
-        {base.center().x, kite.max.y + half.y + pad},
-        {base.center().x, kite.min.y - half.y - pad},
-        {room.area.center().x, room.area.max.y - half.y},
-        {room.area.center().x, room.area.min.y + half.y},
-    };
+    // Where it is (kept while clear), where it was built, then rows of the room nearest
+    // that first, then above or below the kite.
+    std::vector<Vec2> candidates = {now.center(), base.center()};
+    std::vector<float> rows;
+    const float step = std::max(base.size().y * 0.5f, 1.0f);
+    for (float y = room.area.min.y + half.y; y <= room.area.max.y - half.y; y += step)
+      rows.push_back(y);
+    std::sort(rows.begin(), rows.end(), [&](float a, float b) {
+      return std::fabs(a - base.center().y) < std::fabs(b - base.center().y);
+    });
+    for (float y : rows) candidates.push_back({base.center().x, y});
+    candidates.push_back({base.center().x, kite.max.y + half.y + pad});
+    candidates.push_back({base.center().x, kite.min.y - half.y - pad});
     const Rect at = place(base, candidates, avoid, window);
     const Vec2 to = (at.center() - base.center()) / scale;
     cue->transform()->set_local_position({to.x, to.y, 0});
-    avoid.push_back(at);  // the next cue keeps clear of this one
+    avoid.push_back({at, kCue});  // the next cue keeps clear of this one
   }
 }
 

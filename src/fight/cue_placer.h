@@ -1,8 +1,9 @@
 #pragma once
 // Text cues over the fight ("TAP TAP TAP!", the opening hints) are put where they cover
 // neither the player's kite nor, in an engagement, the point where the strings cross: at
-// their own place when that is clear, else above or below the kite, else at the top or the
-// bottom of the fight room, whichever covers least, and clear of each other. A cue keeps
+// their own place when that is clear, else in the row of the fight room nearest to it that
+// is, else above or below the kite, whichever covers least (the kite and the crossing count
+// most, then the other cues, then the interface), and clear of each other. A cue keeps
 // its place while it stays clear, so it does not hop about as the kite moves. Each cue is
 // moved by its Transform's position, in canvas units, over its laid-out place.
 #include <vector>
@@ -31,11 +32,15 @@ class CuePlacer final : public engine::Script {
   // The point between the two strings where they come closest: where an engagement's strings
   // cross.
   static engine::Vec3 crossing(engine::Vec3 a0, engine::Vec3 a1, engine::Vec3 b0, engine::Vec3 b1);
-  // Where a cue drawn at `base` goes: the first of `candidates` (centres) whose rect
-  // overlaps nothing in `avoid`, else the one that overlaps least; `keep` (its last place)
-  // wins while it is clear.
+  // Something a cue should not cover, and how much covering it costs per pixel.
+  struct Avoid {
+    engine::Rect rect;
+    float weight = 1;
+  };
+  // Where a cue drawn at `base` goes, kept inside `bounds`: the first of `candidates`
+  // (centres) whose rect overlaps nothing in `avoid`, else the one that costs least.
   static engine::Rect place(const engine::Rect& base, const std::vector<engine::Vec2>& candidates,
-                            const std::vector<engine::Rect>& avoid, const engine::Rect& bounds);
+                            const std::vector<Avoid>& avoid, const engine::Rect& bounds);
 };
 
 }  // namespace manja::fight

@@ -119,12 +119,14 @@ void Kite_Fly::keep_in_sky() {
   float flat = std::hypot(out.x, out.z);
   float elevation = std::atan2(out.y, flat);
   float bearing = flat > 1e-4f ? std::atan2(out.x, out.z) : 0;
-  const float steepest = glm::radians(std::clamp(Max_Elevation, 0.0f, 90.0f));
+  const float steepest = glm::radians(std::clamp(Max_Elevation, -90.0f, 90.0f));
+  const float lowest = std::min(glm::radians(std::clamp(Min_Elevation, -90.0f, 90.0f)), steepest);
   const float widest = glm::radians(std::clamp(Max_Bearing, 0.0f, 180.0f));
   Vec3 kept = p;
-  if (length > 0 && (elevation > steepest || std::fabs(bearing) > widest)) {
+  if (length > 0 &&
+      (elevation > steepest || elevation < lowest || std::fabs(bearing) > widest)) {
     // Back onto the edge of the window, the string's length kept.
-    elevation = std::min(elevation, steepest);
+    elevation = std::clamp(elevation, lowest, steepest);
     bearing = std::clamp(bearing, -widest, widest);
     flat = length * std::cos(elevation);
     kept = hand + Vec3{flat * std::sin(bearing), length * std::sin(elevation),

@@ -43,10 +43,13 @@ inline constexpr engine::Vec3 kOpponentKiteStart{0, 6, 11};
 // The kite model's height, top to bottom (the camera keeps it drawn large enough).
 inline constexpr float kKiteHeight = 2.6f;
 // Where the player's kite may fly: its centre some 6 units over the roofs (its tail hangs
-// 3.5 below it), so that the camera, looking out level or higher, sees it above the
-// roofline; no steeper than 55 degrees over the hand, below the camera's steepest look; and
-// downwind of the flyer, never round behind the hand where the camera stands.
+// 3.5 below it) and 12 degrees over the hand, so that the camera, looking out level or
+// higher, sees it above the rooftops near by and the houses round about (whose tops stand
+// some 8-11 degrees above the camera's level); no steeper than 55 degrees over the hand,
+// below the camera's steepest look; and downwind of the flyer, never round behind the hand
+// where the camera stands.
 inline constexpr float kKiteFloor = -3;
+inline constexpr float kKiteLowest = 12;
 inline constexpr float kKiteSteepest = 55;
 inline constexpr float kKiteWidestBearing = 70;
 
