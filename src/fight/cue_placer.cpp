@@ -94,7 +94,8 @@ void CuePlacer::Update() {
       }
     }
   }
-  const Rect kite = avoid.empty() ? Rect{room.area.center(), room.area.center()} : avoid.front().rect;
+  const Rect kite =
+      avoid.empty() ? Rect{room.area.center(), room.area.center()} : avoid.front().rect;
   for (const auto& r : room.covers) avoid.push_back({r, kInterface});
 
   for (auto& ref : Cues) {

@@ -73,8 +73,9 @@ void EdgeMarkers::Update() {
           Vec2 between = placed[b].at - placed[a].at;
           const float apart = glm::length(between);
           if (apart >= gap) continue;
-          between = apart > 1e-3f ? between / apart : Vec2{-std::cos(glm::radians(placed[a].angle)),
-                                                          -std::sin(glm::radians(placed[a].angle))};
+          between = apart > 1e-3f ? between / apart
+                                  : Vec2{-std::cos(glm::radians(placed[a].angle)),
+                                         -std::sin(glm::radians(placed[a].angle))};
           const Vec2 push = between * ((gap - apart) * 0.5f);
           placed[a].at = glm::clamp(placed[a].at - push, edge.min, edge.max);
           placed[b].at = glm::clamp(placed[b].at + push, edge.min, edge.max);

@@ -45,7 +45,8 @@ const FightRoom& fight_room() {
     if (auto* o = dynamic_cast<engine::GameObject*>(engine::handles::resolve(e.object));
         o && o->get_component<engine::ViewOverlay>())
       room.overlays.emplace_back(e.object, e.rect);
-  const engine::Rect window{{0, 0}, {static_cast<float>(room.width), static_cast<float>(room.height)}};
+  const engine::Rect window{{0, 0},
+                            {static_cast<float>(room.width), static_cast<float>(room.height)}};
   room.area = engine::largest_free_rect(window, room.covers);
   if (room.area.size().x <= 0 || room.area.size().y <= 0) room.area = window;
   return room;

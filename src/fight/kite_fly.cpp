@@ -123,14 +123,13 @@ void Kite_Fly::keep_in_sky() {
   const float lowest = std::min(glm::radians(std::clamp(Min_Elevation, -90.0f, 90.0f)), steepest);
   const float widest = glm::radians(std::clamp(Max_Bearing, 0.0f, 180.0f));
   Vec3 kept = p;
-  if (length > 0 &&
-      (elevation > steepest || elevation < lowest || std::fabs(bearing) > widest)) {
+  if (length > 0 && (elevation > steepest || elevation < lowest || std::fabs(bearing) > widest)) {
     // Back onto the edge of the window, the string's length kept.
     elevation = std::clamp(elevation, lowest, steepest);
     bearing = std::clamp(bearing, -widest, widest);
     flat = length * std::cos(elevation);
-    kept = hand + Vec3{flat * std::sin(bearing), length * std::sin(elevation),
-                       flat * std::cos(bearing)};
+    kept = hand +
+           Vec3{flat * std::sin(bearing), length * std::sin(elevation), flat * std::cos(bearing)};
   }
   kept.y = std::max(kept.y, Min_Height);
   if (kept != p) kite->set_position(kept);

@@ -25,12 +25,12 @@ class KiteFraming final : public engine::Script {
   // share of the shorter side. A kite rolled half over is drawn 0.71 as tall as upright.
   static constexpr float kMinDp = 24;
   static constexpr float kMaxShare = 0.3f;
-  static constexpr float kWantDp = 44;  // upright, when nothing asks for a wider view
-  static constexpr float kLandscapeFov = 60;           // vertical, degrees
+  static constexpr float kWantDp = 44;        // upright, when nothing asks for a wider view
+  static constexpr float kLandscapeFov = 60;  // vertical, degrees
   static constexpr float kPortraitHorizontalFov = 45;  // narrow windows open up vertically
   static constexpr float kMinFov = 2;
   static constexpr float kWidestFov = 80;  // only when a kite close by needs it
-  static constexpr float kMinPitch = 2;  // degrees above the horizon
+  static constexpr float kMinPitch = 2;    // degrees above the horizon
   static constexpr float kMaxPitch = 50;
 
   // The camera it turns; it runs after the kites have moved (its object is made after

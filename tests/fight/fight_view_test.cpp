@@ -126,7 +126,8 @@ class FightView : public FightScene, public ::testing::WithParamInterface<std::t
       hud.push_back(e.rect);
       if (e.kind != "label") controls.push_back(e.rect);
     }
-    const Rect window{{0, 0}, {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
+    const Rect window{{0, 0},
+                      {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
     const Rect room = engine::largest_free_rect(window, hud);
     const std::string where = fmt::format("level {} {}x{} t={:.1f}s", level_, screen.width,
                                           screen.height, host_.engine().time().time);
@@ -146,7 +147,8 @@ class FightView : public FightScene, public ::testing::WithParamInterface<std::t
         }
       for (const auto& r : cues)
         if (covers(*own, r)) {
-          faults_.note(faults_.cue_over_kite, where + ": cue " + text(r) + " over own kite " + text(*own));
+          faults_.note(faults_.cue_over_kite,
+                       where + ": cue " + text(r) + " over own kite " + text(*own));
           break;
         }
       const float size = std::max(own->size().x, own->size().y);
@@ -177,7 +179,8 @@ class FightView : public FightScene, public ::testing::WithParamInterface<std::t
                        where + ": marker " + text(e.rect) + " under " + text(c));
         }
     }
-    if (any_opponent && !in_sight) faults_.note(faults_.nothing_in_sight, where + ": nothing in sight");
+    if (any_opponent && !in_sight)
+      faults_.note(faults_.nothing_in_sight, where + ": nothing in sight");
   }
 
   int level_ = 1;
@@ -198,13 +201,14 @@ TEST_P(FightView, KiteFramedAndOpponentsInSightAtEveryExtreme) {
   steer(0, 0);
   hold(false, false);
   ASSERT_GT(faults_.samples, 100);
-  EXPECT_EQ(faults_.total(), 0)
-      << faults_.samples << " looks: kite outside the room " << faults_.kite_outside_room
-      << ", under the interface " << faults_.kite_under_interface << ", too small "
-      << faults_.kite_too_small << ", too large " << faults_.kite_too_large
-      << "; nothing in sight " << faults_.nothing_in_sight << "; marker under a control "
-      << faults_.marker_under_control << "; cue over the kite " << faults_.cue_over_kite
-      << "; first: " << faults_.first;
+  EXPECT_EQ(faults_.total(), 0) << faults_.samples << " looks: kite outside the room "
+                                << faults_.kite_outside_room << ", under the interface "
+                                << faults_.kite_under_interface << ", too small "
+                                << faults_.kite_too_small << ", too large "
+                                << faults_.kite_too_large << "; nothing in sight "
+                                << faults_.nothing_in_sight << "; marker under a control "
+                                << faults_.marker_under_control << "; cue over the kite "
+                                << faults_.cue_over_kite << "; first: " << faults_.first;
 }
 
 std::string name_of(const ::testing::TestParamInfo<std::tuple<int, Window>>& info) {

@@ -23,6 +23,9 @@ bool leaves_room(const GameObject* o) {
 }  // namespace
 
 bool overlaps(const Rect& a, const Rect& b) {
+  // An empty rectangle covers nothing.
+  if (a.min.x >= a.max.x || a.min.y >= a.max.y || b.min.x >= b.max.x || b.min.y >= b.max.y)
+    return false;
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
@@ -67,8 +70,8 @@ Rect largest_free_rect(Rect bounds, const std::vector<Rect>& obstacles) {
         if (y1 <= y0) return;
         const Rect r{{x0, y0}, {x1, y1}};
         // Near equals go to the one nearer the middle: a few per cent of area per diagonal.
-        const float score = (x1 - x0) * (y1 - y0) *
-                            (1 - 0.05f * glm::length(r.center() - middle) / diagonal);
+        const float score =
+            (x1 - x0) * (y1 - y0) * (1 - 0.05f * glm::length(r.center() - middle) / diagonal);
         if (score > best_score) best_score = score, best = r;
       };
       for (const auto& [b0, b1] : blocked) {

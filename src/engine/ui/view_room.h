@@ -25,6 +25,7 @@ std::vector<Rect> covering_rects(const UiFrame& frame);
 // (zero size) when nothing is free.
 Rect largest_free_rect(Rect bounds, const std::vector<Rect>& obstacles);
 
+// Whether two rectangles share some area (touching edges do not).
 bool overlaps(const Rect& a, const Rect& b);
 
 }  // namespace manja::engine
