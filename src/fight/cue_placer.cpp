@@ -101,12 +101,13 @@ void CuePlacer::Update() {
   for (auto& ref : Cues) {
     auto* cue = ref.get();
     if (!cue || !cue->active_in_hierarchy()) continue;
-    const Rect* drawn = room.overlay(cue->handle());
-    if (!drawn) continue;
+    const FightRoom::Overlay* laid = room.overlay(cue->handle());
+    if (!laid) continue;
+    const Vec2 then{laid->moved.x * scale, laid->moved.y * scale};
+    const Rect base{laid->rect.min - then, laid->rect.max - then};
     const Vec3 moved = cue->transform()->local_position();
     const Vec2 shift{moved.x * scale, moved.y * scale};
-    const Rect now = *drawn;
-    const Rect base{now.min - shift, now.max - shift};
+    const Rect now{base.min + shift, base.max + shift};
     const Vec2 half = base.size() * 0.5f;
     // Where it is (kept while clear), where it was built, then rows of the room nearest
     // that first, then above or below the kite.

@@ -45,12 +45,17 @@ Vec3 forward_of(float yaw, float pitch) {
 
 // A view from `eye` at (yaw, pitch) with half-extents tw, th: where world points land.
 struct View {
+  View(Vec3 from, float yaw, float pitch, float tan_w, float tan_h)
+      : eye(from),
+        to_view(glm::inverse(engine::look_rotation(forward_of(yaw, pitch), engine::kUp))),
+        tw(tan_w),
+        th(tan_h) {}
   Vec3 eye;
-  float yaw, pitch, tw, th;
+  engine::Quat to_view;
+  float tw, th;
   // Viewport x, y (0..1) and whether in front.
   Vec2 at(Vec3 p, bool& in_front) const {
-    const Vec3 local =
-        glm::inverse(engine::look_rotation(forward_of(yaw, pitch), engine::kUp)) * (p - eye);
+    const Vec3 local = to_view * (p - eye);
     in_front = local.z > 1e-3f;
     const float z = std::max(local.z, 1e-3f);
     return {local.x / (z * tw) * 0.5f + 0.5f, local.y / (z * th) * 0.5f + 0.5f};

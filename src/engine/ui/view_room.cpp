@@ -40,31 +40,37 @@ std::vector<Rect> covering_rects(const UiFrame& frame) {
 }
 
 Rect largest_free_rect(Rect bounds, const std::vector<Rect>& obstacles) {
-  // Every maximal free rectangle has its left and right sides on the bounds or on an
-  // obstacle's side; for each such pair the free bands between obstacles give its height.
+  // A maximal free rectangle has its left side on the bounds or on an obstacle's right side,
+  // and its right side on the bounds or on an obstacle's left side; for each such pair the
+  // gaps between the obstacles across it give its height.
   std::vector<Rect> inside;
-  std::vector<float> xs{bounds.min.x, bounds.max.x};
   for (const auto& r : obstacles) {
     Rect c{glm::max(r.min, bounds.min), glm::min(r.max, bounds.max)};
     if (c.min.x >= c.max.x || c.min.y >= c.max.y) continue;
     inside.push_back(c);
-    xs.push_back(c.min.x);
-    xs.push_back(c.max.x);
   }
-  std::sort(xs.begin(), xs.end());
-  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  // One inside another adds nothing (a knob on its joystick).
+  auto within = [](const Rect& a, const Rect& b) {
+    return a.min.x >= b.min.x && a.min.y >= b.min.y && a.max.x <= b.max.x && a.max.y <= b.max.y;
+  };
+  std::vector<Rect> kept;
+  for (size_t i = 0; i < inside.size(); ++i) {
+    bool covered = false;
+    for (size_t j = 0; j < inside.size() && !covered; ++j)
+      covered = j != i && within(inside[i], inside[j]) && (!within(inside[j], inside[i]) || j < i);
+    if (!covered) kept.push_back(inside[i]);
+  }
+  std::sort(kept.begin(), kept.end(),
+            [](const Rect& a, const Rect& b) { return a.min.y < b.min.y; });
+  std::vector<float> lefts{bounds.min.x}, rights{bounds.max.x};
+  for (const auto& r : kept) lefts.push_back(r.max.x), rights.push_back(r.min.x);
   Rect best{bounds.min, bounds.min};
   float best_score = 0;
   const Vec2 middle = bounds.center();
   const float diagonal = glm::length(bounds.size()) + 1;
-  std::vector<std::pair<float, float>> blocked;
-  for (size_t i = 0; i < xs.size(); ++i)
-    for (size_t j = i + 1; j < xs.size(); ++j) {
-      const float x0 = xs[i], x1 = xs[j];
-      blocked.clear();
-      for (const auto& r : inside)
-        if (r.min.x < x1 && r.max.x > x0) blocked.emplace_back(r.min.y, r.max.y);
-      std::sort(blocked.begin(), blocked.end());
+  for (float x0 : lefts)
+    for (float x1 : rights) {
+      if (x1 <= x0) continue;
       float y = bounds.min.y;
       auto consider = [&](float y0, float y1) {
         if (y1 <= y0) return;
@@ -74,9 +80,11 @@ Rect largest_free_rect(Rect bounds, const std::vector<Rect>& obstacles) {
             (x1 - x0) * (y1 - y0) * (1 - 0.05f * glm::length(r.center() - middle) / diagonal);
         if (score > best_score) best_score = score, best = r;
       };
-      for (const auto& [b0, b1] : blocked) {
-        consider(y, b0);
-        y = std::max(y, b1);
+      // The obstacles across x0..x1, bottom up (sorted by their bottoms).
+      for (const auto& r : kept) {
+        if (r.min.x >= x1 || r.max.x <= x0) continue;
+        consider(y, r.min.y);
+        y = std::max(y, r.max.y);
       }
       consider(y, bounds.max.y);
     }
