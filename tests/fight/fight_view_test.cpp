@@ -1,8 +1,9 @@
 // The fight as a player's eye meets it: every level at four window shapes, the kite steered
 // hard to each side at the shortest and the longest string, and every few frames the own
 // kite inside the room the interface leaves, clear of every control and label, drawn neither
-// too small nor too large, no cue over it, with an opponent or a marker in sight and no
-// marker under a control. The rectangles are the console's `prop OBJ screenrect` and `ui` ones.
+// too small nor too large, no cue over it, with an opponent or a marker in sight, no marker
+// under a control, and the view never swinging round (which swaps the markers' sides). The
+// rectangles are the console's `prop OBJ screenrect` and `ui` ones.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -34,11 +35,11 @@ struct Window {
 struct Faults {
   int samples = 0;
   int kite_outside_room = 0, kite_under_interface = 0, kite_too_small = 0, kite_too_large = 0;
-  int nothing_in_sight = 0, marker_under_control = 0, cue_over_kite = 0;
+  int nothing_in_sight = 0, marker_under_control = 0, cue_over_kite = 0, view_flipped = 0;
   std::string first;
   int total() const {
     return kite_outside_room + kite_under_interface + kite_too_small + kite_too_large +
-           nothing_in_sight + marker_under_control + cue_over_kite;
+           nothing_in_sight + marker_under_control + cue_over_kite + view_flipped;
   }
   void note(int& count, const std::string& what) {
     ++count;
@@ -84,6 +85,7 @@ class FightView : public FightScene, public ::testing::WithParamInterface<std::t
       if (PlayArea::IS_Comp_Fail) {
         const bool pull = held_pull_, let_out = held_let_out_;
         enter_level(level_);
+        had_forward_ = false;
         hold(pull, let_out);
       }
       if (Kite_Fly::Kite_Patch == 1 && i % 4 == 0)
@@ -114,6 +116,15 @@ class FightView : public FightScene, public ::testing::WithParamInterface<std::t
     auto* kite = find("Player_Kite");
     if (!kite) return;
     ++faults_.samples;
+    // The view turns smoothly: no half turn over the top, which swaps every marker's side.
+    if (auto* cam = engine::Camera::main(world)) {
+      const engine::Vec3 f = cam->transform()->forward();
+      if (had_forward_ &&
+          glm::degrees(std::acos(std::clamp(glm::dot(f, forward_), -1.0f, 1.0f))) > 45)
+        faults_.note(faults_.view_flipped,
+                     fmt::format("level {}: the view turned over 45 degrees in 0.1 s", level_));
+      forward_ = f, had_forward_ = true;
+    }
     const auto frame = engine::lay_out(world, screen);
     // What covers the view: every control and label but the cues and markers placed over it.
     std::vector<Rect> hud, controls, cues;
@@ -183,6 +194,8 @@ class FightView : public FightScene, public ::testing::WithParamInterface<std::t
       faults_.note(faults_.nothing_in_sight, where + ": nothing in sight");
   }
 
+  engine::Vec3 forward_{0, 0, 1};
+  bool had_forward_ = false;
   int level_ = 1;
   bool held_pull_ = false, held_let_out_ = false;
   Faults faults_;
