@@ -13,6 +13,30 @@ enum class Shape { Box, Kite, Rooftop, Figure, Cap };
 // How a Figure stands or moves.
 enum class Pose { Stand, Fly, Dance, Clap, HandsUp };
 
+// The kite's outline: a diamond this far either side of its centre, flat in its own plane.
+inline constexpr float kKiteHalfWidth = 1;
+inline constexpr float kKiteHalfHeight = 1.3f;
+
+// A box around what a shape draws, in its object's own units (the object's scale applies).
+struct ShapeBox {
+  Vec3 min, max;
+};
+constexpr ShapeBox shape_box(Shape shape) {
+  switch (shape) {
+    case Shape::Kite:
+      return {{-kKiteHalfWidth, -kKiteHalfHeight, 0}, {kKiteHalfWidth, kKiteHalfHeight, 0}};
+    case Shape::Rooftop:  // the house below the roof, and the parapet on it
+      return {{-0.5f, -3.5f, -0.5f}, {0.5f, 0.6f, 0.5f}};
+    case Shape::Figure:  // standing on its origin
+      return {{-0.4f, 0, -0.3f}, {0.4f, 1.9f, 0.3f}};
+    case Shape::Cap:
+      return {{-0.16f, 0, -0.19f}, {0.16f, 0.1f, 0.23f}};
+    case Shape::Box:
+      break;
+  }
+  return {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+}
+
 // A glow far along its direction from the world's origin, so it stays put in the sky.
 class SkyBody final : public Behaviour {
   MANJA_COMPONENT(SkyBody)

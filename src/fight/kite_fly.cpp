@@ -1,5 +1,6 @@
 #include "fight/kite_fly.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
@@ -71,6 +72,8 @@ void Kite_Fly::Update() {
     if (climbing) kite->translate(Vec3{0, 0.3f * dt, 0});
   }
 
+  keep_in_sky();
+
   if (auto* box = string_volume()) {
     box->size = Vec3{0.1f, 0.1f, Distance_Val};
     box->center = Vec3{0, 0, Distance_Val * 0.5f};
@@ -84,6 +87,7 @@ void Kite_Fly::Update() {
     const Vec3 e = kite->euler_angles();
     kite->set_euler_angles(Vec3{e.x, e.y, -MANJA_WIRED(Joystic_Rotation)->euler_angles().z});
     kite->translate(Vec3{0, Speed * dt, 0});
+    keep_in_sky();
   }
 
   follow_slider(d);
@@ -104,6 +108,31 @@ void Kite_Fly::fall_away(float dt) {
   MANJA_WIRED(Kite_LINE)->set_enabled(false);
   engine::ensure_rigidbody(*game_object())->use_gravity = true;
   PlayArea::IS_Gameover = 1;
+}
+
+void Kite_Fly::keep_in_sky() {
+  auto* kite = transform();
+  const Vec3 hand = StartPOS->position();
+  const Vec3 p = kite->position();
+  const Vec3 out = p - hand;
+  const float length = glm::length(out);
+  float flat = std::hypot(out.x, out.z);
+  float elevation = std::atan2(out.y, flat);
+  float bearing = flat > 1e-4f ? std::atan2(out.x, out.z) : 0;
+  const float steepest = glm::radians(std::clamp(Max_Elevation, -90.0f, 90.0f));
+  const float lowest = std::min(glm::radians(std::clamp(Min_Elevation, -90.0f, 90.0f)), steepest);
+  const float widest = glm::radians(std::clamp(Max_Bearing, 0.0f, 180.0f));
+  Vec3 kept = p;
+  if (length > 0 && (elevation > steepest || elevation < lowest || std::fabs(bearing) > widest)) {
+    // Back onto the edge of the window, the string's length kept.
+    elevation = std::clamp(elevation, lowest, steepest);
+    bearing = std::clamp(bearing, -widest, widest);
+    flat = length * std::cos(elevation);
+    kept = hand +
+           Vec3{flat * std::sin(bearing), length * std::sin(elevation), flat * std::cos(bearing)};
+  }
+  kept.y = std::max(kept.y, Min_Height);
+  if (kept != p) kite->set_position(kept);
 }
 
 void Kite_Fly::face_camera() {

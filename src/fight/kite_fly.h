@@ -39,6 +39,16 @@ class Kite_Fly final : public engine::Script {
   engine::Ref<engine::Text> Distance_TXT;
   engine::Ref<engine::Slider> KiteFly_Slider;
   engine::Ref<engine::LineRenderer> Kite_LINE;
+  // Where the kite may fly, set by the scene: its centre stays at or above Min_Height and at
+  // least Min_Elevation degrees above the hand (over the roofs near and far: a kite is not
+  // flown into the houses), no steeper than Max_Elevation degrees (a kite overhead stalls;
+  // there steering has no way left to go but round), and downwind of the flyer, its bearing
+  // from the hand within Max_Bearing degrees of +z (a kite does not fly behind its flyer,
+  // where the camera stands).
+  float Min_Height = -1e9f;
+  float Min_Elevation = -90;
+  float Max_Elevation = 90;
+  float Max_Bearing = 180;
 
   void Start() override;
   void Update() override;
@@ -58,6 +68,7 @@ class Kite_Fly final : public engine::Script {
   void face_camera();
   engine::BoxCollider* string_volume();
   void follow_slider(float d);
+  void keep_in_sky();
 
   float Speed = 5;
   float Distance_Val = 0;

@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/drawn_bounds.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
-#include "fight/kite_fly.h"
+#include "fight/ai_kite.h"
+#include "fight/fight_room.h"
+#include "fight/string_reach.h"
 
 namespace manja::fight {
 
+using engine::Vec2;
 using engine::Vec3;
 
 namespace {
 
 constexpr float kDpPerShortSide = 360;
+// A kite rolled half over is drawn this share of its upright height at the least.
+constexpr float kRolledShare = 0.707f;
 
 float tan_half(float fov_degrees) {
   return std::tan(glm::radians(fov_degrees) * 0.5f);
@@ -27,6 +33,53 @@ float share_of(float rate, float dt) {
   return 1 - std::exp(-rate * dt);
 }
 
+float wrap180(float a) {
+  a = std::fmod(a + 180, 360);
+  return a < 0 ? a + 180 : a - 180;
+}
+
+Vec3 forward_of(float yaw, float pitch) {
+  const float y = glm::radians(yaw), p = glm::radians(pitch);
+  return {std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)};
+}
+
+// A view from `eye` at (yaw, pitch) with half-extents tw, th: where world points land.
+struct View {
+  View(Vec3 from, float yaw, float pitch, float tan_w, float tan_h)
+      : eye(from),
+        to_view(glm::inverse(engine::look_rotation(forward_of(yaw, pitch), engine::kUp))),
+        tw(tan_w),
+        th(tan_h) {}
+  Vec3 eye;
+  engine::Quat to_view;
+  float tw, th;
+  // Viewport x, y (0..1) and whether in front.
+  Vec2 at(Vec3 p, bool& in_front) const {
+    const Vec3 local = to_view * (p - eye);
+    in_front = local.z > 1e-3f;
+    const float z = std::max(local.z, 1e-3f);
+    return {local.x / (z * tw) * 0.5f + 0.5f, local.y / (z * th) * 0.5f + 0.5f};
+  }
+};
+
+struct Box {
+  Vec2 min, max;
+  Vec2 centre() const { return (min + max) * 0.5f; }
+  Vec2 half() const { return (max - min) * 0.5f; }
+  // How far out `p` is, in half-extents from the middle (1 on the border).
+  float reach(Vec2 p) const {
+    const Vec2 d = glm::abs(p - centre()) / glm::max(half(), Vec2{1e-4f, 1e-4f});
+    return std::max(d.x, d.y);
+  }
+  Vec2 clamp(Vec2 p) const { return glm::clamp(p, min, max); }
+};
+
+// `outer` with `by` off each side, never past its middle.
+Box shrink(const Box& outer, Vec2 by) {
+  const Vec2 c = outer.centre(), h = glm::max(outer.half() - by, Vec2{0, 0});
+  return {c - h, c + h};
+}
+
 }  // namespace
 
 float KiteFraming::base_fov(float aspect) {
@@ -34,26 +87,50 @@ float KiteFraming::base_fov(float aspect) {
   return std::max(kLandscapeFov, fov_of_tan_half(tan_half(kPortraitHorizontalFov) / aspect));
 }
 
-float KiteFraming::fov_for_size(float height, float distance, float dp, float aspect) {
-  // dp = share of the view's height x 360 / (the shorter side's share of the height).
-  const float shorter = std::min(1.0f, aspect);
-  return fov_of_tan_half(height * kDpPerShortSide / (2 * std::max(distance, 0.01f) * dp * shorter));
-}
-
-engine::Camera* KiteFraming::camera() {
-  if (!camera_) camera_ = game_object()->get_component<engine::Camera>();
-  return camera_.get();
+KiteFraming::Aim KiteFraming::aim_at(Vec3 dir, float u, float v, float tan_w, float tan_h) {
+  dir = glm::normalize(dir);
+  const Vec3 r = glm::normalize(Vec3{(2 * u - 1) * tan_w, (2 * v - 1) * tan_h, 1});
+  // Pitch first: the ray's height after turning up by the pitch is the direction's.
+  const float rho = std::hypot(r.y, r.z);
+  const float phi = std::atan2(r.y, r.z);
+  const float pitch = std::asin(std::clamp(dir.y / rho, -1.0f, 1.0f)) - phi;
+  // Then yaw: the ray's bearing onto the direction's.
+  const float x = r.x, z = r.z * std::cos(pitch) - r.y * std::sin(pitch);
+  const float yaw = std::atan2(dir.x, dir.z) - std::atan2(x, z);
+  return {wrap180(glm::degrees(yaw)), glm::degrees(pitch)};
 }
 
 float KiteFraming::drawn_dp() const {
-  auto* cam = camera_.get();
+  auto* cam = Cam.get();
   auto* kite = Kite.get();
   if (!cam || !kite) return 0;
   return cam->viewport_height_of(Kite_Height, kite->position()) * kDpPerShortSide /
          std::min(1.0f, cam->aspect);
 }
 
+AI_Kite* KiteFraming::focus() const {
+  auto* player = Player.get();
+  auto* kite = Kite.get();
+  if (!player || !player->StartPOS || !kite) return nullptr;
+  const Vec3 hand = player->StartPOS->position();
+  AI_Kite* best = nullptr;
+  float nearest = 1e30f;
+  for (auto* ai : live_opponents(Spawners)) {
+    if (ai->Cut_AIKite == 1 || !ai->StartPOS) continue;
+    const Vec3 at = ai->transform()->position();
+    if (StringReach::distance_to_segment(hand, ai->StartPOS->position(), at) > Max_Reach) continue;
+    const float d = engine::distance(at, kite->position());
+    if (d < nearest) nearest = d, best = ai;
+  }
+  return best;
+}
+
 void KiteFraming::Start() {
+  auto* cam = Cam.get();
+  if (!cam) return;
+  const Vec3 f = cam->transform()->forward();
+  yaw_ = glm::degrees(std::atan2(f.x, f.z));
+  pitch_ = glm::degrees(std::asin(std::clamp(f.y, -1.0f, 1.0f)));
   frame(1, 1);
 }
 
@@ -65,55 +142,120 @@ void KiteFraming::Update() {
 }
 
 void KiteFraming::frame(float turn_share, float zoom_share) {
-  auto* cam = camera();
+  auto* cam = Cam.get();
   auto* kite = Kite.get();
   if (!cam || !kite) return;
-  const float distance = engine::distance(kite->position(), transform()->position());
-  const float widest = base_fov(cam->aspect);
-  const float want =
-      std::clamp(fov_for_size(Kite_Height, distance, kWantDp, cam->aspect), kMinFov, widest);
-  float fov = cam->field_of_view + (want - cam->field_of_view) * zoom_share;
-  fov = std::min(fov, fov_for_size(Kite_Height, distance, kMinDp, cam->aspect));
-  cam->field_of_view = std::clamp(fov, kMinFov, widest);
+  engine::Transform& view = *cam->transform();
+  const FightRoom& room = fight_room();
+  const float w = static_cast<float>(room.width), h = static_cast<float>(room.height);
+  const float aspect = w / h;
+  const float short_side = std::min(w, h), dp = room.dp();
+  const engine::Rect px = room.inset(3 * dp);
+  const Box area{px.min / Vec2{w, h}, px.max / Vec2{w, h}};
 
-  turn(turn_share, kDeadZone);
-  // The approximate turn converges in a few steps; these only act when the kite is past the
-  // hard limit.
-  for (int i = 0; i < 3; ++i) turn(1, kHardLimit);
-}
+  const Vec3 eye = view.position();
+  const Vec3 k = kite->position();
+  const Vec3 to_kite = k - eye;
+  const float depth = std::max(glm::length(to_kite), 0.01f);
+  const Vec3 dir_k = to_kite / depth;
 
-// Turns a share of the way needed to bring the kite within `limit` of the view's centre.
-void KiteFraming::turn(float share, float limit) {
-  auto* cam = camera();
-  auto* t = transform();
-  const Vec3 to_kite = MANJA_WIRED(Kite)->position() - t->position();
-  if (glm::length(to_kite) < 1e-4f) return;
-  const Vec3 local = glm::inverse(t->rotation()) * glm::normalize(to_kite);
-  Vec3 forward;
-  if (local.z < 0.05f) {
-    // Beside or behind the camera: no view offset means anything; face it straight away.
-    forward = glm::normalize(to_kite);
+  // The view's half-height (as a tangent) at which the upright kite is drawn `pixels` high.
+  auto tan_for = [&](float pixels) { return Kite_Height * h / (2 * depth * pixels); };
+  const float widest = std::min(tan_half(base_fov(aspect)), tan_for(kMinDp * dp / kRolledShare));
+  const float narrowest =
+      std::min(widest, std::max(tan_half(kMinFov), tan_for(kMaxShare * short_side * 0.97f)));
+  const float want = std::clamp(tan_for(kWantDp * dp), narrowest, widest);
+  // The room for the kite's middle: the area less half the kite (as drawn at tangent t).
+  auto inner = [&](float t) {
+    const float half_v = Kite_Height * 0.5f / (2 * depth * t);
+    return shrink(area, {half_v * h / w, half_v});
+  };
+
+  Aim ideal{yaw_, pitch_};
+  float t_ideal = want;
+  if (AI_Kite* opponent = focus()) {
+    // Both kites: the middle between them at the middle of the room, as wide as it takes.
+    const Vec3 to_o = opponent->transform()->position() - eye;
+    const Vec3 mid = glm::normalize(dir_k + glm::normalize(to_o));
+    for (int i = 0; i < 4; ++i) {
+      const Box in = inner(t_ideal);
+      ideal = aim_at(mid, in.centre().x, in.centre().y, t_ideal * aspect, t_ideal);
+      ideal.pitch = std::clamp(ideal.pitch, kMinPitch, kMaxPitch);
+      const View v{eye, ideal.yaw, ideal.pitch, t_ideal * aspect, t_ideal};
+      bool front_k = false, front_o = false;
+      const float need = std::max(in.reach(v.at(k, front_k)), in.reach(v.at(eye + to_o, front_o)));
+      if ((front_k && front_o && need <= 1) || t_ideal >= widest) break;
+      t_ideal = std::min(widest, t_ideal * std::max(need, 1.2f) * 1.05f);
+    }
   } else {
-    const float th = tan_half(cam->field_of_view), tw = th * cam->aspect;
-    const float vx = local.x / local.z / tw * 0.5f, vy = local.y / local.z / th * 0.5f;
-    const float tx = std::clamp(vx, -limit, limit), ty = std::clamp(vy, -limit, limit);
-    if (tx == vx && ty == vy) return;
-    const float yaw = glm::degrees(std::atan(2 * vx * tw) - std::atan(2 * tx * tw)) * share;
-    const float pitch = glm::degrees(std::atan(2 * vy * th) - std::atan(2 * ty * th)) * share;
-    const engine::Quat turned = t->rotation() * engine::angle_axis(yaw, engine::kUp) *
-                                engine::angle_axis(-pitch, engine::kRight);
-    forward = turned * engine::kForward;
+    // The kite where it is, unless it drifts out of the middle of the room; with opponents
+    // about, the kite sits to the side away from them so the view opens their way.
+    const Box in = inner(want);
+    const View now{eye, yaw_, pitch_, want * aspect, want};
+    bool front = false;
+    const Vec2 at = now.at(k, front);
+    Vec2 place = in.centre();
+    Vec3 away{0, 0, 0};
+    for (auto* ai : live_opponents(Spawners))
+      if (ai->Cut_AIKite == 0) away += glm::normalize(ai->transform()->position() - eye);
+    if (glm::length(away) > 1e-3f) {
+      bool f = false;
+      const Vec2 g = now.at(eye + glm::normalize(away) * depth, f) - in.centre();
+      const Vec2 way = f && glm::length(g) > 1e-4f ? glm::normalize(g) : Vec2{0, 0};
+      place = in.centre() - way * in.half() * 0.5f;
+    }
+    const Box calm = shrink(in, in.half() * 0.6f);
+    const Box still{place - calm.half(), place + calm.half()};
+    if (!front || still.reach(at) > 1)
+      ideal = aim_at(dir_k, still.clamp(at).x, still.clamp(at).y, want * aspect, want);
+    ideal.pitch = std::clamp(ideal.pitch, kMinPitch, kMaxPitch);
   }
-  // Level, and never quite straight up or down, where the horizon has no direction.
-  const float max_y = std::sin(glm::radians(kMaxPitch));
-  if (std::fabs(forward.y) > max_y) {
-    // Over the top, face the way the kite is: past the zenith that is a half turn.
-    Vec3 flat{to_kite.x, 0, to_kite.z};
-    if (glm::length(flat) < 1e-3f * glm::length(to_kite)) flat = Vec3{forward.x, 0, forward.z};
-    flat = glm::length(flat) < 1e-4f ? engine::kForward : glm::normalize(flat);
-    forward = flat * std::sqrt(1 - max_y * max_y) + Vec3{0, std::copysign(max_y, forward.y), 0};
+
+  yaw_ = wrap180(yaw_ + wrap180(ideal.yaw - yaw_) * turn_share);
+  pitch_ = std::clamp(pitch_ + (ideal.pitch - pitch_) * turn_share, kMinPitch, kMaxPitch);
+  float t = tan_half(std::clamp(cam->field_of_view, kMinFov, 179.0f));
+  t = std::clamp(t + (t_ideal - t) * zoom_share, narrowest, widest);
+
+  // Hard limits, whatever the smoothing, on the kite as it is drawn (off the view's axis it
+  // is drawn larger): its size, then its place inside the room. The flight keeps it where
+  // the pitch limits allow this.
+  const float min_px = kMinDp * dp * 1.03f, max_px = kMaxShare * short_side * 0.97f;
+  const engine::ShapeBox outline = engine::shape_box(engine::Shape::Kite);
+  for (int i = 0; i < 4; ++i) {
+    view.set_rotation(engine::look_rotation(forward_of(yaw_, pitch_), engine::kUp));
+    cam->field_of_view = fov_of_tan_half(t);
+    const auto drawn = engine::projected_bounds(*cam, *kite, outline, room.width, room.height);
+    const View v{eye, yaw_, pitch_, t * aspect, t};
+    bool front = false;
+    const Vec2 centre = v.at(k, front);
+    if (!drawn || !front) {
+      const Aim fix = aim_at(dir_k, area.centre().x, area.centre().y, t * aspect, t);
+      yaw_ = fix.yaw, pitch_ = fix.pitch;
+      continue;
+    }
+    const float size = std::max(drawn->size().x, drawn->size().y);
+    bool changed = false;
+    if (size > max_px || size < min_px) {
+      t = std::clamp(t * size / std::clamp(size, min_px, max_px), tan_half(kMinFov),
+                     tan_half(kWidestFov));
+      changed = true;
+    }
+    // The shift that brings the drawn kite inside the room (or centres it on a room too small).
+    Vec2 shift{0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+      const float lo = px.min[axis] - drawn->min[axis], hi = px.max[axis] - drawn->max[axis];
+      shift[axis] = lo > hi ? (lo + hi) * 0.5f : std::clamp(0.0f, lo, hi);
+    }
+    if (glm::length(shift) > 0.01f) {
+      const Vec2 to = centre + shift / Vec2{w, h};
+      const Aim fix = aim_at(dir_k, to.x, to.y, t * aspect, t);
+      yaw_ = fix.yaw, pitch_ = fix.pitch;
+      changed = true;
+    }
+    if (!changed) break;
   }
-  t->set_rotation(engine::look_rotation(forward, engine::kUp));
+  view.set_rotation(engine::look_rotation(forward_of(yaw_, pitch_), engine::kUp));
+  cam->field_of_view = fov_of_tan_half(t);
 }
 
 }  // namespace manja::fight

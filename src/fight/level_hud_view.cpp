@@ -43,8 +43,6 @@ void LevelHudView::Update() {
     g->set_active(false);
   if (auto* d = distance.get(); d && Kite_Fly::Cut_PlayerKite != 0 && d->active_self())
     d->set_active(false);
-  if (auto* call = fight_call.get(); call && call->active_self())
-    for (auto& hint : opening_hints) engine::set_shown(hint, false);
 }
 
 }  // namespace manja::fight

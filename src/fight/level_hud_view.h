@@ -1,9 +1,8 @@
 #pragma once
 // What the gameplay HUD shows besides the level controller's own labels: the cuts so far
 // against the level's target, the goal for a few seconds at the level's start, and the
-// string length only while the player's kite still flies. The call to tap outranks the
-// opening hints: while it shows they are put away (the level would hide them a little later
-// anyway). Reads the level's state; changes nothing in it.
+// string length only while the player's kite still flies. Reads the level's state; changes
+// nothing in it.
 #include <string>
 #include <vector>
 
@@ -23,8 +22,6 @@ class LevelHudView final : public engine::Script {
   std::string goal_format_one, goal_format;
   float goal_seconds = 3.5f;
   engine::Ref<engine::GameObject> distance;
-  engine::Ref<engine::GameObject> fight_call;
-  std::vector<engine::Ref<engine::GameObject>> opening_hints;
 
   void Start() override;
   void Update() override;

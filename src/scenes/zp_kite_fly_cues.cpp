@@ -5,9 +5,13 @@
 #include "engine/game_object.h"
 #include "engine/transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/view_room.h"
+#include "fight/cue_placer.h"
 #include "fight/edge_markers.h"
+#include "fight/hint_keeper.h"
 #include "fight/kite_framing.h"
 #include "fight/length_hold.h"
 #include "fight/string_reach.h"
@@ -38,12 +42,15 @@ ui::Layout centred(engine::Vec2 size) {
 void build_edge_markers(engine::World& world, const Scene& scene) {
   ui::Kit kit(world);
   auto* root = kit.fill("Opponent_Markers", scene.canvas);
-  // Beneath the controls and the level's panels: a marker at the edge never covers either.
+  // Beneath the controls and the level's panels; placed in the room they leave the view.
   root->transform()->set_as_first_sibling();
+  root->add_component<engine::ViewOverlay>();
   auto* markers = root->add_component<fight::EdgeMarkers>();
   markers->Cam = scene.camera->game_object()->get_component<engine::Camera>();
+  markers->Canvas = scene.canvas->get_component<engine::Canvas>();
+  markers->Kite = scene.kite->transform();
   markers->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
-  for (int i = 0; i < catalogue::kSpawnerCount; ++i) {
+  for (size_t i = 0; i < scene.spawners.size(); ++i) {
     auto* marker = kit.node("Opponent_Marker", root, centred({72, 72}));
     auto* arrow =
         kit.node("Marker_Arrow", marker, centred({120, 120}))->add_component<engine::Image>();
@@ -68,9 +75,13 @@ void build_edge_markers(engine::World& world, const Scene& scene) {
 }  // namespace
 
 void build_cues(engine::World& world, Scene& scene) {
-  auto* framing = scene.camera->game_object()->add_component<fight::KiteFraming>();
+  // Made after the kites, so it frames them where they have moved this frame.
+  auto* framing = world.create("Fight_Framing")->add_component<fight::KiteFraming>();
+  framing->Cam = scene.camera->game_object()->get_component<engine::Camera>();
   framing->Kite = scene.kite->transform();
   framing->Kite_Height = kKiteHeight;
+  framing->Player = scene.kite;
+  framing->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
 
   hold_to_slide(scene.pull, scene, -1);
   hold_to_slide(scene.let_out, scene, 1);
@@ -88,6 +99,22 @@ void build_cues(engine::World& world, Scene& scene) {
   glow->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
 
   build_edge_markers(world, scene);
+
+  auto* cues = world.create("Fight_Cues");
+  auto* keeper = cues->add_component<fight::HintKeeper>();
+  using Until = fight::HintKeeper::Until;
+  keeper->Hints = {{scene.level->T_Info_Obj1, scene.steer_hint, Until::Steered},
+                   {scene.level->T_Info_Obj2, scene.hold_hint, Until::Held},
+                   {scene.level->T_Info_Obj3, scene.tap_cue, Until::Tapped}};
+  keeper->Player = scene.kite;
+  keeper->Hold_Buttons = {scene.pull, scene.let_out};
+  keeper->Patch = scene.patch;
+  auto* placer = cues->add_component<fight::CuePlacer>();
+  placer->Cues = {scene.tap_cue, scene.steer_hint, scene.hold_hint};
+  placer->Cam = framing->Cam;
+  placer->Canvas = scene.canvas->get_component<engine::Canvas>();
+  placer->Player = scene.kite;
+  placer->Patch = scene.patch;
 }
 
 }  // namespace manja::scenes::kite_fly

@@ -8,6 +8,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/theme.h"
+#include "engine/ui/view_room.h"
 #include "fight/level_hud_view.h"
 #include "fight/loss_reason_view.h"
 #include "fight/scale_animation.h"
@@ -140,6 +141,7 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
                          at({kBottom, {0, 40}, {300, 300}}, {kBottom, {0, 420}, {300, 300}}),
                          texts::kTap, Style::Primary, Icon::Tap);
   tap->on_click.add(s.patch, "Patch_Button");
+  s.tap = tap;
   bind(tap, Binding::Action::Click, {Key::Space}, {PadButton::A});
   auto* pulse = tap->game_object()->add_component<fight::Scale_Animation>();
   pulse->set_enabled(false);
@@ -151,26 +153,33 @@ void build_controls(Kit& kit, engine::GameObject* canvas, Scene& s) {
 
 void build_hints(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
-  level->T_Info_Obj1 = kit.label("T_Info_Obj1", canvas,
-                                 at({kTop, {0, -350}, {1200, 90}}, {kTop, {-60, -560}, {840, 150}}),
-                                 texts::kHintSteer, Style::Body, 48)
-                           ->game_object();
-  level->T_Info_Obj2 = kit.label("T_Info_Obj2", canvas,
-                                 at({kTop, {0, -440}, {1200, 90}}, {kTop, {-60, -720}, {840, 150}}),
-                                 texts::kHintHold, Style::Body, 48)
-                           ->game_object();
-  // Just over the tap button, where the eyes go in a fight; the camera keeps the kites in
-  // the middle of the sky, above it.
-  level->T_Info_Obj3 =
-      kit.label("T_Info_Obj3", canvas,
-                at({kBottom, {0, 410}, {900, 110}}, {kBottom, {0, 800}, {900, 110}}),
-                texts::kHintTap, Style::Title, 72)
-          ->game_object();
-  for (auto* hint : {level->T_Info_Obj1.get(), level->T_Info_Obj2.get(), level->T_Info_Obj3.get()})
-    hint->set_active(false);
-  if (auto* view = canvas->get_component<fight::LevelHudView>()) {
-    view->fight_call = level->T_Info_Obj3;
-    view->opening_hints = {level->T_Info_Obj1, level->T_Info_Obj2};
+  // The level controller raises its hints by showing these; what the player reads is the
+  // cue beside each, which stays until the player has done what it says (build_cues).
+  auto trigger = [&](const char* name) {
+    auto* t = kit.node(name, canvas, at({kTop, {0, 0}, {0, 0}}));
+    t->set_active(false);
+    return t;
+  };
+  level->T_Info_Obj1 = trigger("T_Info_Obj1");
+  level->T_Info_Obj2 = trigger("T_Info_Obj2");
+  level->T_Info_Obj3 = trigger("T_Info_Obj3");
+  s.steer_hint = kit.label("Steer_Hint", canvas,
+                           at({kTop, {0, -350}, {1200, 90}}, {kTop, {-60, -560}, {840, 150}}),
+                           texts::kHintSteer, Style::Body, 48)
+                     ->game_object();
+  s.hold_hint = kit.label("Hold_Hint", canvas,
+                          at({kTop, {0, -440}, {1200, 90}}, {kTop, {-60, -720}, {840, 150}}),
+                          texts::kHintHold, Style::Body, 48)
+                    ->game_object();
+  // Just over the tap button, where the eyes go in a fight, unless the kite is there.
+  s.tap_cue = kit.label("Tap_Cue", canvas,
+                        at({kBottom, {0, 410}, {900, 110}}, {kBottom, {0, 800}, {900, 110}}),
+                        texts::kHintTap, Style::Title, 72)
+                  ->game_object();
+  // Cues float over the view, placed clear of the kite and the crossing: they take no room.
+  for (auto* cue : {s.steer_hint, s.hold_hint, s.tap_cue}) {
+    cue->add_component<engine::ViewOverlay>();
+    cue->set_active(false);
   }
 }
 

@@ -25,7 +25,9 @@ namespace manja::scenes::kite_fly {
 inline constexpr engine::Vec3 kPlayerHand{0, -7.2f, -7.6f};
 inline constexpr engine::Vec3 kKiteReset{0, 0, 2};
 inline constexpr float kStartLength = 240;
-inline constexpr engine::Vec3 kCameraPosition{0, -4, -16};
+// Far enough behind the hand (some 19 units) that a kite pulled in to the shortest string,
+// which comes towards the camera it faces, stays well out of the lens.
+inline constexpr engine::Vec3 kCameraPosition{0, -4, -26};
 // Where the opponents fly. Each opponent's string stays in the upright plane through its hand
 // that its spawner's yaw (degrees) sets, so its ground track is a half line. The three that
 // fly from the start keep theirs apart as seen from the player's hand (left, right, and far
@@ -33,7 +35,7 @@ inline constexpr engine::Vec3 kCameraPosition{0, -4, -16};
 // three fly out ahead of the camera, close enough together that one is still in view after
 // a cut; the left and right strings pass some 17-30 units (lengths 340-600) from the hand.
 // The fourth joins from level catalogue::kCrossingFromLevel on, once the level's first kite
-// is cut, and flies across the others.
+// is cut, and flies across the others. An opponent's hand is kOpponentHand above its spawner.
 struct SpawnerPlace {
   engine::Vec3 position;
   float yaw;
@@ -51,6 +53,16 @@ inline constexpr engine::Vec3 kOpponentHand{0, 1.6f, 0};
 inline constexpr engine::Vec3 kOpponentKiteStart{0, 6, 11};
 // The kite model's height, top to bottom (the camera keeps it drawn large enough).
 inline constexpr float kKiteHeight = 2.6f;
+// Where the player's kite may fly: its centre some 6 units over the roofs (its tail hangs
+// 3.5 below it) and 12 degrees over the hand, so that the camera, looking out level or
+// higher, sees it above the rooftops near by and the houses round about (whose tops stand
+// some 8-11 degrees above the camera's level); no steeper than 55 degrees over the hand,
+// below the camera's steepest look; and downwind of the flyer, never round behind the hand
+// where the camera stands.
+inline constexpr float kKiteFloor = -3;
+inline constexpr float kKiteLowest = 12;
+inline constexpr float kKiteSteepest = 55;
+inline constexpr float kKiteWidestBearing = 70;
 
 // What the parts hand each other for wiring.
 struct Scene {
@@ -61,6 +73,11 @@ struct Scene {
   engine::GameObject* canvas = nullptr;  // the interface's
   engine::Button* pull = nullptr;        // BT_Khech
   engine::Button* let_out = nullptr;     // BT_Dhil
+  engine::Button* tap = nullptr;         // Patch_Button
+  // The cues a player reads for the level controller's hints.
+  engine::GameObject* steer_hint = nullptr;
+  engine::GameObject* hold_hint = nullptr;
+  engine::GameObject* tap_cue = nullptr;
   std::vector<fight::AI_Spawing*> spawners;
 };
 

@@ -43,6 +43,10 @@ void build_player(engine::World& world, Scene& scene) {
   kite->Cam = scene.camera;
   kite->StartPOS = start->transform();
   kite->Kite_LINE = line;
+  kite->Min_Height = kKiteFloor;
+  kite->Min_Elevation = kKiteLowest;
+  kite->Max_Elevation = kKiteSteepest;
+  kite->Max_Bearing = kKiteWidestBearing;
   scene.kite = kite;
 }
 

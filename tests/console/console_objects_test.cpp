@@ -2,8 +2,12 @@
 
 #include "console_fixture.h"
 #include "engine/audio_source.h"
+#include "engine/camera.h"
+#include "engine/mesh_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
@@ -179,6 +183,53 @@ TEST_F(Controls, SlideSetsTheValueAsAPlayerWould) {
   EXPECT_EQ(changes, 2);  // the repeated value changed nothing
   slider->set_interactable(false);
   EXPECT_EQ(run("slide Test_Slider 0"), "error: slide: Test_Slider is not interactable\n");
+}
+
+}  // namespace
+}  // namespace manja::app::console::testing
+
+namespace manja::app::console::testing {
+namespace {
+
+// A camera at the origin looking along +z (60 degrees high), a kite 10 units ahead and one
+// behind, and a picture on a canvas.
+class ScreenRects : public ConsoleTest {
+ protected:
+  ScreenRects() {
+    auto* cam = add("Cam")->add_component<engine::Camera>();
+    cam->field_of_view = 60;
+    add("Ahead", {0, 0, 10})->add_component<engine::MeshRenderer>()->shape = engine::Shape::Kite;
+    add("Behind", {0, 0, -10})->add_component<engine::MeshRenderer>()->shape = engine::Shape::Kite;
+    add("Edge", {10.5f, 0, 10})->add_component<engine::MeshRenderer>()->shape = engine::Shape::Kite;
+    add("Nothing_Drawn", {0, 0, 10});
+    auto* canvas = add("Canvas");
+    canvas->add_component<engine::Canvas>();
+    auto* pic = world().create("Picture", canvas->transform());
+    auto* rect = pic->add_component<engine::RectTransform>();
+    rect->anchor_min = rect->anchor_max = {0, 1};
+    rect->pivot = {0, 1};
+    rect->anchored_position = {30, -60};
+    rect->size_delta = {300, 150};
+    pic->add_component<engine::Image>();
+  }
+};
+
+TEST_F(ScreenRects, AnswerWindowPixelsFromTheTopLeftFor3DAndInterfaceObjects) {
+  // The kite's diamond, 2 x 2.6 units at 10 units: 1.3 / (10 tan 30) of the half-height.
+  expect_answers({
+      {"frames 1", "ok\n"},
+      {"prop Ahead screenrect", "= 578,279,125,162\nok\n"},
+      {"prop Behind screenrect", "= 0,0,0,0\nok\n"},
+      {"prop Nothing_Drawn screenrect", "= 0,0,0,0\nok\n"},
+      // Cut at the window's right edge.
+      {"prop Edge screenrect", "= 1232,279,48,162\nok\n"},
+      // The canvas fits 1920x1080 into 1280x720: two thirds.
+      {"prop Picture screenrect", "= 20,40,200,100\nok\n"},
+      {"size 720x1280", "= 720x1280\nok\n"},
+      {"frames 1", "ok\n"},
+      {"prop Ahead screenrect", "= 249,496,222,288\nok\n"},
+      {"prop Missing screenrect", "error: prop: no object 'Missing': nothing named Missing\n"},
+  });
 }
 
 }  // namespace

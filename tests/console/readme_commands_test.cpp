@@ -28,7 +28,7 @@ TEST(ReadmeCommands, TheReadmeListsEveryConsoleCommandAndNoOther) {
   const std::string list = readme_command_list();
   ASSERT_FALSE(list.empty()) << "README.md has no \"Commands: ... OBJ is\" paragraph";
   std::set<std::string> listed;
-  const std::regex code("`([a-z]+)");
+  const std::regex code("`([a-z]+)(?=[ `/])");
   for (std::sregex_iterator it(list.begin(), list.end(), code), end; it != end; ++it)
     listed.insert((*it)[1]);
   // The conditions of `until` are written in the list too.

@@ -12,6 +12,7 @@
 #include "engine/time.h"
 #include "fight/ai_kite.h"
 #include "fight/drow_line.h"
+#include "fight/fight_room.h"
 #include "fight_scene.h"
 
 namespace manja::fight::testing {
@@ -23,10 +24,13 @@ bool same_colour(engine::Color a, engine::Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
-TEST_F(EdgeMarkersTest, EveryOpponentOutOfViewHasAMarkerInItsStringsColour) {
+// Each spawner's opponent has its own marker, shown exactly while the fight room does not
+// show that opponent's kite, in its string's colour.
+TEST_F(EdgeMarkersTest, EveryOpponentOutOfTheRoomHasItsOwnMarkerInItsStringsColour) {
   enter_level(1);
   auto* markers = host_.engine().world().find_object_of_type<EdgeMarkers>();
   ASSERT_NE(markers, nullptr);
+  ASSERT_EQ(markers->Markers.size(), markers->Spawners.size());
   auto& input = host_.engine().input();
   int frames_with_markers = 0;
   // Steering one way and the other keeps opponents moving in and out of view.
@@ -38,24 +42,26 @@ TEST_F(EdgeMarkersTest, EveryOpponentOutOfViewHasAMarkerInItsStringsColour) {
     frames(2);
     auto* cam = engine::Camera::main();
     ASSERT_NE(cam, nullptr);
-    std::vector<engine::Color> off_view;
-    for (auto* ai : host_.engine().world().find_objects_of_type<AI_Kite>()) {
-      if (ai->Cut_AIKite == 1) continue;
+    const FightRoom& room = fight_room();
+    int shown = 0;
+    for (size_t i = 0; i < markers->Spawners.size(); ++i) {
+      auto* ai = markers->Spawners[i]->kite();
+      const bool marked = markers->Markers[i]->active_self();
+      shown += marked;
+      if (!ai || ai->Cut_AIKite == 1) {
+        EXPECT_FALSE(marked) << step;
+        continue;
+      }
       const auto v = cam->viewport_position(ai->transform()->position());
-      if (!EdgeMarkers::place_for(v.x, v.y, v.in_front).shown) continue;
+      const engine::Vec2 px{v.x * static_cast<float>(room.width),
+                            v.y * static_cast<float>(room.height)};
+      EXPECT_EQ(marked, !(v.in_front && room.area.contains(px))) << step << " spawner " << i;
+      if (!marked) continue;
       auto* draw = ai->AI_LINE->game_object()->get_component<Drow_Line>();
       ASSERT_NE(draw, nullptr);
-      off_view.push_back(draw->start_color());
+      EXPECT_TRUE(same_colour(markers->Marker_Fills[i]->color, draw->start_color())) << step;
     }
-    std::vector<engine::Color> shown;
-    for (size_t i = 0; i < markers->Markers.size(); ++i)
-      if (markers->Markers[i]->active_self()) shown.push_back(markers->Marker_Fills[i]->color);
-    ASSERT_EQ(shown.size(), std::min(off_view.size(), markers->Markers.size())) << step;
-    for (const auto& c : shown)
-      EXPECT_TRUE(std::any_of(off_view.begin(), off_view.end(), [&](engine::Color o) {
-        return same_colour(c, o);
-      })) << step;
-    frames_with_markers += !shown.empty();
+    frames_with_markers += shown > 0;
     engine::time().time_scale = 1;
   }
   EXPECT_GT(frames_with_markers, 0);

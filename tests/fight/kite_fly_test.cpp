@@ -194,3 +194,54 @@ TEST_F(KiteFlyTest, CutKiteFallsAwayAndReportsTheLossUntilTheLevelFinishes) {
 
 }  // namespace
 }  // namespace manja::fight::testing
+
+namespace manja::fight::testing {
+namespace {
+
+// Steering held into each edge of where a kite can fly: down into the roofs, up past the
+// steepest climb, round behind the flyer. The kite stops on the edge with its string's length
+// kept, and steering along the edge still moves it.
+struct WindowCase {
+  const char* name;
+  float indicator_z;  // the joystick's direction: 0 up, 180 down, 270 right
+  float start_length;
+};
+
+TEST_F(KiteFlyTest, SteeringStopsAtTheEdgesOfTheSkyItMayFlyIn) {
+  kite->Min_Height = 4;
+  kite->Min_Elevation = 12;
+  kite->Max_Elevation = 55;
+  kite->Max_Bearing = 70;
+  const WindowCase cases[] = {
+      {"down into the roofs", 180, 400},
+      {"up past the steepest climb", 0, 400},
+      {"up at the longest string", 0, 2000},
+      {"right round behind the flyer", 270, 400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    place(c.start_length);
+    kite->transform()->set_position(kite->transform()->position() + Vec3{0, 6, 0});
+    slider->set_value(length());
+    indicator->set_local_euler_angles({0, 0, c.indicator_z});
+    engine::input().set_axis("Horizontal", 1);
+    for (int i = 0; i < 60 * 30; ++i) {
+      frames(1);
+      const Vec3 out = pos();  // the hand is at the origin
+      const float flat = std::hypot(out.x, out.z);
+      ASSERT_GE(out.y, 4 - 1e-3f);
+      ASSERT_LE(glm::degrees(std::atan2(out.y, flat)), 55.01f);
+      ASSERT_GE(glm::degrees(std::atan2(out.y, flat)), 11.99f);
+      ASSERT_LE(std::fabs(glm::degrees(std::atan2(out.x, out.z))), 70.01f);
+    }
+    // Along the edge it still goes somewhere: a quarter turn of the stick moves it.
+    const Vec3 before = pos();
+    indicator->set_local_euler_angles({0, 0, c.indicator_z + 90});
+    frames(60);
+    EXPECT_GT(engine::distance(pos(), before), 1.0f);
+    engine::input().set_axis("Horizontal", 0);
+  }
+}
+
+}  // namespace
+}  // namespace manja::fight::testing

@@ -31,7 +31,7 @@ TEST_P(NoviceTest, PlaysLevelsEndToEndWithTheKiteFramed) {
   WorstFraming worst;
   bot.set_frame_observer([&] {
     auto* cam = engine::Camera::main();
-    auto* framing = cam ? cam->game_object()->get_component<KiteFraming>() : nullptr;
+    auto* framing = host.engine().world().find_object_of_type<KiteFraming>();
     if (!framing || !framing->Kite || Kite_Fly::Cut_PlayerKite == 1) return;
     // The window's shape, as the renderer would set it; checked from the next frame on.
     if (cam->aspect != GetParam()) {
@@ -110,7 +110,10 @@ TEST_F(NoviceEyes, StringsOutsideTheWindowOrUnderAControlAreNotSeen) {
     for (const engine::Vec2 p : {piece.a, piece.b})
       EXPECT_FALSE(stick.contains({p.x / aspect, p.y})) << p.x / aspect << "," << p.y;
   ASSERT_TRUE(seen.opponents[0].kite);
-  EXPECT_NEAR(seen.opponents[0].kite->y, 0.8f, 0.01f);
+  // Where the kite is drawn now (the camera turns towards the fight as it goes).
+  const engine::Vec3 drawn = engine::Camera::main()->world_to_viewport_point(
+      opponents().front()->transform()->position());
+  EXPECT_NEAR(seen.opponents[0].kite->y, drawn.y, 0.01f);
 }
 
 TEST(LevelTotals, MedianCountsLevelsWithoutAnEngagementAsNever) {

@@ -69,6 +69,9 @@ class Screenshots : public FrontendTest, public ::testing::WithParamInterface<Sh
 TEST_P(Screenshots, MatchTheirReferences) {
   const Shot& shot = GetParam();
   renderer_->resize(shot.width, shot.height);
+  // The game lays itself out for the window it is drawn in, as the window's front end says.
+  host_->engine().screen().width = shot.width;
+  host_->engine().screen().height = shot.height;
   shot.reach(*this);
   if (HasFatalFailure()) return;
   Picture now{shot.width, shot.height, {}};

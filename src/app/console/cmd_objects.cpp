@@ -1,10 +1,13 @@
 // Looking at scene objects and using them as the player (or a script) would.
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "app/console/commands.h"
 #include "app/console/object_props.h"
 #include "app/console/text_format.h"
 #include "engine/camera.h"
+#include "engine/drawn_bounds.h"
 #include "engine/script.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
@@ -68,6 +71,16 @@ std::string screen_position(Session& s, const engine::GameObject& o, std::string
   return format_number(v.x) + "," + format_number(v.y) + "," + (v.z > 0 ? "1" : "0");
 }
 
+// Where an object is drawn: "x,y,w,h" in window pixels from the top left, as `ui` gives them.
+std::string screen_rect(Session& s, const engine::GameObject& o) {
+  auto& engine = s.host().engine();
+  const auto& screen = engine.screen();
+  const auto r = engine::drawn_bounds(engine.world(), o, screen);
+  if (!r) return "0,0,0,0";
+  return fmt::format("{},{},{},{}", std::lround(r->min.x), std::lround(screen.height - r->max.y),
+                     std::lround(r->size().x), std::lround(r->size().y));
+}
+
 }  // namespace
 
 void cmd_prop(Session& s, const Line& line, Reply& reply) {
@@ -78,6 +91,10 @@ void cmd_prop(Session& s, const Line& line, Reply& reply) {
     if (o.get_component<engine::RectTransform>())
       throw ConsoleError(line.args[0].text + " is on the interface; `ui` lists where it is");
     reply.data.push_back(screen_position(s, o, line.args[0].text));
+    return;
+  }
+  if (key == "screenrect") {
+    reply.data.push_back(screen_rect(s, s.require(line.args[0].text)));
     return;
   }
   auto props = object_props(s.require(line.args[0].text));

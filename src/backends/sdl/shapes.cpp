@@ -39,10 +39,11 @@ void add_box(Batch& b, const glm::mat4& model, Vec3 h, Color c, GpuTexture side_
 }
 
 void add_kite(Batch& b, const glm::mat4& model, GpuTexture tex, Color tint) {
-  const Vertex top = vtx(at(model, {0, 1.3f, 0}), 0.5f, 0, tint);
-  const Vertex right = vtx(at(model, {1, 0, 0}), 1, 0.5f, tint);
-  const Vertex bottom = vtx(at(model, {0, -1.3f, 0}), 0.5f, 1, tint);
-  const Vertex left = vtx(at(model, {-1, 0, 0}), 0, 0.5f, tint);
+  const float w = engine::kKiteHalfWidth, h = engine::kKiteHalfHeight;
+  const Vertex top = vtx(at(model, {0, h, 0}), 0.5f, 0, tint);
+  const Vertex right = vtx(at(model, {w, 0, 0}), 1, 0.5f, tint);
+  const Vertex bottom = vtx(at(model, {0, -h, 0}), 0.5f, 1, tint);
+  const Vertex left = vtx(at(model, {-w, 0, 0}), 0, 0.5f, tint);
   const Vertex centre = vtx(at(model, {0, 0, 0}), 0.5f, 0.5f, tint);
   b.triangle(tex, centre, top, right);
   b.triangle(tex, centre, right, bottom);
@@ -51,7 +52,7 @@ void add_kite(Batch& b, const glm::mat4& model, GpuTexture tex, Color tint) {
 }
 
 void add_tail(Batch& b, const glm::mat4& model, Color colour, double time, Vec3 camera) {
-  Vec3 p = at(model, {0, -1.3f, 0});
+  Vec3 p = at(model, {0, -engine::kKiteHalfHeight, 0});
   const Vec3 down = glm::normalize(Vec3(model * glm::vec4(0, -1, 0, 0))) * 0.32f;
   for (int i = 0; i < 7; ++i) {
     const float sway = 0.18f * std::sin(static_cast<float>(time) * 4.0f + i * 0.8f) * (i + 1) / 7;

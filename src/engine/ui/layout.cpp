@@ -139,6 +139,10 @@ class Walker {
       d.icon_colour = th_.tinted(look->icon) ? d.colour : kWhite;
       d.icon_size = std::min(r.size().y, d.px * 1.35f);
     }
+    if (look && look->opacity < 1) {
+      const float k = std::clamp(look->opacity, 0.0f, 1.0f);
+      d.colour.a *= k, d.outline.a *= k, d.icon_colour.a *= k;
+    }
     if (UiElement* e = element(o, "label", r, n)) {
       e->text = i18n::localize(t.plain_text());
       e->px = d.px;

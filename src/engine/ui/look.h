@@ -70,6 +70,8 @@ class Look final : public Behaviour {
   float caption_size = 0;
   // Drawn quiet (greyed) though usable: a control that does nothing useful just now.
   bool muted = false;
+  // How much of a label shows, 0..1: a cue fading out.
+  float opacity = 1;
 };
 
 }  // namespace manja::engine

@@ -1,0 +1,64 @@
+#include "fight/fight_room.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/ui/ui_frame.h"
+#include "engine/ui/view_room.h"
+#include "engine/world.h"
+
+namespace manja::fight {
+
+engine::Rect FightRoom::inset(float by) const {
+  const engine::Vec2 half = area.size() * 0.5f;
+  const engine::Vec2 k{std::min(by, half.x), std::min(by, half.y)};
+  return {area.min + k, area.max - k};
+}
+
+namespace {
+constexpr uint64_t kFramesPerLayout = 6;
+}  // namespace
+
+const FightRoom::Overlay* FightRoom::overlay(engine::Handle object) const {
+  for (const auto& o : overlays)
+    if (o.object == object) return &o;
+  return nullptr;
+}
+
+const FightRoom& fight_room() {
+  // Laying the interface out costs more than the rest of a frame: it is done again when
+  // something was shown, hidden or moved in the hierarchy, when the window changes, and a few
+  // times a second for what animates (a pulsing button).
+  static FightRoom room;
+  static const engine::World* world_seen = nullptr;
+  static uint64_t frame_seen = 0, epoch_seen = 0;
+  static engine::Screen screen_seen;
+  auto& world = engine::world();
+  const auto& screen = engine::screen();
+  const uint64_t frame = engine::time().frame_count;
+  if (&world == world_seen && engine::hierarchy::epoch == epoch_seen &&
+      frame - frame_seen < kFramesPerLayout && frame >= frame_seen &&
+      screen.width == screen_seen.width && screen.height == screen_seen.height &&
+      screen.reserved == screen_seen.reserved && screen.safe_area == screen_seen.safe_area)
+    return room;
+  world_seen = &world, frame_seen = frame, screen_seen = screen;
+  epoch_seen = engine::hierarchy::epoch;
+  const auto ui = engine::lay_out(world, screen);
+  room.width = std::max(1, screen.width);
+  room.height = std::max(1, screen.height);
+  room.covers = engine::covering_rects(ui);
+  room.overlays.clear();
+  for (const auto& e : ui.elements)
+    if (auto* o = dynamic_cast<engine::GameObject*>(engine::handles::resolve(e.object));
+        o && o->get_component<engine::ViewOverlay>())
+      room.overlays.push_back({e.object, e.rect, o->transform()->local_position()});
+  const engine::Rect window{{0, 0},
+                            {static_cast<float>(room.width), static_cast<float>(room.height)}};
+  room.area = engine::largest_free_rect(window, room.covers);
+  if (room.area.size().x <= 0 || room.area.size().y <= 0) room.area = window;
+  return room;
+}
+
+}  // namespace manja::fight
