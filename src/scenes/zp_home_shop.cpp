@@ -48,8 +48,8 @@ engine::GameObject* build_item_template(Home& home) {
       kit.icon("Money_icon_obj", item, at({kBottomLeft, {14, 18}, {60, 60}}), Icon::Coin);
   script->Video_ADS_Obj =
       kit.icon("Video_ADS_Obj", item, at({kBottomLeft, {14, 18}, {60, 60}}), Icon::Video);
-  script->Purchased_Obj = kit.label("Purchased_Obj", item, at({kBottom, {0, 14}, {210, 70}}),
-                                    texts::kOwned, Style::Number, 40)
+  script->Purchased_Obj = kit.label("Purchased_Obj", item, at({kBottom, {0, 14}, {216, 70}}),
+                                    texts::kOwned, Style::Number, 36)
                               ->game_object();
   script->Tick_Obj = kit.icon("Tick_Obj", item, at({kTopRight, {-8, -8}, {64, 64}}), Icon::Tick);
   auto* status = item->add_component<home::ShopItemStatus>();

@@ -16,6 +16,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/slider_shape.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_fit.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/world.h"
@@ -94,6 +95,11 @@ class Walker {
     o.border = std::min({r.size().x * 0.5f, r.size().y * 0.5f, 28 * f_.screen.dp()});
   }
 
+  // Drawn whole in its box, and at no less than the smallest size text may have.
+  bool fits(const DrawOp& d) const {
+    return d.px >= 12 * f_.screen.dp() - 0.05f && text_fits(d, d.rect);
+  }
+
   void hit(HitKind kind, Handle object, Rect r, const Node& n) {
     hits_.push_back({kind, object, r, n.clip, scale_, origin_});
   }
@@ -140,6 +146,7 @@ class Walker {
     if (UiElement* e = element(o, "label", r, n)) {
       e->text = t.plain_text();
       e->px = d.px;
+      e->fits = fits(d);
       e->fg = d.colour;
       e->bg = bg;
       e->style = style;
@@ -150,10 +157,16 @@ class Walker {
   // A caption as large as the box allows: its height, and its width for the longest word.
   float caption_px(const std::string& s, Rect box, const Look& look) const {
     if (look.caption_size > 0) return look.caption_size * scale_;
-    size_t longest = 1, start = 0;
+    // The widest word, measured in the bold face a caption is drawn in, at 100 px.
+    float widest = 1;
+    size_t start = 0;
     for (size_t i = 0; i <= s.size(); ++i)
-      if (i == s.size() || s[i] == ' ') longest = std::max(longest, i - start), start = i + 1;
-    const float by_width = box.size().x * 0.86f / (0.62f * static_cast<float>(longest));
+      if (i == s.size() || s[i] == ' ') {
+        widest = std::max(
+            widest, text_width(std::string_view(s).substr(start, i - start), 100, true) / 100);
+        start = i + 1;
+      }
+    const float by_width = box.size().x * 0.86f / widest;
     return std::clamp(std::min(box.size().y * 0.4f, by_width), 12 * f_.screen.dp(),
                       30 * f_.screen.dp());
   }
@@ -186,6 +199,7 @@ class Walker {
     if (UiElement* e = element(o, kind, r, n)) {
       e->text = look.caption;
       e->px = d.px;
+      e->fits = fits(d);
       e->fg = d.colour;
       e->bg = bg;
       e->style = look.style;
@@ -223,7 +237,9 @@ class Walker {
                       {shown.max.x - h * 0.05f, shown.min.y + h * 0.42f}},
                      sw.text, angle, n);
       d.text = look.caption;
-      d.px = caption_px(look.caption, {{0, 0}, {shown.size().x * 0.9f, h * 0.7f}}, look);
+      // No taller than one line of the band under the icon.
+      d.px = std::min(caption_px(look.caption, {{0, 0}, {shown.size().x * 0.9f, h * 0.7f}}, look),
+                      h * 0.32f / 1.2f);
       d.bold = true;
     } else {
       DrawOp& d = op(DrawOp::Kind::Text, nullptr, text_box, sw.text, angle, n);
@@ -241,6 +257,7 @@ class Walker {
     if (UiElement* e = element(o, look.toggle ? "toggle" : "button", r, n)) {
       e->text = look.caption;
       e->px = look.caption.empty() ? 0 : f_.ops.back().px;
+      if (!look.caption.empty()) e->fits = fits(f_.ops.back());
       if (!look.caption.empty()) e->fg = sw.text, e->bg = sw.fill;
       e->style = look.style;
       e->icon = look.icon;
