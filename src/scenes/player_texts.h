@@ -64,10 +64,13 @@ inline constexpr const char* kDay = "Day";
 inline constexpr const char* kClaim = "Claim";
 inline constexpr const char* kBonusEveryDay = "Every day: a free spin of the fortune wheel";
 inline constexpr const char* kBonusPaid = "Day {} bonus: a free spin";
+inline constexpr const char* kBonusClaimed = "Claimed today. Your next free spin comes tomorrow.";
 inline constexpr const char* kWheel = "Fortune wheel";
 inline constexpr const char* kSpin = "Spin";
 inline constexpr const char* kFreeSpin = "Free spin";
 inline constexpr const char* kLastWin = "Last win";
+inline constexpr const char* kWheelCloseNote =
+    "You can close the wheel once your spin's win is paid.";
 
 // Shop
 inline constexpr const char* kKites = "Kites";

@@ -44,9 +44,8 @@ constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {640, 360},
 
 // A returning player on a Monday whose bonus is claimed: the home screen with nothing open.
 // Long enough for the screen's banner to show: its band is taken off the layout.
-const std::vector<std::string> kHomeClear = {"clock 2026-03-02T10:00:00",
-                                             "setpref ACCEPT_DAY string Monday", "frames 2",
-                                             "click DailyReward_Close", "wait 2"};
+const std::vector<std::string> kHomeClear = {
+    "clock 2026-03-02T10:00:00", "setpref ACCEPT_DAY string Monday", "frames 2", "wait 2"};
 const std::vector<std::string> kInLevel = {"frames 2", "load ZP_Kite_Fly", "wait 3"};
 
 std::vector<std::string> after(std::vector<std::string> first,
@@ -67,6 +66,8 @@ const State kStates[] = {
     {"home_first_start", {"frames 30"}},
     {"home_returning",
      {"clock 2026-03-02T10:00:00", "setpref ACCEPT_DAY string Monday", "frames 2"}},
+    {"daily_bonus_claimed", after(kHomeClear, {"click Bonus_Open", "wait 0.3"})},
+    {"wheel_paid", {"clock 2026-03-02T10:00:00", "wait 0.3", "click TurnButton", "wait 12"}},
     {"home", kHomeClear},
     {"settings", after(kHomeClear, {"click Setting_Open", "wait 0.3"})},
     {"info", after(kHomeClear, {"click Info_Open", "wait 0.3"})},
