@@ -6,8 +6,6 @@ namespace manja::scenes::texts {
 
 // Home
 inline constexpr const char* kPlay = "Play";
-inline constexpr const char* kMode1 = "Start in mode 1";
-inline constexpr const char* kMode2 = "Start in mode 2";
 inline constexpr const char* kShop = "Shop";
 inline constexpr const char* kWeather = "Sky";
 inline constexpr const char* kWeathers[] = {"Sunny", "Cloudy", "Sunset", "Night"};
@@ -80,6 +78,7 @@ inline constexpr const char* kEquipped = "Equipped";
 
 // Loading
 inline constexpr const char* kLoading = "Loading";
+inline constexpr const char* kLoadingLevel = "Loading level {}: rooftop, sky and opponents";
 
 // Gameplay
 inline constexpr const char* kPull = "KHECH";

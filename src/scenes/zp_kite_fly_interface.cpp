@@ -283,7 +283,10 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
 
   auto* store =
       kit.world().create("ShareApp_Rate_MoreGame")->add_component<home::ShareApp_Rate_MoreGame>();
-  level->Rate_Dialog = kit.rate_prompt(canvas, "Rate_Text", store).dialog;
+  auto rate = kit.rate_prompt(canvas, "Rate_Text", store);
+  level->Rate_Dialog = rate.dialog;
+  // "Later" goes where the player was going: the restart or next the prompt held up.
+  rate.no->on_click.add(level, "Rate_Later_Go_On");
 }
 
 }  // namespace

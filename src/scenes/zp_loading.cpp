@@ -1,4 +1,5 @@
 #include "engine/game_object.h"
+#include "home/level_caption.h"
 #include "home/loading_script.h"
 #include "home/temp_loading_selected_kite.h"
 #include "scenes/catalogue.h"
@@ -30,9 +31,11 @@ void build_zp_loading(engine::World& world) {
   for (int k = 1; k <= catalogue::kKiteCount; ++k)
     picture->All_Kite_Img.push_back(stand_in_texture(catalogue::kite_texture(k)));
 
-  kit.label("Loading_TXT", canvas,
-            at({kBottom, {0, 200}, {900, 110}}, {kBottom, {0, 330}, {900, 110}}), texts::kLoading,
-            engine::Style::Title, 64);
+  auto* caption = world.create("Loading_Caption")->add_component<home::LevelCaption>();
+  caption->label = kit.label("Loading_TXT", canvas,
+                             at({kBottom, {0, 230}, {1700, 150}}, {kBottom, {0, 330}, {1000, 200}}),
+                             texts::kLoading, engine::Style::Title, 52);
+  caption->format = texts::kLoadingLevel;
   loading->Fill_Bar = kit.bar(
       "Fill_Bar", canvas, at({kBottom, {0, 120}, {1100, 60}}, {kBottom, {0, 240}, {900, 60}}), 0);
 
