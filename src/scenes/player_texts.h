@@ -93,7 +93,12 @@ inline constexpr const char* kLevelComplete = "Level complete";
 inline constexpr const char* kKiteCut = "Your kite was cut";
 inline constexpr const char* kSkipLevel = "Skip level";
 inline constexpr const char* kFreeStar = "Free star";
-inline constexpr const char* kStars = "Stars";
+// Result panels: {0} the stars held now, {1} what this level changed.
+inline constexpr const char* kStarsWon = "Stars: {0} (+{1} for this level)";
+inline constexpr const char* kStarsLost = "Stars: {0} ({1} taken for the loss)";
+inline constexpr const char* kStarsKept = "Stars: {0} (none taken for the loss)";
+// {0} coins from cuts, {1} the level's reward, {2} both: what the wallet grew by.
+inline constexpr const char* kCoinsWon = "Coins: {0} for cuts + {1} reward = {2}";
 inline constexpr const char* kHintSteer = "Steer into an opponent's string to start a fight";
 inline constexpr const char* kHintHold = "Hold KHECH to pull, DHIL to let out";
 inline constexpr const char* kHintTap = "TAP TAP TAP!";
