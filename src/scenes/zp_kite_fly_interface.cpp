@@ -281,8 +281,8 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   words->C_Result_S_TXT = level->C_Result_S_TXT;
   words->won_coins =
       kit.label("Result_Coins_TXT", won,
-                at({kCentre, {0, 230}, {1100, 100}}, {kCentre, {0, 450}, {900, 150}}), "",
-                Style::Body, 50, Icon::Coin);
+                at({kCentre, {0, 230}, {1180, 100}}, {kCentre, {0, 450}, {900, 150}}), "",
+                Style::Body, 48, Icon::Coin);
   words->won_stars =
       kit.label("Result_Stars_TXT", won,
                 at({kCentre, {0, 100}, {1100, 100}}, {kCentre, {0, 290}, {900, 150}}), "",
