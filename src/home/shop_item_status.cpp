@@ -1,6 +1,8 @@
 #include "home/shop_item_status.h"
 
 #include "engine/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "home/home_screen.h"
 #include "home/kite_select_scroll.h"
@@ -20,6 +22,12 @@ void ShopItemStatus::Update() {
   if (!item || item->INDEX_ID < 1) return;
   const int id = item->INDEX_ID;
   const bool kite = item->is_kite();
+  auto* home = HomeScreen::instance.get();
+  const bool on_view = home && (home->K_R_Main_Button_Id == 1) == kite && home->item_shown() == id;
+  if (view_frame && view_frame->active_self() != on_view) {
+    view_frame->set_active(on_view);
+    if (on_view) keep_in_sight();
+  }
   auto* price = item->Kite_Price_TXT.get();
   if (item->owned()) {
     set_shown(item->Money_icon_obj, false);
@@ -31,10 +39,32 @@ void ShopItemStatus::Update() {
     return;
   }
   if (price) price->game_object()->set_active(true);
-  auto* home = HomeScreen::instance.get();
   if (!kite && price && home && id <= static_cast<int>(home->Reel_Price_Value.size()) &&
       price->text().empty())
     price->set_text(Utility::FormatRelate::ValueToString(home->Reel_Price_Value[id - 1]));
+}
+
+// Scrolls the row this item sits in just far enough to show the item whole.
+void ShopItemStatus::keep_in_sight() {
+  auto* row = game_object()->transform()->parent();
+  auto* list = row ? row->game_object()->get_component<engine::ScrollList>() : nullptr;
+  auto* rect = game_object()->get_component<engine::RectTransform>();
+  // The row fills its list, whose box is the view.
+  auto* holder = row ? row->parent() : nullptr;
+  auto* row_rect = holder ? holder->game_object()->get_component<engine::RectTransform>() : nullptr;
+  if (!list || !rect || !row_rect) return;
+  // Items stand in creation order, each its width plus the row's gap from the last.
+  int before = 0;
+  for (auto* sibling : row->children()) {
+    if (sibling == game_object()->transform()) break;
+    if (sibling->game_object()->active_self()) ++before;
+  }
+  const float width = rect->size_delta.x, step = width + list->gap;
+  const float left = static_cast<float>(before) * step, view = row_rect->size_delta.x;
+  if (left < list->offset)
+    list->offset = left;
+  else if (left + width > list->offset + view)
+    list->offset = left + width - view;
 }
 
 }  // namespace manja::home

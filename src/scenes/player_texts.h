@@ -49,12 +49,19 @@ inline constexpr const char* kRateText = "A rating in the store helps us a lot."
 inline constexpr const char* kRateNow = "Rate now";
 inline constexpr const char* kLater = "Later";
 inline constexpr const char* kBuyTitle = "Buy this item?";
-inline constexpr const char* kBuyText = "The price comes out of your coins.";
+// {0} the item, {1} its price, {2} the coins left after.
+inline constexpr const char* kBuyText = "{0} for {1} coins. You will have {2} coins left.";
 inline constexpr const char* kBuy = "Buy";
 inline constexpr const char* kCancel = "Cancel";
 inline constexpr const char* kShortTitle = "Not enough coins";
-inline constexpr const char* kShortText = "Watch a short video to earn 2500 coins.";
+// {0} the item, {1} its price, {2} the wallet, {3} what is missing.
+inline constexpr const char* kShortText =
+    "{0} costs {1} coins. You have {2}: {3} more needed.\nA short video earns 2500 coins.";
 inline constexpr const char* kWatchVideo = "Watch video";
+inline constexpr const char* kVideoTitle = "Unlock with videos?";
+// {0} the kite, {1} the videos it needs, {2} those watched so far.
+inline constexpr const char* kVideoText =
+    "{0} unlocks after {1} videos; you have watched {2}. Watch one now?";
 
 // Daily bonus and wheel
 inline constexpr const char* kDailyBonus = "Daily bonus";
@@ -75,6 +82,12 @@ inline constexpr const char* kKites = "Kites";
 inline constexpr const char* kFaces = "Faces";
 inline constexpr const char* kOwned = "Owned";
 inline constexpr const char* kEquipped = "Equipped";
+inline constexpr const char* kKiteName = "Kite {0}";
+inline constexpr const char* kFaceName = "Face {0}";
+inline constexpr const char* kBuyForCoins = "Buy for {0}";
+// {0} videos watched, {1} needed.
+inline constexpr const char* kUnlockByVideos = "Videos {0}/{1}";
+inline constexpr const char* kPlayNeedsOwned = "To play, buy this one or pick one you own.";
 
 // Loading
 inline constexpr const char* kLoading = "Loading";
