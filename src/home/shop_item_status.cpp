@@ -1,7 +1,6 @@
 #include "home/shop_item_status.h"
 
 #include "engine/game_object.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "home/home_screen.h"
@@ -44,27 +43,11 @@ void ShopItemStatus::Update() {
     price->set_text(Utility::FormatRelate::ValueToString(home->Reel_Price_Value[id - 1]));
 }
 
-// Scrolls the row this item sits in just far enough to show the item whole.
+// Asks the row this item sits in to bring it whole into sight.
 void ShopItemStatus::keep_in_sight() {
   auto* row = game_object()->transform()->parent();
-  auto* list = row ? row->game_object()->get_component<engine::ScrollList>() : nullptr;
-  auto* rect = game_object()->get_component<engine::RectTransform>();
-  // The row fills its list, whose box is the view.
-  auto* holder = row ? row->parent() : nullptr;
-  auto* row_rect = holder ? holder->game_object()->get_component<engine::RectTransform>() : nullptr;
-  if (!list || !rect || !row_rect) return;
-  // Items stand in creation order, each its width plus the row's gap from the last.
-  int before = 0;
-  for (auto* sibling : row->children()) {
-    if (sibling == game_object()->transform()) break;
-    if (sibling->game_object()->active_self()) ++before;
-  }
-  const float width = rect->size_delta.x, step = width + list->gap;
-  const float left = static_cast<float>(before) * step, view = row_rect->size_delta.x;
-  if (left < list->offset)
-    list->offset = left;
-  else if (left + width > list->offset + view)
-    list->offset = left + width - view;
+  if (auto* list = row ? row->game_object()->get_component<engine::ScrollList>() : nullptr)
+    list->follow = game_object()->handle();
 }
 
 }  // namespace manja::home

@@ -76,11 +76,12 @@ engine::GameObject* build_item_template(Home& home) {
 
 engine::GameObject* scroll_list(Home& home, const std::string& name, const std::string& content,
                                 bool shown, engine::Ref<engine::GameObject>& content_field) {
-  // Whole cards across: seven side by side, four when upright, under the buy group.
+  // Whole cards across, a gap at each end: seven side by side, four when upright, under the
+  // buy group.
   constexpr float kStep = kItem.x + 24;
   auto* list = home.kit.node(
       name, home.shop,
-      at({kBottom, {0, 20}, {7 * kStep - 24, 270}}, {kTop, {0, -1430}, {4 * kStep - 24, 300}}));
+      at({kBottom, {0, 20}, {7 * kStep + 24, 270}}, {kTop, {0, -1430}, {4 * kStep + 24, 300}}));
   auto* row = home.kit.fill(content, list);
   row->add_component<engine::ScrollList>();
   content_field = row;
@@ -182,8 +183,8 @@ void build_shop(Home& home) {
   home.words = words;
   words->play_hint =
       kit.label("Play_Hint_TXT", shop,
-                at({kBottom, {470, 625}, {760, 130}}, {kTop, {0, -1300}, {960, 110}}),
-                texts::kPlayNeedsOwned, Style::Body, 40)
+                at({kTopRight, {-40, -150}, {560, 110}}, {kTop, {0, -1300}, {960, 110}}),
+                texts::kPlayNeedsOwned, Style::Body, 36)
           ->game_object();
   auto* proceed = kit.button("Main_NEXT_BT", shop,
                              at({kBottom, {470, 300}, {540, 150}}, {kTop, {0, -1120}, {720, 170}}),

@@ -509,6 +509,23 @@ class Walker {
     hits_.push_back({HitKind::Scroll, o.handle(), px, n.clip, scale_, origin_});
     Node inside = n;
     inside.clip = intersect(n.clip, px);
+    if (list->follow) {
+      // Scroll just far enough to show the followed item whole, before anything is placed.
+      float at = list->gap;
+      for (auto* c : t.children()) {
+        const GameObject* item = c->game_object();
+        const auto* irt = item->get_component<RectTransform>();
+        if (!item->active_in_hierarchy() || !irt) continue;
+        const float w = irt->rect_in(n.layout, canvas_.portrait).size().x;
+        if (item->handle() == list->follow) {
+          list->offset =
+              std::max(std::min(list->offset, at - list->gap), at + w + list->gap - cr.size().x);
+          break;
+        }
+        at += w + list->gap;
+      }
+      list->follow = {};
+    }
     float x = list->gap;
     for (auto* c : t.children()) {
       const GameObject* item = c->game_object();
