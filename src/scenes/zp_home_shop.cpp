@@ -37,6 +37,13 @@ engine::GameObject* build_item_template(Home& home) {
   card->sprite = engine::theme().card;
   card->type = engine::ImageType::Sliced;
   card->color = {0.45f, 0.64f, 0.92f, 0.95f};
+  // The rim of the item on view, first so the item's words draw over it.
+  auto* rim = kit.fill("View_Frame", item);
+  auto* rim_img = rim->add_component<engine::Image>();
+  rim_img->sprite = stand_in_texture("UI_Frame");
+  rim_img->type = engine::ImageType::Sliced;
+  rim_img->raycast_target = false;
+  rim->set_active(false);
   auto* tap = item->add_component<engine::Button>();
   auto* script = item->add_component<home::Kite_select_Scroll>();
   tap->on_click.add(script, "BT_Tap_Click_To_Select");
@@ -56,12 +63,6 @@ engine::GameObject* build_item_template(Home& home) {
   auto* status = item->add_component<home::ShopItemStatus>();
   status->equipped_text = texts::kEquipped;
   status->owned_text = texts::kOwned;
-  auto* rim = kit.fill("View_Frame", item);
-  auto* rim_img = rim->add_component<engine::Image>();
-  rim_img->sprite = stand_in_texture("UI_Frame");
-  rim_img->type = engine::ImageType::Sliced;
-  rim_img->raycast_target = false;
-  rim->set_active(false);
   status->view_frame = rim;
   auto* sparkle = kit.fill("Buy_Particle_effect", item)->add_component<engine::ParticleSystem>();
   sparkle->texture = engine::theme().icon(Icon::Star);
