@@ -45,17 +45,18 @@ std::vector<std::string> split(std::string_view s, char by) {
 
 float text_width(std::string_view line, float px, bool bold) {
   const short* table = bold ? kBold : kRegular;
-  // The painter sizes its face in whole pixels.
+  // The painter sizes its face in whole pixels, and a hinted face advances each letter by
+  // whole pixels too.
   const float size = std::round(px);
-  long sum = 0;
+  float sum = 0;
   for (size_t i = 0; i < line.size(); ++i) {
     const auto c = static_cast<unsigned char>(line[i]);
     if (c >= 32 && c < 127)
-      sum += table[c - 32];
+      sum += std::round(static_cast<float>(table[c - 32]) * size / 1000.0f);
     else if ((c & 0xC0) != 0x80)  // the first byte of a multi-byte character
-      sum += kOther;
+      sum += std::round(kOther * size / 1000.0f);
   }
-  return static_cast<float>(sum) * size / 1000.0f;
+  return sum;
 }
 
 float line_height(float px) {
