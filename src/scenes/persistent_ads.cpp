@@ -32,14 +32,14 @@ using namespace ui;
 constexpr int kAdCanvasOrder = 100;
 constexpr int kPromotionPanels = 2;
 
-// A waiting notice: a card across the top that blocks nothing, so a game paused while it
+// A waiting notice: a card near the top that blocks nothing, so a game paused while it
 // waits (its wait runs on game time) keeps Resume and the back key.
 engine::GameObject* notice(Kit& kit, const std::string& name, engine::GameObject* parent,
                            const char* text) {
-  auto* obj =
-      kit.dialog(name, parent, at({kTop, {0, -40}, {900, 200}}, {kTop, {0, -260}, {900, 200}}), {});
+  auto* obj = kit.dialog(
+      name, parent, at({kTopLeft, {40, -190}, {760, 180}}, {kTop, {-60, -260}, {760, 200}}), {});
   obj->get_component<engine::Panel>()->modal = false;
-  kit.label("Dialog_TXT", obj, at({kCentre, {0, 0}, {820, 150}}), text, engine::Style::Title, 60);
+  kit.label("Dialog_TXT", obj, at({kCentre, {0, 0}, {700, 150}}), text, engine::Style::Title, 60);
   return obj;
 }
 
