@@ -43,6 +43,7 @@ const engine::OpTable& PlayArea::ops() const {
           .add("BT_Restart", &PlayArea::BT_Restart)
           .add("BT_Next", &PlayArea::BT_Next)
           .add("Check_Rate_Dialog", &PlayArea::Check_Rate_Dialog)
+          .add("Rate_Later_Go_On", &PlayArea::Rate_Later_Go_On)
           .add("BT_HOME", &PlayArea::BT_HOME)
           .add("BT_WatchVideo_TO_SKIP_LVL", &PlayArea::BT_WatchVideo_TO_SKIP_LVL)
           .add("BT_SKIP_LVL", &PlayArea::BT_SKIP_LVL)

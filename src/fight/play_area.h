@@ -81,6 +81,9 @@ class PlayArea final : public engine::Script {
   void BT_Restart();
   void BT_Next();
   void Check_Rate_Dialog();
+  // The rate prompt's "Later": closes nothing itself; carries out the press of restart or
+  // next that the prompt held up, if one did.
+  void Rate_Later_Go_On();
   void BT_HOME();
   void BT_WatchVideo_TO_SKIP_LVL();
   void BT_SKIP_LVL();
@@ -101,6 +104,7 @@ class PlayArea final : public engine::Script {
   void rate_gate_then_load();
 
   int LVL_NO = 0;
+  void (PlayArea::*held_by_rate_)() = nullptr;  // the press the rate prompt last held up
 };
 
 // Master volume for a volume setting: the game plays at half the slider's value.

@@ -1,4 +1,6 @@
 // The gameplay scene's buttons and settings controls.
+#include <utility>
+
 #include "ads/aio_ads_manager.h"
 #include "analytics/game_analytics_init_script.h"
 #include "engine/audio_source.h"
@@ -44,10 +46,17 @@ void PlayArea::rate_gate_then_load() {
 }
 
 void PlayArea::BT_Restart() {
+  held_by_rate_ = &PlayArea::BT_Restart;
   rate_gate_then_load();
 }
 void PlayArea::BT_Next() {
+  held_by_rate_ = &PlayArea::BT_Next;
   rate_gate_then_load();
+}
+
+void PlayArea::Rate_Later_Go_On() {
+  // The prompt is disarmed by now, so the press it held passes the gate.
+  if (auto held = std::exchange(held_by_rate_, nullptr)) (this->*held)();
 }
 
 void PlayArea::Check_Rate_Dialog() {

@@ -23,6 +23,7 @@ void DailyBonusView::Update() {
     set_shown(day_today[i], day == today_day);
     set_shown(day_ticked[i], day < next || (claimed_today && day == today_day));
   }
+  if (auto* note = claimed_note.get()) set_shown(note, claimed_today);
   if (auto* paid = paid_label.get()) {
     set_shown(paid->game_object(), claimed_today);
     const std::string line = engine::i18n::tr_format(paid_format, today_day);

@@ -1,8 +1,8 @@
 #pragma once
 // What the daily bonus shows besides its own label: the week's seven days with what each
-// pays, today marked and the days claimed in this round ticked, and once today's bonus is
-// claimed a line saying what it paid (on the wheel, where the claim hands over). Reads the
-// bonus's stored counters and the clock; writes nothing to the store.
+// pays, today marked and the days claimed in this round ticked, once today's bonus is claimed
+// a line saying what it paid and a note that the next one comes tomorrow (on the wheel, where the
+// claim hands over). Reads the bonus's stored counters and the clock; writes nothing to the store.
 #include <string>
 #include <vector>
 
@@ -19,6 +19,7 @@ class DailyBonusView final : public engine::Script {
   std::vector<engine::Ref<engine::GameObject>> day_ticked;  // each day's tick
   engine::Ref<engine::Text> paid_label;                     // shown once today's bonus is claimed
   std::string paid_format;                                  // "{}" stands for the day's number
+  engine::Ref<engine::GameObject> claimed_note;             // why Claim is greyed: come back
 
   void Update() override;
 };

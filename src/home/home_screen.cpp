@@ -243,6 +243,7 @@ const engine::OpTable& HomeScreen::ops() const {
           .add("Kite_Prev", &HomeScreen::Kite_Prev)
           .add("Kite_Buy_Button", &HomeScreen::Kite_Buy_Button)
           .add("Kite_Buy_YES", &HomeScreen::Kite_Buy_YES)
+          .add("Kite_Video_YES", &HomeScreen::Kite_Video_YES)
           .add("Kite_Buy_Using_WatchVideo_ADS", &HomeScreen::Kite_Buy_Using_WatchVideo_ADS)
           .add("Check_Reward_Success_AT_VideoDONE_For_KiteBUY",
                &HomeScreen::Check_Reward_Success_AT_VideoDONE_For_KiteBUY)

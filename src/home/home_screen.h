@@ -107,6 +107,17 @@ class HomeScreen final : public engine::Script {
   void Kite_Unlock_Success(int kite_id);
   void Check_Buy_OR_NOT();
 
+  // The video kite's confirmation: the video the player agreed to (waiting notice, request).
+  void Kite_Video_YES();
+  // Optional: asked before a video kite's video starts; without it the video starts at once.
+  engine::Ref<engine::GameObject> Video_Conf_Dialog;
+
+  // The active tab's item on view (1-based), its price (coins, or videos for a video kite)
+  // and whether it is owned.
+  int item_shown() const { return K_R_Main_Button_Id == 1 ? Kite_INDEX : Reel_INDEX; }
+  int price_on_view() const;
+  bool owned_on_view() const;
+
  private:
   void Vibrate_Call();
   void back_key();
@@ -114,11 +125,9 @@ class HomeScreen final : public engine::Script {
   void build_item_lists();
   engine::Routine WaitFor_BannerShow();
   engine::Routine Wait_For_Coin_INC(int val);
-  // The active tab's item on view, its count and price, and whether it is owned.
+  // The active tab's item on view and its count.
   int& item_on_view();
   int item_count() const;
-  int price_on_view() const;
-  bool owned_on_view() const;
   void equip_on_view();
 
   int LVL_NO = 0;

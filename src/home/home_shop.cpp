@@ -119,14 +119,22 @@ void HomeScreen::Kite_Buy_Button() {
     if (prefs().get_int(state::kite_buy_key(Kite_INDEX)) != 0) return;
     engine::debug_log("CALLL : " + std::to_string(Kite_INDEX));
     if (is_video_kite(Kite_INDEX)) {
-      if (auto* ads = ads::AIO_Ads_Manager::instance.get()) ads->PleaseWait_Dialog_Show();
-      Kite_Buy_Using_WatchVideo_ADS();
+      // A video is the player's time: asked first where the scene has the question.
+      if (auto* ask = Video_Conf_Dialog.get())
+        ask->set_active(true);
+      else
+        Kite_Video_YES();
       return;
     }
   }
   bool affordable = can_afford(prefs().get_int(state::kMTotalCoins), price_on_view());
   if (auto* dialog = (affordable ? Buy_Conf_Dialog : WatchVideo_Dialog).get())
     dialog->set_active(true);
+}
+
+void HomeScreen::Kite_Video_YES() {
+  if (auto* ads = ads::AIO_Ads_Manager::instance.get()) ads->PleaseWait_Dialog_Show();
+  Kite_Buy_Using_WatchVideo_ADS();
 }
 
 void HomeScreen::Kite_Buy_YES() {

@@ -1,6 +1,7 @@
 #include "home/shop_item_status.h"
 
 #include "engine/game_object.h"
+#include "engine/ui/scroll_list.h"
 #include "engine/ui/text.h"
 #include "home/home_screen.h"
 #include "home/kite_select_scroll.h"
@@ -20,6 +21,12 @@ void ShopItemStatus::Update() {
   if (!item || item->INDEX_ID < 1) return;
   const int id = item->INDEX_ID;
   const bool kite = item->is_kite();
+  auto* home = HomeScreen::instance.get();
+  const bool on_view = home && (home->K_R_Main_Button_Id == 1) == kite && home->item_shown() == id;
+  if (view_frame && view_frame->active_self() != on_view) {
+    view_frame->set_active(on_view);
+    if (on_view) keep_in_sight();
+  }
   auto* price = item->Kite_Price_TXT.get();
   if (item->owned()) {
     set_shown(item->Money_icon_obj, false);
@@ -31,10 +38,16 @@ void ShopItemStatus::Update() {
     return;
   }
   if (price) price->game_object()->set_active(true);
-  auto* home = HomeScreen::instance.get();
   if (!kite && price && home && id <= static_cast<int>(home->Reel_Price_Value.size()) &&
       price->text().empty())
     price->set_text(Utility::FormatRelate::ValueToString(home->Reel_Price_Value[id - 1]));
+}
+
+// Asks the row this item sits in to bring it whole into sight.
+void ShopItemStatus::keep_in_sight() {
+  auto* row = game_object()->transform()->parent();
+  if (auto* list = row ? row->game_object()->get_component<engine::ScrollList>() : nullptr)
+    list->follow = game_object()->handle();
 }
 
 }  // namespace manja::home

@@ -126,10 +126,12 @@ engine::GameObject* Kit::dialog(const std::string& name, engine::GameObject* par
   obj->add_component<engine::Panel>();
   // The manager's alert each time the dialog comes up.
   obj->add_component<home::Sound_Cue>()->Operation = "Alert_Open_Sound";
+  // Clear of the close control in the corner, when there is one.
+  const float margin = close_name.empty() ? 120 : 380;
   if (!title.empty())
     label(name + "_Title", obj,
-          at({kTop, {0, -30}, {card.land.size.x - 380, 110}},
-             {kTop, {0, -30}, {(card.port ? card.port->size.x : card.land.size.x) - 380, 110}}),
+          at({kTop, {0, -30}, {card.land.size.x - margin, 110}},
+             {kTop, {0, -30}, {(card.port ? card.port->size.x : card.land.size.x) - margin, 110}}),
           std::move(title), engine::Style::Title, 58);
   if (!close_name.empty()) {
     auto* x =

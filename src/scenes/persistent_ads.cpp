@@ -14,6 +14,7 @@
 #include "build_settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "fight/play_area.h"
 #include "home/home_screen.h"
@@ -31,11 +32,14 @@ using namespace ui;
 constexpr int kAdCanvasOrder = 100;
 constexpr int kPromotionPanels = 2;
 
-engine::GameObject* dialog(Kit& kit, const std::string& name, engine::GameObject* parent,
+// A waiting notice: a card near the top that blocks nothing, so a game paused while it
+// waits (its wait runs on game time) keeps Resume and the back key.
+engine::GameObject* notice(Kit& kit, const std::string& name, engine::GameObject* parent,
                            const char* text) {
-  auto* obj = kit.dialog(name, parent,
-                         at({kCentre, {0, 0}, {900, 340}}, {kCentre, {0, 0}, {900, 380}}), {});
-  kit.label("Dialog_TXT", obj, at({kCentre, {0, 0}, {820, 200}}), text, engine::Style::Title, 60);
+  auto* obj = kit.dialog(
+      name, parent, at({kTopLeft, {40, -190}, {760, 180}}, {kTop, {-60, -260}, {760, 200}}), {});
+  obj->get_component<engine::Panel>()->modal = false;
+  kit.label("Dialog_TXT", obj, at({kCentre, {0, 0}, {700, 150}}), text, engine::Style::Title, 60);
   return obj;
 }
 
@@ -81,8 +85,8 @@ void add_facade(engine::World& world) {
   }
   facade->Promotion_URL =
       home::address_for_opening(home::developer_page_url(build::kStoreHost, build::kCompany));
-  facade->ADS_Loading_Dialog = dialog(kit, "ADS_Loading_Dialog", root, texts::kAdsComing);
-  facade->Pls_Wait_Dialog = dialog(kit, "Pls_Wait_Dialog", root, texts::kPleaseWait);
+  facade->ADS_Loading_Dialog = notice(kit, "ADS_Loading_Dialog", root, texts::kAdsComing);
+  facade->Pls_Wait_Dialog = notice(kit, "Pls_Wait_Dialog", root, texts::kPleaseWait);
 }
 
 void add_networks(engine::World& world) {

@@ -13,8 +13,6 @@ struct Plural {
 
 // Home
 inline constexpr const char* kPlay = "Play";
-inline constexpr const char* kMode1 = "Start in mode 1";
-inline constexpr const char* kMode2 = "Start in mode 2";
 inline constexpr const char* kShop = "Shop";
 inline constexpr const char* kWeather = "Sky";
 inline constexpr const char* kWeathers[] = {"Sunny", "Cloudy", "Sunset", "Night"};
@@ -59,12 +57,19 @@ inline constexpr const char* kRateText = "A rating in the store helps us a lot."
 inline constexpr const char* kRateNow = "Rate now";
 inline constexpr const char* kLater = "Later";
 inline constexpr const char* kBuyTitle = "Buy this item?";
-inline constexpr const char* kBuyText = "The price comes out of your coins.";
+// {0} the item, {1} its price, {2} the coins left after.
+inline constexpr const char* kBuyText = "{0} for {1} coins. You will have {2} coins left.";
 inline constexpr const char* kBuy = "Buy";
 inline constexpr const char* kCancel = "Cancel";
 inline constexpr const char* kShortTitle = "Not enough coins";
-inline constexpr const char* kShortText = "Watch a short video to earn 2500 coins.";
+// {0} the item, {1} its price, {2} the wallet, {3} what is missing.
+inline constexpr const char* kShortText =
+    "{0} costs {1} coins. You have {2}: {3} more needed.\nA short video earns 2500 coins.";
 inline constexpr const char* kWatchVideo = "Watch video";
+inline constexpr const char* kVideoTitle = "Unlock with videos?";
+// {0} the kite, {1} the videos it needs, {2} those watched so far.
+inline constexpr const char* kVideoText =
+    "{0} unlocks after {1} videos; you have watched {2}. Watch one now?";
 
 // Daily bonus and wheel
 inline constexpr const char* kDailyBonus = "Daily bonus";
@@ -72,19 +77,29 @@ inline constexpr const char* kDay = "Day";
 inline constexpr const char* kClaim = "Claim";
 inline constexpr const char* kBonusEveryDay = "Every day: a free spin of the fortune wheel";
 inline constexpr const char* kBonusPaid = "Day {} bonus: a free spin";
+inline constexpr const char* kBonusClaimed = "Claimed today. Your next free spin comes tomorrow.";
 inline constexpr const char* kWheel = "Fortune wheel";
 inline constexpr const char* kSpin = "Spin";
 inline constexpr const char* kFreeSpin = "Free spin";
 inline constexpr const char* kLastWin = "Last win";
+inline constexpr const char* kWheelCloseNote =
+    "You can close the wheel once your spin's win is paid.";
 
 // Shop
 inline constexpr const char* kKites = "Kites";
 inline constexpr const char* kFaces = "Faces";
 inline constexpr const char* kOwned = "Owned";
 inline constexpr const char* kEquipped = "Equipped";
+inline constexpr const char* kKiteName = "Kite {0}";
+inline constexpr const char* kFaceName = "Face {0}";
+inline constexpr const char* kBuyForCoins = "Buy for {0}";
+// {0} videos watched, {1} needed.
+inline constexpr const char* kUnlockByVideos = "Videos {0}/{1}";
+inline constexpr const char* kPlayNeedsOwned = "To play, buy this one or pick one you own.";
 
 // Loading
 inline constexpr const char* kLoading = "Loading";
+inline constexpr const char* kLoadingLevel = "Loading level {}: rooftop, sky and opponents";
 
 // Gameplay
 inline constexpr const char* kPull = "KHECH";
@@ -102,7 +117,12 @@ inline constexpr const char* kLossOutTapped = "Out-tapped: {} of {} taps in time
 inline constexpr const char* kLossRestarted = "A second string crossed and reset your taps";
 inline constexpr const char* kSkipLevel = "Skip level";
 inline constexpr const char* kFreeStar = "Free star";
-inline constexpr const char* kStars = "Stars";
+// Result panels: {0} the stars held now, {1} what this level changed.
+inline constexpr const char* kStarsWon = "Stars: {0} (+{1} for this level)";
+inline constexpr const char* kStarsLost = "Stars: {0} ({1} taken for the loss)";
+inline constexpr const char* kStarsKept = "Stars: {0} (none taken for the loss)";
+// {0} coins from cuts, {1} the level's reward, {2} both: what the wallet grew by.
+inline constexpr const char* kCoinsWon = "Coins: {0} for cuts + {1} reward = {2}";
 inline constexpr const char* kHintSteer = "Steer into an opponent's string to start a fight";
 inline constexpr const char* kHintHold = "Hold KHECH to pull, DHIL to let out";
 inline constexpr const char* kHintTap = "TAP TAP TAP!";

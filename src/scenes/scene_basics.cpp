@@ -19,14 +19,14 @@ engine::GameObject* add_no_internet_notice(ui::Kit& kit, engine::GameObject* can
   using namespace ui;
   // A strip across the top: it tells, and leaves the screen usable.
   auto* notice = kit.node("NoNet_Canvas_Obj", canvas,
-                          at({kTop, {0, -170}, {1100, 200}}, {kTop, {0, -420}, {1000, 240}}));
+                          at({kTop, {0, -170}, {1300, 200}}, {kTop, {0, -420}, {1000, 240}}));
   notice->add_component<engine::Panel>()->modal = false;
   kit.icon("NoNet_Icon", notice, at({kLeft, {40, 0}, {120, 120}}), engine::Icon::NoNet);
-  kit.label("NoNet_TXT", notice, at({kLeft, {190, 30}, {860, 80}}, {kLeft, {190, 40}, {770, 80}}),
+  kit.label("NoNet_TXT", notice, at({kLeft, {190, 30}, {1060, 80}}, {kLeft, {190, 40}, {770, 80}}),
             texts::kNoInternet, engine::Style::Title, 50, engine::Icon::None,
             engine::TextAlignment::MiddleLeft);
   kit.label("NoNet_Hint", notice,
-            at({kLeft, {190, -45}, {860, 70}}, {kLeft, {190, -50}, {770, 110}}),
+            at({kLeft, {190, -45}, {1060, 70}}, {kLeft, {190, -50}, {770, 110}}),
             texts::kNoInternetHint, engine::Style::Body, 40, engine::Icon::None,
             engine::TextAlignment::MiddleLeft);
   notice->set_active(false);

@@ -1,4 +1,5 @@
-// The daily bonus canvas (shown at start, so a due bonus claims itself at once) and the
+// The daily bonus canvas (opened at start when a claim is waiting, so it claims itself at
+// once, and by a gift on the home panel) and the
 // wheel canvas, whose disc carries the eight prizes where the pointer meets them.
 #include <string>
 
@@ -9,9 +10,11 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/theme.h"
 #include "fight/rotate_image.h"
+#include "home/daily_bonus_opener.h"
 #include "home/daily_bonus_view.h"
 #include "home/fortune_wheel_manager.h"
 #include "home/welcome_bonus_free.h"
+#include "home/wheel_notes.h"
 #include "home/wheel_prizes.h"
 #include "scenes/player_texts.h"
 #include "scenes/stand_in_assets.h"
@@ -76,7 +79,7 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
   engine::Button* close = nullptr;
   auto* canvas = kit.dialog("DailyReward_Canvas", home.canvas,
                             at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1300}}),
-                            texts::kDailyBonus, "DailyReward_Close", &close, true);
+                            texts::kDailyBonus, "DailyReward_Close", &close);
   home.screen->DailyReward_Canvas = canvas;
   auto* bonus = canvas->add_component<home::Welcome_Bonus_FREE>();
   bonus->DailyReward_Canvas = canvas;
@@ -86,10 +89,15 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
   kit.label("Bonus_Pays_TXT", canvas,
             at({kCentre, {0, -110}, {1300, 70}}, {kCentre, {0, -170}, {880, 110}}),
             texts::kBonusEveryDay, Style::Body, 42);
-  bonus->Reward_Value_TXT =
-      kit.label("Reward_Value_TXT", canvas,
-                at({kCentre, {0, -200}, {400, 90}}, {kCentre, {0, -300}, {400, 90}}), "",
-                Style::Number, 56, Icon::Star);
+  // The bonus draws a number for this label that pays nothing: it is kept, never shown.
+  bonus->Reward_Value_TXT = kit.label("Reward_Value_TXT", canvas,
+                                      at({kCentre, {0, -200}, {400, 90}}), "", Style::Number, 56);
+  bonus->Reward_Value_TXT->game_object()->set_active(false);
+  view->claimed_note =
+      kit.label("Bonus_Claimed_TXT", canvas,
+                at({kCentre, {0, -205}, {1300, 90}}, {kCentre, {0, -330}, {880, 150}}),
+                texts::kBonusClaimed, Style::Body, 42)
+          ->game_object();
   auto* claim = kit.button("CLIMB_BT", canvas,
                            at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}),
                            texts::kClaim, Style::Primary, Icon::Gift);
@@ -100,6 +108,13 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
   bonus->Collect_audio = player(kit.world(), "Collect_audio", home.canvas, 1);
   bonus->SpinActive_audio = player(kit.world(), "SpinActive_audio", home.canvas, 0.8f);
   close->on_click.add(home.screen, "BT_PlaySound");
+  home.canvas->add_component<home::DailyBonusOpener>()->DailyReward_Canvas = canvas;
+  // The week, any time: a gift beside the other openers.
+  auto* open = kit.icon_button(
+      "Bonus_Open", home.panel,
+      at({kTopRight, {-40, -760}, {150, 150}}, {kTopRight, {-30, -770}, {150, 150}}), Icon::Gift);
+  shows_on_click(open, canvas);
+  open->on_click.add(home.screen, "BT_PlaySound");
 }
 
 // Sector S sits at +S on the disc, so the disc resting at -S brings it under the pointer.
@@ -141,10 +156,17 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
     return at({kRight, {-90, y_land}, size}, {kBottom, {0, y_port}, size});
   };
   // The wheel counts its last prize up in this label; the caption says what the number is.
-  kit.label("Last_Win_Caption", canvas, side(225, 760, {600, 100}), texts::kLastWin, Style::Body,
-            46, Icon::None, TextAlignment::MiddleLeft);
+  // Shown from the first paid win on; until then a note on how the wheel closes stands there.
+  auto* notes = canvas->add_component<home::WheelNotes>();
+  auto* caption = kit.label("Last_Win_Caption", canvas, side(225, 760, {600, 100}), texts::kLastWin,
+                            Style::Body, 46, Icon::None, TextAlignment::MiddleLeft);
   wheel->CurrentCoinsText = kit.label("CurrentCoinsText", canvas, side(225, 760, {600, 100}), "",
                                       Style::Number, 56, Icon::Coin, TextAlignment::MiddleRight);
+  notes->last_win = {caption->game_object(), wheel->CurrentCoinsText->game_object()};
+  for (auto& o : notes->last_win) o->set_active(false);
+  notes->close_note = kit.label("Wheel_Close_Note", canvas, side(225, 760, {600, 110}),
+                                texts::kWheelCloseNote, Style::Body, 38)
+                          ->game_object();
   auto* delta = kit.label("CoinsDeltaText", canvas, side(120, 660, {600, 100}), "", Style::Number,
                           60, Icon::Coin);
   delta->game_object()->set_active(false);
@@ -189,6 +211,7 @@ void build_bonus_and_wheel(Home& home) {
   back->on_click.add(home.screen, "BT_PlaySound");
   back->game_object()->set_active(false);
   wheel_canvas->get_component<home::FortuneWheelManager>()->Back_Enable = back->game_object();
+  wheel_canvas->get_component<home::WheelNotes>()->Back_Enable = back->game_object();
   build_bonus(home, wheel_canvas);
 }
 

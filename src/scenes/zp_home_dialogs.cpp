@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/transform.h"
+#include "engine/ui/text.h"
 #include "scenes/player_texts.h"
 #include "scenes/zp_home_parts.h"
 
@@ -21,6 +23,11 @@ engine::GameObject* question(Home& home, const std::string& name, const char* ti
   Question q = home.kit.question(name, home.canvas, title, name + "_TXT", message, no_name, no);
   q.no->on_click.add(home.screen, "BT_PlaySound");
   return q.dialog;
+}
+
+engine::Text* message_of(engine::GameObject* dialog, const char* name) {
+  auto* t = dialog->transform()->find(name);
+  return t ? t->game_object()->get_component<engine::Text>() : nullptr;
 }
 
 void build_tutorial(Home& home) {
@@ -87,9 +94,11 @@ void build_dialogs(Home& home) {
 
   build_tutorial(home);
 
-  auto* confirm = question(home, "Buy_Conf_Dialog", texts::kBuyTitle, texts::kBuyText,
-                           "Buy_Conf_No", texts::kCancel);
+  // Their lines name the item, its price and the wallet: the shop's words write them.
+  auto* confirm =
+      question(home, "Buy_Conf_Dialog", texts::kBuyTitle, "", "Buy_Conf_No", texts::kCancel);
   s->Buy_Conf_Dialog = confirm;
+  home.words->confirm_text = message_of(confirm, "Buy_Conf_Dialog_TXT");
   auto* yes =
       kit.button("Kite_Buy_YES", confirm, kQuestionYes, texts::kBuy, Style::Primary, Icon::Coin);
   yes->on_click.add(s, "Kite_Buy_YES");
@@ -104,15 +113,25 @@ void build_dialogs(Home& home) {
       kit.label("TotalCoin_TXT3", short_wallet,
                 at({kCentre, {0, 120}, {600, 100}}, {kCentre, {0, 200}, {600, 100}}), "",
                 Style::Number, 56, Icon::Coin);
-  kit.label("WatchVideo_TXT", short_wallet,
-            at({kCentre, {0, -20}, {1000, 140}}, {kCentre, {0, 20}, {860, 220}}), texts::kShortText,
-            Style::Body, 46);
+  home.words->short_text = kit.label(
+      "WatchVideo_TXT", short_wallet,
+      at({kCentre, {0, -20}, {1040, 170}}, {kCentre, {0, 20}, {860, 300}}), "", Style::Body, 44);
   auto* watch = kit.button("ADS_Admob_Reward_Show", short_wallet,
                            at({kBottom, {0, 50}, {560, 160}}, {kBottom, {0, 60}, {760, 160}}),
                            texts::kWatchVideo, Style::Primary, Icon::Video);
   // The ad button script binds the money video (scene_wiring).
   hides_on_click(watch, short_wallet);
   home.money_video = watch;
+
+  // A video kite's video is the player's time: asked before it starts.
+  auto* video =
+      question(home, "Video_Conf_Dialog", texts::kVideoTitle, "", "Video_Conf_No", texts::kCancel);
+  s->Video_Conf_Dialog = video;
+  home.words->video_text = message_of(video, "Video_Conf_Dialog_TXT");
+  auto* go = kit.button("Kite_Video_YES", video, kQuestionYes, texts::kWatchVideo, Style::Primary,
+                        Icon::Video);
+  go->on_click.add(s, "Kite_Video_YES");
+  hides_on_click(go, video);
 }
 
 void build_rate_prompt(Home& home) {

@@ -1,5 +1,5 @@
 // The main home panel: background, wallet, level, stars, cut kites, weather choice, the
-// equipped kite and reel, play and mode buttons and the openers of the other panels.
+// equipped kite and reel, the play button and the openers of the other panels.
 #include <string>
 
 #include "engine/game_object.h"
@@ -100,12 +100,7 @@ void build_main(Home& home) {
              at({kBottom, {360, 550}, {600, 190}}, {kBottom, {0, 800}, {720, 190}}), texts::kPlay,
              Style::Primary, Icon::Play)
       ->on_click.add(s, "BT_PlayClick");
-  kit.button("Mode1", p, at({kBottom, {205, 210}, {290, 150}}, {kBottom, {-185, 460}, {350, 150}}),
-             texts::kMode1, Style::Secondary)
-      ->on_click.add(s, "Mode1");
-  kit.button("Mode2", p, at({kBottom, {515, 210}, {290, 150}}, {kBottom, {185, 460}, {350, 150}}),
-             texts::kMode2, Style::Secondary)
-      ->on_click.add(s, "Mode2");
+  // No mode buttons: both modes start the same game, so Play is the one way in.
   build_weather(home, p);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "home/home_screen.h"
 #include "home/shareapp_rate_moregame.h"
+#include "home/shop_words.h"
 #include "scenes/interface_kit.h"
 
 namespace manja::scenes::home_scene {
@@ -21,6 +22,7 @@ struct Home {
   engine::GameObject* shop = nullptr;   // Shop_Pannel
   home::ShareApp_Rate_MoreGame* store = nullptr;
   engine::Button* money_video = nullptr;  // ADS_Admob_Reward_Show, bound by wire_home
+  home::ShopWords* words = nullptr;       // the shop's words, which the dialogs' lines take
 };
 
 void build_main(Home& home);

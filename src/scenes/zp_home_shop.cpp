@@ -9,6 +9,7 @@
 #include "engine/ui/theme.h"
 #include "home/kite_select_scroll.h"
 #include "home/shop_item_status.h"
+#include "home/shop_words.h"
 #include "scenes/catalogue.h"
 #include "scenes/player_texts.h"
 #include "scenes/stand_in_assets.h"
@@ -36,6 +37,13 @@ engine::GameObject* build_item_template(Home& home) {
   card->sprite = engine::theme().card;
   card->type = engine::ImageType::Sliced;
   card->color = {0.45f, 0.64f, 0.92f, 0.95f};
+  // The rim of the item on view, first so the item's words draw over it.
+  auto* rim = kit.fill("View_Frame", item);
+  auto* rim_img = rim->add_component<engine::Image>();
+  rim_img->sprite = stand_in_texture("UI_Frame");
+  rim_img->type = engine::ImageType::Sliced;
+  rim_img->raycast_target = false;
+  rim->set_active(false);
   auto* tap = item->add_component<engine::Button>();
   auto* script = item->add_component<home::Kite_select_Scroll>();
   tap->on_click.add(script, "BT_Tap_Click_To_Select");
@@ -48,13 +56,14 @@ engine::GameObject* build_item_template(Home& home) {
       kit.icon("Money_icon_obj", item, at({kBottomLeft, {14, 18}, {60, 60}}), Icon::Coin);
   script->Video_ADS_Obj =
       kit.icon("Video_ADS_Obj", item, at({kBottomLeft, {14, 18}, {60, 60}}), Icon::Video);
-  script->Purchased_Obj = kit.label("Purchased_Obj", item, at({kBottom, {0, 14}, {210, 70}}),
-                                    texts::kOwned, Style::Number, 40)
+  script->Purchased_Obj = kit.label("Purchased_Obj", item, at({kBottom, {0, 14}, {216, 70}}),
+                                    texts::kOwned, Style::Number, 36)
                               ->game_object();
   script->Tick_Obj = kit.icon("Tick_Obj", item, at({kTopRight, {-8, -8}, {64, 64}}), Icon::Tick);
   auto* status = item->add_component<home::ShopItemStatus>();
   status->equipped_text = texts::kEquipped;
   status->owned_text = texts::kOwned;
+  status->view_frame = rim;
   auto* sparkle = kit.fill("Buy_Particle_effect", item)->add_component<engine::ParticleSystem>();
   sparkle->texture = engine::theme().icon(Icon::Star);
   script->Buy_Particle_effect = sparkle;
@@ -68,8 +77,12 @@ engine::GameObject* build_item_template(Home& home) {
 
 engine::GameObject* scroll_list(Home& home, const std::string& name, const std::string& content,
                                 bool shown, engine::Ref<engine::GameObject>& content_field) {
-  auto* list = home.kit.node(name, home.shop,
-                             at({kBottom, {0, 20}, {1860, 270}}, {kBottom, {0, 40}, {1040, 300}}));
+  // Whole cards across, a gap at each end: seven side by side, four when upright, under the
+  // buy group.
+  constexpr float kStep = kItem.x + 24;
+  auto* list = home.kit.node(
+      name, home.shop,
+      at({kBottom, {0, 20}, {7 * kStep + 24, 270}}, {kTop, {0, -1430}, {4 * kStep + 24, 300}}));
   auto* row = home.kit.fill(content, list);
   row->add_component<engine::ScrollList>();
   content_field = row;
@@ -112,9 +125,12 @@ void build_shop(Home& home) {
       kit.label("TotalCoin_TXT2", shop,
                 at({kTopRight, {-40, -30}, {380, 110}}, {kTopRight, {-30, -40}, {380, 110}}), "",
                 Style::Number, 56, Icon::Coin, TextAlignment::MiddleRight);
-  s->K_R_Title_TXT = kit.label("K_R_Title_TXT", shop,
-                               at({kTop, {0, -40}, {560, 110}}, {kTop, {0, -40}, {440, 110}}), "",
-                               Style::Title, 64);
+  // The script names its tabs in capitals of its own ("KITE", "REEL"); the tabs say it in
+  // the player's words, so its label stays hidden under the shop's title.
+  const Layout title = at({kTop, {0, -40}, {560, 110}}, {kTop, {0, -40}, {440, 110}});
+  s->K_R_Title_TXT = kit.label("K_R_Title_TXT", shop, title, "", Style::Title, 64);
+  s->K_R_Title_TXT->game_object()->set_active(false);
+  kit.label("Shop_Title", shop, title, texts::kShop, Style::Title, 64);
   for (int i = 0; i < 2; ++i)
     s->SLT_BTN.push_back(stand_in_texture(i == 0 ? "Tab_Normal" : "Tab_Selected"));
   s->_Kite_BTN =
@@ -149,6 +165,28 @@ void build_shop(Home& home) {
   s->Kite_Buy_Price_TXT =
       kit.label("Kite_Buy_Price_TXT", buy->game_object(), at({kCentre, {0, 0}, {460, 110}}), "",
                 Style::Number, 60, Icon::Coin);
+  // Its bare number reads as coins for a video kite too: the words below say which it is.
+  s->Kite_Buy_Price_TXT->game_object()->set_active(false);
+  auto* words = shop->add_component<home::ShopWords>();
+  words->buy_coins = kit.label("Buy_Coins_TXT", buy->game_object(),
+                               at({kCentre, {0, 0}, {500, 120}}, {kCentre, {0, 0}, {660, 130}}), "",
+                               Style::Number, 50, Icon::Coin);
+  words->buy_videos = kit.label("Buy_Videos_TXT", buy->game_object(),
+                                at({kCentre, {0, 0}, {500, 120}}, {kCentre, {0, 0}, {660, 130}}),
+                                "", Style::Number, 50, Icon::Video);
+  words->buy_coins_format = texts::kBuyForCoins;
+  words->buy_videos_format = texts::kUnlockByVideos;
+  words->kite_name = texts::kKiteName;
+  words->face_name = texts::kFaceName;
+  words->confirm_format = texts::kBuyText;
+  words->short_format = texts::kShortText;
+  words->video_format = texts::kVideoText;
+  home.words = words;
+  words->play_hint =
+      kit.label("Play_Hint_TXT", shop,
+                at({kTopRight, {-40, -150}, {560, 110}}, {kTop, {0, -1300}, {960, 110}}),
+                texts::kPlayNeedsOwned, Style::Body, 36)
+          ->game_object();
   auto* proceed = kit.button("Main_NEXT_BT", shop,
                              at({kBottom, {470, 300}, {540, 150}}, {kTop, {0, -1120}, {720, 170}}),
                              texts::kPlay, Style::Primary, Icon::Play);

@@ -11,6 +11,7 @@
 #include "engine/ui/view_room.h"
 #include "fight/level_hud_view.h"
 #include "fight/loss_reason_view.h"
+#include "fight/results_words.h"
 #include "fight/scale_animation.h"
 #include "home/dialog_auto_close.h"
 #include "home/shareapp_rate_moregame.h"
@@ -246,10 +247,24 @@ void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
   level->Vibrate_Off = face("Vibrate_Off", false);
 }
 
+// The sequences' number labels, kept for them to write and read out in words instead.
+engine::Text* number_label(Kit& kit, const char* name, engine::GameObject* panel) {
+  auto* label = kit.label(name, panel, at({kCentre, {0, 0}, {220, 100}}), "", Style::Number, 56);
+  label->game_object()->set_active(false);
+  return label;
+}
+
 void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
+  auto* words = canvas->add_component<fight::ResultsWords>();
+  words->won_stars_format = texts::kStarsWon;
+  words->won_coins_format = texts::kCoinsWon;
+  words->lost_stars_format = texts::kStarsLost;
+  words->kept_stars_format = texts::kStarsKept;
+
   auto* lost = kit.dialog("GameOver_Can", canvas, kPanel, texts::kKiteCut);
   level->GameOver_Can = lost;
+  words->GameOver_Can = lost;
   // Why, in one line under the title.
   auto* reason = lost->add_component<fight::LossReasonView>();
   reason->patch = s.patch;
@@ -258,17 +273,13 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
                             "", Style::Body, 44);
   reason->out_tapped_format = texts::kLossOutTapped;
   reason->restarted_text = texts::kLossRestarted;
-  kit.label("Stars_TXT", lost,
-            at({kCentre, {-250, 150}, {300, 90}}, {kCentre, {-230, 430}, {300, 90}}), texts::kStars,
-            Style::Body, 48, Icon::None, TextAlignment::MiddleRight);
-  level->F_Cur_Star_TXT =
-      kit.label("F_Cur_Star_TXT", lost,
-                at({kCentre, {40, 150}, {220, 100}}, {kCentre, {40, 430}, {220, 100}}), "",
-                Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
-  level->F_Result_S_TXT =
-      kit.label("F_Result_S_TXT", lost,
-                at({kCentre, {270, 150}, {220, 100}}, {kCentre, {270, 430}, {220, 100}}), "",
-                Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
+  level->F_Cur_Star_TXT = number_label(kit, "F_Cur_Star_TXT", lost);
+  level->F_Result_S_TXT = number_label(kit, "F_Result_S_TXT", lost);
+  words->F_Result_S_TXT = level->F_Result_S_TXT;
+  words->lost_stars =
+      kit.label("Result_Stars_TXT", lost,
+                at({kCentre, {0, 150}, {1100, 90}}, {kCentre, {0, 410}, {900, 130}}), "",
+                Style::Body, 48, Icon::Star);
   level->FreeStar_BT = kit.button(
       "FreeStar_BT", lost, at({kCentre, {-220, 20}, {420, 160}}, {kCentre, {0, 210}, {760, 160}}),
       texts::kFreeStar, Style::Secondary, Icon::Video);
@@ -281,19 +292,20 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
 
   auto* won = kit.dialog("LevelUP_Can", canvas, kPanel, texts::kLevelComplete);
   level->LevelUP_Can = won;
-  level->LVL_EarnCoin_TXT = kit.label(
-      "LVL_EarnCoin_TXT", won, at({kCentre, {0, 230}, {800, 100}}, {kCentre, {0, 450}, {800, 100}}),
-      "", Style::Number, 56, Icon::Coin);
-  kit.label("Stars_TXT", won,
-            at({kCentre, {-250, 100}, {300, 90}}, {kCentre, {-230, 320}, {300, 90}}), texts::kStars,
-            Style::Body, 48, Icon::None, TextAlignment::MiddleRight);
-  level->C_Cur_Star_TXT = kit.label(
-      "C_Cur_Star_TXT", won, at({kCentre, {40, 100}, {220, 100}}, {kCentre, {40, 320}, {220, 100}}),
-      "", Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
-  level->C_Result_S_TXT =
-      kit.label("C_Result_S_TXT", won,
-                at({kCentre, {270, 100}, {220, 100}}, {kCentre, {270, 320}, {220, 100}}), "",
-                Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
+  words->LevelUP_Can = won;
+  level->LVL_EarnCoin_TXT = number_label(kit, "LVL_EarnCoin_TXT", won);
+  level->C_Cur_Star_TXT = number_label(kit, "C_Cur_Star_TXT", won);
+  level->C_Result_S_TXT = number_label(kit, "C_Result_S_TXT", won);
+  words->LVL_EarnCoin_TXT = level->LVL_EarnCoin_TXT;
+  words->C_Result_S_TXT = level->C_Result_S_TXT;
+  words->won_coins =
+      kit.label("Result_Coins_TXT", won,
+                at({kCentre, {0, 230}, {1180, 100}}, {kCentre, {0, 450}, {900, 150}}), "",
+                Style::Body, 48, Icon::Coin);
+  words->won_stars =
+      kit.label("Result_Stars_TXT", won,
+                at({kCentre, {0, 100}, {1100, 100}}, {kCentre, {0, 290}, {900, 150}}), "",
+                Style::Body, 50, Icon::Star);
   op_button(kit, "BT_Next", level, won,
             at({kCentre, {0, -70}, {560, 170}}, {kCentre, {0, 60}, {760, 170}}), texts::kNext,
             Style::Primary, Icon::Next);
@@ -302,7 +314,10 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
 
   auto* store =
       kit.world().create("ShareApp_Rate_MoreGame")->add_component<home::ShareApp_Rate_MoreGame>();
-  level->Rate_Dialog = kit.rate_prompt(canvas, "Rate_Text", store).dialog;
+  auto rate = kit.rate_prompt(canvas, "Rate_Text", store);
+  level->Rate_Dialog = rate.dialog;
+  // "Later" goes where the player was going: the restart or next the prompt held up.
+  rate.no->on_click.add(level, "Rate_Later_Go_On");
 }
 
 }  // namespace

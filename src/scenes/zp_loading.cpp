@@ -1,4 +1,6 @@
 #include "engine/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "home/level_caption.h"
 #include "home/loading_script.h"
 #include "home/temp_loading_selected_kite.h"
 #include "scenes/catalogue.h"
@@ -10,6 +12,20 @@
 #include "scenes/stand_in_assets.h"
 
 namespace manja::scenes {
+
+namespace {
+
+// Across the canvas less a margin each side, so a band an ad takes off its side (the second
+// network's MRec shows here) narrows it instead of pushing its end off the window.
+void across(engine::GameObject* obj, float margin) {
+  auto* rt = obj->get_component<engine::RectTransform>();
+  rt->anchor_min.x = 0;
+  rt->anchor_max.x = 1;
+  rt->anchored_position.x = 0;
+  rt->size_delta.x = -2 * margin;
+}
+
+}  // namespace
 
 void build_zp_loading(engine::World& world) {
   using namespace ui;
@@ -30,11 +46,15 @@ void build_zp_loading(engine::World& world) {
   for (int k = 1; k <= catalogue::kKiteCount; ++k)
     picture->All_Kite_Img.push_back(stand_in_texture(catalogue::kite_texture(k)));
 
-  kit.label("Loading_TXT", canvas,
-            at({kBottom, {0, 200}, {900, 110}}, {kBottom, {0, 330}, {900, 110}}), texts::kLoading,
-            engine::Style::Title, 64);
+  auto* caption = world.create("Loading_Caption")->add_component<home::LevelCaption>();
+  caption->label = kit.label("Loading_TXT", canvas,
+                             at({kBottom, {0, 230}, {1700, 150}}, {kBottom, {0, 330}, {1000, 200}}),
+                             texts::kLoading, engine::Style::Title, 52);
+  caption->format = texts::kLoadingLevel;
+  across(caption->label->game_object(), 110);
   loading->Fill_Bar = kit.bar(
       "Fill_Bar", canvas, at({kBottom, {0, 120}, {1100, 60}}, {kBottom, {0, 240}, {900, 60}}), 0);
+  across(loading->Fill_Bar->game_object(), 160);
 
   add_no_internet_notice(kit, canvas);
 }

@@ -43,7 +43,6 @@ TEST_P(LevelStart, ControlsStayPutWhileTheAdsChange) {
   ok("clock 2026-03-02T10:00:00");
   ok("setpref ACCEPT_DAY string Monday");
   ok("frames 2");
-  ok("click DailyReward_Close");
   ok("wait 3");
   ASSERT_TRUE(banner_up()) << "the home screen's banner never showed";
   ok(std::string("ad primary banner ") + GetParam().first_network);

@@ -41,14 +41,13 @@ constexpr bool kDrawStates = true;
 struct Size {
   int w, h;
 };
-constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {2340, 1080},
-                           {640, 360},  {720, 1280},  {1080, 2340}};
+constexpr Size kSizes[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {640, 360},
+                           {720, 1280}, {1080, 2340}, {1000, 1000}};
 
 // A returning player on a Monday whose bonus is claimed: the home screen with nothing open.
 // Long enough for the screen's banner to show: its band is taken off the layout.
-const std::vector<std::string> kHomeClear = {"clock 2026-03-02T10:00:00",
-                                             "setpref ACCEPT_DAY string Monday", "frames 2",
-                                             "click DailyReward_Close", "wait 2"};
+const std::vector<std::string> kHomeClear = {
+    "clock 2026-03-02T10:00:00", "setpref ACCEPT_DAY string Monday", "frames 2", "wait 2"};
 const std::vector<std::string> kInLevel = {"frames 2", "load ZP_Kite_Fly", "wait 3"};
 
 std::vector<std::string> after(std::vector<std::string> first,
@@ -61,12 +60,16 @@ struct State {
   const char* name;
   std::vector<std::string> lines;
   std::function<void(app::GameHost&)> extra = {};
+  // Played in the window turned the other way, then resized live to the case's size.
+  bool live_resize = false;
 };
 
 const State kStates[] = {
     {"home_first_start", {"frames 30"}},
     {"home_returning",
      {"clock 2026-03-02T10:00:00", "setpref ACCEPT_DAY string Monday", "frames 2"}},
+    {"daily_bonus_claimed", after(kHomeClear, {"click Bonus_Open", "wait 0.3"})},
+    {"wheel_paid", {"clock 2026-03-02T10:00:00", "wait 0.3", "click TurnButton", "wait 12"}},
     {"home", kHomeClear},
     {"settings", after(kHomeClear, {"click Setting_Open", "wait 0.3"})},
     {"info", after(kHomeClear, {"click Info_Open", "wait 0.3"})},
@@ -78,6 +81,9 @@ const State kStates[] = {
     {"shop_faces", after(kHomeClear, {"click Shop_Open", "click _Face_BTN", "wait 0.3"})},
     {"buy_confirmation", after(kHomeClear, {"setpref M_TOTAL_COINS int 5000", "click Shop_Open",
                                             "click K_NXT", "click Kite_Buy_Button", "wait 0.3"})},
+    {"video_confirmation", after(kHomeClear, {"click Shop_Open", "click K_NXT", "click K_NXT",
+                                              "click K_NXT", "click K_NXT", "click K_NXT",
+                                              "click K_NXT", "click Kite_Buy_Button", "wait 0.3"})},
     {"short_wallet",
      after(kHomeClear, {"click Shop_Open", "click K_NXT", "click Kite_Buy_Button", "wait 0.3"})},
     {"no_internet", after(kHomeClear, {"setpref M_LEVEL_NO int 3", "net offline", "wait 3"})},
@@ -95,6 +101,13 @@ const State kStates[] = {
      {"frames 2", "setpref M_LEVEL_NO int 5", "load ZP_Kite_Fly", "wait 1.2",
       "move Player_Kite -3.144 -7.41 33.901", "until log Patch Enter max 1",
       "until shown GameOver_Can max 6", "wait 0.5"}},
+    {"loss_resized",
+     {"frames 2", "setpref M_LEVEL_NO int 5", "load ZP_Kite_Fly", "wait 1.2",
+      "move Player_Kite -3.144 -7.41 33.901", "until log Patch Enter max 1",
+      "until shown GameOver_Can max 6", "wait 0.5"},
+     {},
+     true},
+    {"shop_resized", after(kHomeClear, {"click Shop_Open", "wait 0.3"}), {}, true},
     {"test_ad", kHomeClear,
      [](app::GameHost& host) {
        ASSERT_TRUE(host.ad_networks().core().take_screen(ads::sim::Network::Fourth,
@@ -163,6 +176,7 @@ void check_frame(const engine::UiFrame& f) {
     if (e.px > 0) {
       EXPECT_GE(e.px, 12 * dp - 0.05f) << "text smaller than 12 dp";
     }
+    EXPECT_TRUE(e.fits) << "text not drawn whole inside its box: " << e.text;
     if (e.fg && e.bg) {
       EXPECT_GE(contrast(*e.fg, *e.bg), 4.5) << "text contrast";
     }
@@ -261,10 +275,18 @@ class Layout : public test_support::ConsoleGame<::testing::TestWithParam<Case>> 
 TEST_P(Layout, EveryStateKeepsTheRules) {
   const Case& c = GetParam();
   ASSERT_TRUE(scenes::use_language(c.lang)) << c.lang;
-  for (const auto& line : c.state->lines) {
+  auto run = [&](const std::string& line) {
     std::ostringstream out;
     ASSERT_NE(console_.execute(line, out), app::console::Outcome::Error)
         << line << ": " << console_.last_error();
+  };
+  if (c.state->live_resize)  // from the other way round, or from wide for a square window
+    run(c.size.w == c.size.h ? "size 1600x900"
+                             : "size " + std::to_string(c.size.h) + "x" + std::to_string(c.size.w));
+  for (const auto& line : c.state->lines) run(line);
+  if (c.state->live_resize) {
+    run("size " + std::to_string(c.size.w) + "x" + std::to_string(c.size.h));
+    run("frames 2");
   }
   if (c.state->extra) c.state->extra(host_);
   if (HasFatalFailure()) return;

@@ -1,6 +1,6 @@
 #pragma once
 // A real game on in-memory prefs, entered on a Monday with the day's bonus already claimed
-// (so the bonus canvas just waits to be closed), driven through console lines.
+// (so the home screen opens clear), driven through console lines.
 #include <string>
 #include <vector>
 

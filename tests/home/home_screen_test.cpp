@@ -32,7 +32,6 @@ TEST_F(HomeScreenTest, StartUpSetsTheEngineAndDeviceUp) {
 
 TEST_F(HomeScreenTest, TheVolumeSliderDrivesHalfTheMasterVolume) {
   ok("frames 1");
-  ok("click DailyReward_Close");
   ok("click Setting_Open");
   const std::pair<const char*, float> cases[] = {{"1", 0.5f}, {"0", 0}, {"0.4", 0.2f}};
   for (auto [value, master] : cases) {
@@ -82,7 +81,6 @@ TEST_F(HomeScreenTest, ClicksNeverOverlap) {
 TEST_F(HomeScreenTest, ShareRateAndMoreGamesReachTheDevice) {
   ok("frames 1");
   requests();
-  ok("click DailyReward_Close");
   ok("click Setting_Open");
   ok("click BT_shareText_URL");
   ok("click BT_RateUS");
@@ -98,7 +96,6 @@ TEST_F(HomeScreenTest, ShareRateAndMoreGamesReachTheDevice) {
 
 TEST_F(HomeScreenTest, TheBackKeyOpensTheQuitDialogAndItsButtonQuits) {
   ok("frames 1");
-  ok("click DailyReward_Close");
   ok("key back");
   ok("frames 1");
   ok("click BT_Quit");

@@ -129,6 +129,9 @@ class Localize : public ::testing::Test {
                                        {"Steer with the joystick", "जॉयस्टिक से पतंग चलाएँ"},
                                        {"Day {} bonus: a free spin", "दिन {} का इनाम"},
                                        {"Out-tapped: {} of {} taps", "टैप कम: {} / {}"},
+                                       {"Kite {0}", "पतंग {0}"},
+                                       {"{0} costs {1} coins", "{0} की क़ीमत {1} सिक्के"},
+                                       {"Videos {0}/{1}", "{1} में से {0} वीडियो"},
                                        {std::string("Cut {} kite") + '\0' + "Cut {} kites",
                                         std::string("{} पतंग काटें") + '\0' + "{} पतंगें काटें"},
                                        {"Broken {}", "टूटा {"}}));
@@ -158,6 +161,9 @@ TEST_F(Localize, TranslatesWholeTextsAndTextsAroundANumber) {
       {"Out-tapped: some of 4 taps", "Out-tapped: some of 4 taps"},  // words are no number
       {"Cut 3 kites now", "Cut 3 kites now"},
       {"Broken 4", "Broken 4"},  // a broken translation shows the English
+      // Numbered places may change order, and a run that is a caption itself is translated.
+      {"Videos 1/3", "3 में से 1 वीडियो"},
+      {"Kite 8 costs 2000 coins", "पतंग 8 की क़ीमत 2000 सिक्के"},
   };
   for (auto [in, out] : cases) EXPECT_EQ(localize(in), out) << in;
   EXPECT_EQ(tr_format("Day {} bonus: a free spin", 4), "दिन 4 का इनाम");

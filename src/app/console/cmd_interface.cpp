@@ -34,6 +34,7 @@ std::string describe_element(const engine::UiElement& e, int height) {
   if (!e.text.empty()) line += " text=" + json_quote(e.text);
   if (e.px > 0) line += " px=" + format_number(std::round(e.px * 10) / 10);
   line += std::string(" hit=") + (e.hit ? "1" : "0");
+  line += std::string(" fits=") + (e.fits ? "1" : "0");
   if (e.fg) line += " fg=" + hex(*e.fg);
   if (e.bg) line += " bg=" + hex(*e.bg);
   if (e.style != engine::Style::None) line += " style=" + std::string(engine::style_name(e.style));

@@ -10,12 +10,17 @@
 #include "app/front/start_together.h"
 #include "app/game_host.h"
 #include "backends/sdl/offscreen.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_frame.h"
 #include "fight/kite_fly.h"
 #include "platform/printable.h"
+#include "platform/services.h"
+#include "state/pref_keys.h"
 
 namespace manja::app {
 namespace {
@@ -49,6 +54,43 @@ bool click(engine::World& world, const char* name) {
   auto* o = shown(world, name);
   auto* b = o ? o->get_component<engine::Button>() : nullptr;
   return b && b->click();
+}
+
+// A player's hand on what is in front: a control it would press there, if a click would
+// reach it. Spins the wheel (it closes only once a win is paid), then closes it; closes the
+// daily bonus, ads and promotions; answers the rate prompt with Later. True when it pressed.
+bool press_what_is_in_front(engine::World& world) {
+  const auto frame = engine::lay_out(world, engine::screen());
+  for (const char* name : {"Test_Ad_Close", "Test_Ad_Skip", "ADS_Canvas_Close", "Rate_Later",
+                           "Back_Enable", "TurnButton", "DailyReward_Close"}) {
+    auto* o = shown(world, name);
+    auto* b = o ? o->get_component<engine::Button>() : nullptr;
+    if (b && b->usable() && frame.reachable(o->handle())) return b->click();
+  }
+  return false;
+}
+
+// Steps until the home screen's Play is what a click would reach, pressing what is in front
+// on the way; false if that takes longer than a minute of play.
+bool clear_home(GameHost& host) {
+  auto& world = host.engine().world();
+  for (int i = 0; i < 60 * 60; ++i) {
+    auto* play = shown(world, "BT_PlayClick");
+    if (play && engine::lay_out(world, engine::screen()).reachable(play->handle())) return true;
+    press_what_is_in_front(world);
+    if (!host.step()) return false;
+  }
+  return false;
+}
+
+// A save the demo makes for itself is a player's who claimed today's bonus earlier: the
+// home screen opens clear, as it does on every later visit of the day.
+void claimed_today(GameHost& host) {
+  auto& prefs = host.prefs();
+  prefs.set_int(state::kFirsttimeSet, state::kMarkerDone);
+  prefs.set_int(state::kIncValue, 2);
+  prefs.set_int(state::kTickVal, 1);
+  prefs.set_string(state::kAcceptDay, platform::weekday_name(engine::platform().clock().now()));
 }
 
 // Watches every frame of the autoplayed level and draws the moments worth a picture.
@@ -142,6 +184,7 @@ bool start(const PlayOptions& o, Offscreen& run, std::ostream& err) {
     err << "manja play: cannot draw offscreen: " << started.why << "\n";
     return false;
   }
+  if (!o.save_dir) claimed_today(*run.host);
   return true;
 }
 
@@ -154,6 +197,8 @@ int run_headless_demo(const PlayOptions& o, std::ostream& out, std::ostream& err
   ShotWatcher watcher(host, *run.renderer, shot_dir(o), err);
   auto& world = host.engine().world();
   for (int i = 0; i < 90; ++i) host.step();
+  if (!clear_home(host)) err << "manja play: the home screen never came clear\n";
+  for (int i = 0; i < 30; ++i) host.step();
   watcher.shot(world, "home");
   if (click(world, "Shop_Open")) {
     for (int i = 0; i < 30; ++i) host.step();
@@ -190,7 +235,19 @@ int run_screenshot_frames(const PlayOptions& o, std::ostream& out, std::ostream&
   // A quarter of the way, half, three quarters and the last frame.
   std::set<int> at;
   for (int k = 1; k <= 4; ++k) at.insert(std::max(1, frames * k / 4));
+  // A short tour, as a player's: the home screen for the first picture, the shop after it,
+  // then Play, so the later pictures show loading and the level.
+  const int shop_at = frames / 4 + 1, play_at = frames / 2 + 1;
   for (int i = 1; i <= frames; ++i) {
+    const auto& scene = host.engine().scenes().active_scene();
+    if (scene == "ZP_Home" && !press_what_is_in_front(world)) {
+      if (i >= play_at) {
+        click(world, "Shop_Close");
+        click(world, "BT_PlayClick");
+      } else if (i >= shop_at) {
+        click(world, "Shop_Open");
+      }
+    }
     if (!host.step()) {
       err << "manja play: " << stopped_saying(host.save_error()) << "\n";
       return 1;

@@ -143,7 +143,8 @@ struct OpDrawer {
         op.align == A::UpperLeft || op.align == A::MiddleLeft || op.align == A::LowerLeft;
     Rect box = op.rect;
     if (left) box.min.x += icon + gap;
-    const int w = std::max(1, static_cast<int>(box.size().x)),
+    // Words wrap in the room the icon leaves, wherever the icon goes.
+    const int w = std::max(1, static_cast<int>(box.size().x - (left ? 0 : icon + gap))),
               h = std::max(1, static_cast<int>(box.size().y));
     const UiPass::Cached* cached = pass.label(op, w, h);
     if (!cached || !cached->texture) return;

@@ -260,14 +260,25 @@ std::optional<Catalogue> Catalogue::parse(std::string_view mo, std::string* why)
     }
     if (!forms.empty() && !forms[0].empty()) {
       const bool plural = key.size() < id.size();
-      if (key.find("{}") != std::string::npos) c.patterns_.push_back({key, key, plural});
+      if (has_placeholder(key)) c.patterns_.push_back({key, key, plural});
       if (plural)
-        if (std::string many(id.substr(key.size() + 1)); many.find("{}") != std::string::npos)
+        if (std::string many(id.substr(key.size() + 1)); has_placeholder(many))
           c.patterns_.push_back({std::move(many), key, true});
     }
     c.entries_[key] = std::move(forms);
   }
   return c;
+}
+
+bool has_placeholder(std::string_view text) {
+  for (size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+    size_t end = at + 1;
+    while (end < text.size() && end - at <= 2 &&
+           std::isdigit(static_cast<unsigned char>(text[end])))
+      ++end;
+    if (end < text.size() && text[end] == '}') return true;
+  }
+  return false;
 }
 
 const std::string* Catalogue::find(std::string_view msgid) const {

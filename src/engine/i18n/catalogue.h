@@ -58,4 +58,7 @@ class Catalogue {
   std::optional<PluralRule> plural_;
 };
 
+// Whether a caption has a "{}" or "{N}" placeholder a script fills in.
+bool has_placeholder(std::string_view text);
+
 }  // namespace manja::engine::i18n

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -20,49 +21,79 @@ bool all_digits(std::string_view s) {
   return true;
 }
 
-// The runs `text` puts where `pattern` has "{}", when it is the pattern filled in: every run
-// non-empty and holding a digit (numbers in the game's short form: 7, 1.2K, 3/10), so a
-// pattern never swallows words.
+// A "{}" or "{N}" in a caption: where it starts, how long it is, and N (-1 for "{}").
+struct Placeholder {
+  size_t at = 0, len = 0;
+  int index = -1;
+};
+
+std::optional<Placeholder> next_placeholder(std::string_view s, size_t from) {
+  for (size_t at = s.find('{', from); at != std::string_view::npos; at = s.find('{', at + 1)) {
+    size_t end = at + 1;
+    while (end < s.size() && std::isdigit(static_cast<unsigned char>(s[end]))) ++end;
+    if (end < s.size() && s[end] == '}' && end - at <= 3) {
+      int index = -1;
+      if (end > at + 1) std::from_chars(s.data() + at + 1, s.data() + end, index);
+      return Placeholder{at, end + 1 - at, index};
+    }
+  }
+  return std::nullopt;
+}
+
+// The runs `text` puts where `pattern` has its placeholders, by argument number (a "{}" is
+// the next number), when it is the pattern filled in: every run non-empty and holding a
+// digit (numbers in the game's short form: 7, 1.2K, 3/10; "Kite 8"), so a pattern never
+// swallows words.
 std::optional<std::vector<std::string_view>> fill_of(std::string_view pattern,
                                                      std::string_view text) {
   std::vector<std::string_view> parts;
-  for (size_t at = 0;;) {
-    const size_t ph = pattern.find("{}", at);
-    parts.push_back(pattern.substr(at, ph == std::string_view::npos ? ph : ph - at));
-    if (ph == std::string_view::npos) break;
-    at = ph + 2;
+  std::vector<int> order;
+  int next = 0;
+  size_t at = 0;
+  for (auto ph = next_placeholder(pattern, 0); ph; ph = next_placeholder(pattern, at)) {
+    parts.push_back(pattern.substr(at, ph->at - at));
+    order.push_back(ph->index >= 0 ? ph->index : next);
+    next = order.back() + 1;
+    at = ph->at + ph->len;
   }
-  if (!text.starts_with(parts.front())) return std::nullopt;
-  std::vector<std::string_view> runs;
+  parts.push_back(pattern.substr(at));
+  if (order.empty() || !text.starts_with(parts.front())) return std::nullopt;
+  std::vector<std::string_view> runs(*std::max_element(order.begin(), order.end()) + 1);
   size_t pos = parts.front().size();
   for (size_t i = 1; i < parts.size(); ++i) {
-    const bool last = i + 1 == parts.size();
-    size_t next;
-    if (last) {
+    size_t end;
+    if (i + 1 == parts.size()) {
       if (!text.ends_with(parts[i]) || text.size() < pos + parts[i].size() + 1) return std::nullopt;
-      next = text.size() - parts[i].size();
+      end = text.size() - parts[i].size();
     } else {
-      next = parts[i].empty() ? std::string_view::npos : text.find(parts[i], pos + 1);
-      if (next == std::string_view::npos) return std::nullopt;
+      end = parts[i].empty() ? std::string_view::npos : text.find(parts[i], pos + 1);
+      if (end == std::string_view::npos) return std::nullopt;
     }
-    const std::string_view run = text.substr(pos, next - pos);
+    const std::string_view run = text.substr(pos, end - pos);
     if (run.empty() || run.find_first_of("0123456789") == std::string_view::npos)
       return std::nullopt;
-    runs.push_back(run);
-    pos = next + parts[i].size();
+    runs[order[i - 1]] = run;
+    pos = end + parts[i].size();
   }
   return runs;
 }
 
-// `form` with its "{}" replaced by `runs` in order; empty when their counts differ.
+// `form` with its placeholders replaced by `runs` (each run itself in the language: "Kite 8"
+// inside a question); empty when the form leaves a run out or asks for one there is not.
 std::string filled(std::string_view form, const std::vector<std::string_view>& runs) {
   std::string out;
-  size_t at = 0, used = 0;
-  for (size_t ph; (ph = form.find("{}", at)) != std::string_view::npos; at = ph + 2) {
-    if (used == runs.size()) return {};
-    out.append(form.substr(at, ph - at)).append(runs[used++]);
+  std::vector<bool> used(runs.size());
+  size_t at = 0;
+  int next = 0;
+  for (auto ph = next_placeholder(form, 0); ph; ph = next_placeholder(form, at)) {
+    const int k = ph->index >= 0 ? ph->index : next;
+    if (k >= static_cast<int>(runs.size())) return {};
+    next = k + 1;
+    used[k] = true;
+    out.append(form.substr(at, ph->at - at)).append(localize(std::string(runs[k])));
+    at = ph->at + ph->len;
   }
-  if (used != runs.size()) return {};
+  if (std::find(used.begin(), used.end(), false) != used.end()) return {};
   return out.append(form.substr(at));
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/slider_shape.h"
 #include "engine/ui/stack.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_fit.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/world.h"
@@ -96,6 +97,11 @@ class Walker {
     o.border = std::min({r.size().x * 0.5f, r.size().y * 0.5f, 28 * f_.screen.dp()});
   }
 
+  // Drawn whole in its box, and at no less than the smallest size text may have.
+  bool fits(const DrawOp& d) const {
+    return d.px >= 12 * f_.screen.dp() - 0.05f && text_fits(d, d.rect);
+  }
+
   void hit(HitKind kind, Handle object, Rect r, const Node& n) {
     hits_.push_back({kind, object, r, n.clip, scale_, origin_});
   }
@@ -146,6 +152,7 @@ class Walker {
     if (UiElement* e = element(o, "label", r, n)) {
       e->text = i18n::localize(t.plain_text());
       e->px = d.px;
+      e->fits = fits(d);
       e->fg = d.colour;
       e->bg = bg;
       e->style = style;
@@ -157,33 +164,18 @@ class Walker {
   // (counted in characters that take room: a vowel sign or virama sits on its letter).
   float caption_px(const std::string& s, Rect box, const Look& look) const {
     if (look.caption_size > 0) return look.caption_size * scale_;
-    size_t longest = 1, run = 0;
-    for (size_t i = 0; i < s.size();) {
-      const auto c = static_cast<unsigned char>(s[i]);
-      const size_t len = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
-      if (s[i] == ' ') {
-        run = 0;
-      } else if (!(len == 3 && i + 2 < s.size() && combining(s.substr(i, 3)))) {
-        longest = std::max(longest, ++run);
+    // The widest word, measured in the bold face a caption is drawn in, at 100 px.
+    float widest = 1;
+    size_t start = 0;
+    for (size_t i = 0; i <= s.size(); ++i)
+      if (i == s.size() || s[i] == ' ') {
+        widest = std::max(
+            widest, text_width(std::string_view(s).substr(start, i - start), 100, true) / 100);
+        start = i + 1;
       }
-      i += len;
-    }
-    const float by_width = box.size().x * 0.86f / (0.62f * static_cast<float>(longest));
+    const float by_width = box.size().x * 0.86f / widest;
     return std::clamp(std::min(box.size().y * 0.4f, by_width), 12 * f_.screen.dp(),
                       30 * f_.screen.dp());
-  }
-
-  // A Devanagari or Gujarati mark drawn on the letter before it (vowel signs, virama,
-  // nukta, candrabindu, anusvara, visarga).
-  static bool combining(std::string_view utf8) {
-    const auto b = [&](size_t k) {
-      return static_cast<unsigned>(static_cast<unsigned char>(utf8[k]));
-    };
-    const unsigned cp = ((b(0) & 0x0f) << 12) | ((b(1) & 0x3f) << 6) | (b(2) & 0x3f);
-    const unsigned off = cp & 0x7f, block = cp & ~0x7fu;
-    if (block != 0x900 && block != 0xa80) return false;
-    return off <= 0x03 || (off >= 0x3a && off <= 0x4f) || (off >= 0x51 && off <= 0x57) ||
-           off == 0x62 || off == 0x63;
   }
 
   void switch_face(const GameObject& o, const Look& look, Rect r, float angle, const Node& n,
@@ -215,6 +207,7 @@ class Walker {
     if (UiElement* e = element(o, kind, r, n)) {
       e->text = caption;
       e->px = d.px;
+      e->fits = fits(d);
       e->fg = d.colour;
       e->bg = bg;
       e->style = look.style;
@@ -253,7 +246,9 @@ class Walker {
                       {shown.max.x - h * 0.05f, shown.min.y + h * 0.42f}},
                      sw.text, angle, n);
       d.text = caption;
-      d.px = caption_px(caption, {{0, 0}, {shown.size().x * 0.9f, h * 0.7f}}, look);
+      // No taller than one line of the band under the icon.
+      d.px = std::min(caption_px(caption, {{0, 0}, {shown.size().x * 0.9f, h * 0.7f}}, look),
+                      h * 0.32f / 1.2f);
       d.bold = true;
     } else {
       DrawOp& d = op(DrawOp::Kind::Text, nullptr, text_box, sw.text, angle, n);
@@ -271,6 +266,7 @@ class Walker {
     if (UiElement* e = element(o, look.toggle ? "toggle" : "button", r, n)) {
       e->text = caption;
       e->px = caption.empty() ? 0 : f_.ops.back().px;
+      if (!caption.empty()) e->fits = fits(f_.ops.back());
       if (!caption.empty()) e->fg = sw.text, e->bg = sw.fill;
       e->style = look.style;
       e->icon = look.icon;
@@ -532,6 +528,23 @@ class Walker {
     hits_.push_back({HitKind::Scroll, o.handle(), px, n.clip, scale_, origin_});
     Node inside = n;
     inside.clip = intersect(n.clip, px);
+    if (list->follow) {
+      // Scroll just far enough to show the followed item whole, before anything is placed.
+      float at = list->gap;
+      for (auto* c : t.children()) {
+        const GameObject* item = c->game_object();
+        const auto* irt = item->get_component<RectTransform>();
+        if (!item->active_in_hierarchy() || !irt) continue;
+        const float w = irt->rect_in(n.layout, canvas_.portrait).size().x;
+        if (item->handle() == list->follow) {
+          list->offset =
+              std::max(std::min(list->offset, at - list->gap), at + w + list->gap - cr.size().x);
+          break;
+        }
+        at += w + list->gap;
+      }
+      list->follow = {};
+    }
     float x = list->gap;
     for (auto* c : t.children()) {
       const GameObject* item = c->game_object();

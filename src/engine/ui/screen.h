@@ -18,8 +18,14 @@ struct Screen {
   Insets reserved;   // what ad views take while they show
 
   bool portrait() const { return height > width; }
-  // The layout unit of minimum sizes: the shorter side is 360 dp.
-  float dp() const { return static_cast<float>(std::min(width, height)) / 360.0f; }
+  // The layout unit of minimum sizes: a 360 x 640 dp page fits the window. On phone shapes
+  // the shorter side is 360 dp; a squarer window, whose layout is fitted by its longer side,
+  // has smaller dp, so the sizes the rules ask for stay the sizes the layout can give.
+  float dp() const {
+    const auto [short_side, long_side] = std::minmax(width, height);
+    return std::min(static_cast<float>(short_side) / 360.0f,
+                    static_cast<float>(long_side) / 640.0f);
+  }
 };
 
 // The live engine's screen, else one with the defaults.

@@ -3,6 +3,7 @@
 // `gap` canvas units apart, moved left by `offset`, and clipped to the list's rectangle. A
 // drag across it or the mouse wheel over it scrolls; the offset stays within the row.
 #include "engine/component.h"
+#include "engine/object.h"
 
 namespace manja::engine {
 
@@ -12,6 +13,9 @@ class ScrollList final : public Behaviour {
   float gap = 24;
   float offset = 0;  // canvas units
   float extent = 0;  // how far it can scroll, as last laid out
+  // A child to bring whole into sight: the next layout scrolls just far enough, then lets
+  // go, so the player's own scrolling is not undone.
+  Handle follow;
   void scroll_by(float units);
 };
 

@@ -68,6 +68,7 @@ struct UiElement {
   Style style = Style::None;
   Icon icon = Icon::None;
   bool hit = false;  // a click at its centre would reach its control, and it is usable
+  bool fits = true;  // its text is drawn whole inside its box at no less than 12 dp
 };
 
 enum class HitKind { Button, Slider, Joystick, Scroll, Blocker };
