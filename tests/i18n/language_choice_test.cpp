@@ -129,9 +129,8 @@ class LanguageRow : public test_support::ConsoleGame<> {
 };
 
 TEST_F(LanguageRow, ATapChangesEveryCaptionAtOnceAndIsStored) {
-  for (const char* line :
-       {"clock 2026-03-02T10:00:00", "setpref ACCEPT_DAY string Monday", "frames 2",
-        "wait 1", "click Setting_Open", "wait 1"})
+  for (const char* line : {"clock 2026-03-02T10:00:00", "setpref ACCEPT_DAY string Monday",
+                           "frames 2", "wait 1", "click Setting_Open", "wait 1"})
     ok(line);
   ASSERT_TRUE(shows("Settings"));
   ASSERT_TRUE(shows("Shop"));
