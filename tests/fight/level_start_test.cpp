@@ -35,6 +35,20 @@ TEST_F(LevelStartTest, EverySharedStaticIsBackAtTheNextLevelsStart) {
   EXPECT_EQ(find("GameOver_Can"), nullptr);
 }
 
+// Each level start moves the stored sky on by one, the last wrapping to the first; a value
+// outside the table starts over too.
+TEST_F(LevelStartTest, TheSkyCountMovesOnAndWrapsAtTheLast) {
+  enter_level(1);
+  const int skies = static_cast<int>(PlayArea::instance->All_Sky.size());
+  ASSERT_GE(skies, 2);
+  for (auto [stored, next] :
+       {std::pair{0, 1}, {skies - 2, skies - 1}, {skies - 1, 0}, {skies, 0}}) {
+    host_.prefs().set_int("SelectedSKY_ID", stored);
+    enter_level(1);
+    EXPECT_EQ(host_.prefs().get_int("SelectedSKY_ID"), next) << "from " << stored;
+  }
+}
+
 TEST_F(LevelStartTest, TheGoalNamesTheLevelsTarget) {
   enter_level(1);
   auto* goal = get<engine::Text>("Level_Goal_TXT");
