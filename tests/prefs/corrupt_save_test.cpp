@@ -171,7 +171,9 @@ TEST(CorruptSave, UnreadableRowsAreSkippedWithANotice) {
           "INSERT INTO prefs VALUES ('ODD_TYPE', 'vector3', '1,2,3');"
           "INSERT INTO prefs VALUES ('TEXT_AS_INT', 'int', 'ten');"
           "INSERT INTO prefs VALUES ('HUGE_INT', 'int', 1099511627776);"
-          "INSERT INTO prefs VALUES ('BLOB_STRING', 'string', x'00ff');");
+          "INSERT INTO prefs VALUES ('BLOB_STRING', 'string', x'00ff');"
+          // Another writer may keep a whole float as an integer: it is still that float.
+          "INSERT INTO prefs VALUES ('Set_Volume_Value', 'float', 1);");
 
   auto r = sqlite::SqlitePrefStore::open(dir.path());
   ASSERT_TRUE(r.store) << r.error;
@@ -185,6 +187,7 @@ TEST(CorruptSave, UnreadableRowsAreSkippedWithANotice) {
   EXPECT_EQ(prefs.get_int("M_TOTAL_COINS"), 900);
   EXPECT_FALSE(prefs.has_key("ODD_TYPE"));
   EXPECT_FALSE(prefs.has_key("HUGE_INT"));
+  EXPECT_EQ(prefs.get_float("Set_Volume_Value", 0.5f), 1.0f);
 }
 
 }  // namespace
