@@ -83,8 +83,7 @@ TEST_P(Screenshots, MatchTheirReferences) {
   EXPECT_GT(d.brightness_spread, 20) << shot.name << " looks flat or empty";
   EXPECT_GT(d.colour_cells, 60u) << shot.name << " uses too few colours to be a drawn scene";
 
-  const fs::path ref =
-      fs::path(__FILE__).parent_path() / "reference" / (std::string(shot.name) + ".png");
+  const fs::path ref = fs::path(MANJA_TEST_DIR) / "reference" / (std::string(shot.name) + ".png");
   if (std::getenv("MANJA_UPDATE_REFERENCES")) {
     ASSERT_TRUE(sdl::write_png(ref.string(), now.width, now.height, now.rgba, nullptr));
     return;
