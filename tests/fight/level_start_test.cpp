@@ -1,5 +1,7 @@
 // A level starts clean whatever the one before left in the scene's shared statics: a cut kite,
 // an engagement under way, a finished level, a win signal.
+#include <tuple>
+
 #include "engine/ui/text.h"
 #include "fight/kite_fly.h"
 #include "fight/play_area.h"
@@ -46,6 +48,19 @@ TEST_F(LevelStartTest, TheSkyCountMovesOnAndWrapsAtTheLast) {
     host_.prefs().set_int("SelectedSKY_ID", stored);
     enter_level(1);
     EXPECT_EQ(host_.prefs().get_int("SelectedSKY_ID"), next) << "from " << stored;
+  }
+}
+
+// The stored environment picks the set shown: the day's with its sun, the night's with its moon.
+TEST_F(LevelStartTest, TheStoredEnvironmentShowsItsOwnSet) {
+  for (auto [env, shown, hidden, body] :
+       {std::tuple{0, "Day", "Night", "Sun"}, std::tuple{1, "Night", "Day", "Moon"}}) {
+    host_.prefs().set_int("SELECTED_ENVIRONMENT", env);
+    enter_level(1);
+    auto* set = find(shown);
+    ASSERT_NE(set, nullptr) << shown;
+    EXPECT_NE(set->transform()->find(body), nullptr) << shown;
+    EXPECT_EQ(find(hidden), nullptr) << hidden;
   }
 }
 

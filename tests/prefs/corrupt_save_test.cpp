@@ -171,6 +171,7 @@ TEST(CorruptSave, UnreadableRowsAreSkippedWithANotice) {
           "INSERT INTO prefs VALUES ('ODD_TYPE', 'vector3', '1,2,3');"
           "INSERT INTO prefs VALUES ('TEXT_AS_INT', 'int', 'ten');"
           "INSERT INTO prefs VALUES ('HUGE_INT', 'int', 1099511627776);"
+          "INSERT INTO prefs VALUES ('TINY_INT', 'int', -1099511627776);"
           "INSERT INTO prefs VALUES ('BLOB_STRING', 'string', x'00ff');"
           // Another writer may keep a whole float as an integer: it is still that float.
           "INSERT INTO prefs VALUES ('Set_Volume_Value', 'float', 1);");
@@ -178,7 +179,7 @@ TEST(CorruptSave, UnreadableRowsAreSkippedWithANotice) {
   auto r = sqlite::SqlitePrefStore::open(dir.path());
   ASSERT_TRUE(r.store) << r.error;
   EXPECT_TRUE(moved_files(dir.path()).empty());
-  for (const char* key : {"ODD_TYPE", "TEXT_AS_INT", "HUGE_INT", "BLOB_STRING"}) {
+  for (const char* key : {"ODD_TYPE", "TEXT_AS_INT", "HUGE_INT", "TINY_INT", "BLOB_STRING"}) {
     bool told = false;
     for (const std::string& n : r.notices) told = told || n.find(key) != std::string::npos;
     EXPECT_TRUE(told) << key;
@@ -187,6 +188,7 @@ TEST(CorruptSave, UnreadableRowsAreSkippedWithANotice) {
   EXPECT_EQ(prefs.get_int("M_TOTAL_COINS"), 900);
   EXPECT_FALSE(prefs.has_key("ODD_TYPE"));
   EXPECT_FALSE(prefs.has_key("HUGE_INT"));
+  EXPECT_FALSE(prefs.has_key("TINY_INT"));
   EXPECT_EQ(prefs.get_float("Set_Volume_Value", 0.5f), 1.0f);
 }
 

@@ -1,4 +1,5 @@
-// What a cut pays: 50 to 59 coins plus the level, a stored level below 1 paying as the first.
+// What a level pays: a cut 50 to 59 coins plus the level (a stored level below 1 pays as the
+// first), a win 3 stars on the first two levels, 1 to 3 up to level 20 and 2 to 4 from 21.
 #include <set>
 
 #include "engine/ui/text.h"
@@ -8,9 +9,9 @@
 namespace manja::fight::testing {
 namespace {
 
-using CutRewardTest = FightScene;
+using LevelPayTest = FightScene;
 
-TEST_F(CutRewardTest, EveryAmountFromTheLowestToTheHighestComesUp) {
+TEST_F(LevelPayTest, ACutsCoinsRunFromTheLowestToTheHighest) {
   enter_level(1);
   auto* level = PlayArea::instance.get();
   ASSERT_TRUE(level && level->Money_Inc_Anim_TXT_Obj);
@@ -30,6 +31,25 @@ TEST_F(CutRewardTest, EveryAmountFromTheLowestToTheHighestComesUp) {
     EXPECT_EQ(*seen.begin(), c.lowest);
     EXPECT_EQ(*seen.rbegin(), c.highest);
     EXPECT_EQ(seen.size(), 10u);
+  }
+}
+
+TEST_F(LevelPayTest, AWinsStarsFollowTheLevel) {
+  struct Case {
+    int level, lowest, highest;
+  };
+  for (Case c : {Case{2, 3, 3}, Case{3, 1, 3}, Case{21, 2, 4}}) {
+    SCOPED_TRACE(c.level);
+    std::set<int> seen;
+    for (int win = 0; win < 8; ++win) {
+      enter_level(c.level);
+      const int before = host_.prefs().get_int("M_TOTAL_STAR");
+      PlayArea::IS_LVLComplete = 1;
+      wait(2.1);
+      seen.insert(host_.prefs().get_int("M_TOTAL_STAR") - before);
+    }
+    EXPECT_EQ(*seen.begin(), c.lowest);
+    EXPECT_EQ(*seen.rbegin(), c.highest);
   }
 }
 
