@@ -81,6 +81,10 @@ void HomeScreen::Check_Buy_OR_NOT() {
   if (Kite_Buy_Obj) Kite_Buy_Obj->set_active(!owned);
   if (Main_NEXT_BT) Main_NEXT_BT->set_interactable(owned);
   if (Kite_Buy_Price_TXT) Kite_Buy_Price_TXT->set_text(std::to_string(price_on_view()));
+  // The arrows follow the item on view however it was reached: a tab opened, a list tap.
+  const int i = item_on_view();
+  if (K_NXT) K_NXT->set_interactable(i < item_count());
+  if (K_PREV) K_PREV->set_interactable(i > 1);
 }
 
 void HomeScreen::K_R_Index(int val) {
@@ -97,8 +101,6 @@ void HomeScreen::Kite_Next() {
   int& i = item_on_view();
   int n = item_count();
   if (i < n) ++i;
-  if (K_NXT) K_NXT->set_interactable(i != n);
-  if (K_PREV) K_PREV->set_interactable(true);
   if (owned_on_view()) equip_on_view();
   Check_Buy_OR_NOT();
 }
@@ -107,8 +109,6 @@ void HomeScreen::Kite_Prev() {
   BT_PlaySound();
   int& i = item_on_view();
   if (i > 1) --i;
-  if (K_NXT) K_NXT->set_interactable(true);
-  if (K_PREV) K_PREV->set_interactable(i != 1);
   if (owned_on_view()) equip_on_view();
   Check_Buy_OR_NOT();
 }

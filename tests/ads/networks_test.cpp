@@ -8,6 +8,7 @@
 #include "ads/ad_fbads_manager.h"
 #include "ads/ad_vellumads_manager.h"
 #include "ads/ads_applovin_manager.h"
+#include "ads/sim/sim_core.h"
 #include "ads_game.h"
 
 namespace manja::ads::testing {
@@ -28,6 +29,23 @@ class Networks : public AdsGame {
     return -1;
   }
 };
+
+// Every network's callbacks come through one queue: what is due runs in time order, posted
+// order among equals, and what a callback posts waits for the next frame.
+TEST(SimQueue, DeliversInTimeThenPostedOrderAndNeverInsideTheCallThatPosts) {
+  sim::SimCore core(1);
+  std::vector<std::string> ran;
+  core.post(0.5, [&] { ran.push_back("first at 0.5"); });
+  core.post(0.2, [&] { ran.push_back("at 0.2"); });
+  core.post(0.5, [&] {
+    ran.push_back("second at 0.5");
+    core.post(0, [&] { ran.push_back("posted by it"); });
+  });
+  core.advance(1.0);
+  EXPECT_EQ(ran, (std::vector<std::string>{"at 0.2", "first at 0.5", "second at 0.5"}));
+  core.advance(0);
+  EXPECT_EQ(ran.back(), "posted by it");
+}
 
 TEST_F(Networks, SecondNetworkBacksOffTwoToSixtyFourSecondsAndResetsOnALoad) {
   all_networks("fill=0 latency=0");

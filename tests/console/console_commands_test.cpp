@@ -37,6 +37,7 @@ TEST_F(Answers, MalformedLinesSayWhatWasWrongAndWhatWasExpected) {
       {"frames 1 2", "error: frames: unexpected '2': expected frames N\n"},
       {"frames ten", "error: frames: bad frame count 'ten': expected a whole number\n"},
       {"frames -1", "error: frames: bad frame count '-1': expected 0 to 1000000\n"},
+      {"frames 1000001", "error: frames: bad frame count '1000001': expected 0 to 1000000\n"},
       {"wait -0.5", "error: wait: bad wait '-0.5': expected 0 or more seconds\n"},
       {"wait nan", "error: wait: bad wait 'nan': expected a finite number\n"},
       {"scene now", "error: scene: unexpected 'now': expected scene\n"},

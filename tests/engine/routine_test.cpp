@@ -131,6 +131,17 @@ TEST_F(RoutineTest, SecondsResumeInFirstFrameWhoseGameTimeHasReachedTheTarget) {
   }
 }
 
+// Frames of 0.1 s and 0.2 s add up to a 0.3 s wait, though in float they fall a hair short:
+// the wait ends in the second frame, not a frame late.
+TEST_F(RoutineTest, UnevenFramesThatReachAWaitEndItDespiteRounding) {
+  uint64_t now = engine.time().frame_count;
+  timer->start_routine(timer->Wait(0.3f));
+  engine.step(0.1f);
+  engine.step(0.2f);
+  ASSERT_EQ(timer->marks.size(), 2u);
+  EXPECT_EQ(timer->marks[1], "end@" + std::to_string(now + 2));
+}
+
 TEST_F(RoutineTest, TimeScaleZeroHoldsScaledWaitsButNotRealtimeOnes) {
   engine.time().time_scale = 0;
   timer->start_routine(timer->Wait(0.1f));

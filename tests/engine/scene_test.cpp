@@ -27,6 +27,14 @@ class Keeper : public Script {
   }
 };
 
+// A loading screen that asks for the next scene as it wakes.
+class AsksAsItWakes : public Script {
+  MANJA_SCRIPT(AsksAsItWakes)
+ public:
+  static inline std::shared_ptr<AsyncOperation> op;
+  void Awake() override { op = scenes().load_scene_async("Fly"); }
+};
+
 class SceneTest : public EngineTest {
  protected:
   SceneTest() {
@@ -140,6 +148,24 @@ TEST_F(SceneTest, AsyncLoadAllowedFromTheStartActivatesTheFrameAfterTheCall) {
   frames(1);
   EXPECT_TRUE(op->is_done);
   EXPECT_EQ(engine.scenes().active_scene(), "Fly");
+}
+
+// The asking scene is shown for at least the frame it woke in: the next one is built in the
+// frame after, never inside the load that woke it.
+TEST_F(SceneTest, ALoadAskedForWhileASceneWakesWaitsForTheNextFrame) {
+  engine.scenes().register_scene(
+      "Loader", [](World& world) { world.create("Loader_Root")->add_component<AsksAsItWakes>(); });
+  engine.start("Home");
+  frames(1);
+  engine.scenes().load_scene("Loader");
+  frames(1);
+  ASSERT_NE(AsksAsItWakes::op, nullptr);
+  EXPECT_EQ(AsksAsItWakes::op->progress, 0.0f);
+  EXPECT_EQ(engine.scenes().active_scene(), "Loader");
+  frames(1);
+  EXPECT_TRUE(AsksAsItWakes::op->is_done);
+  EXPECT_EQ(engine.scenes().active_scene(), "Fly");
+  AsksAsItWakes::op.reset();
 }
 
 TEST_F(SceneTest, ImmediateLoadDropsAStagedScene) {

@@ -1,5 +1,7 @@
 // A level starts clean whatever the one before left in the scene's shared statics: a cut kite,
 // an engagement under way, a finished level, a win signal.
+#include <tuple>
+
 #include "engine/ui/text.h"
 #include "fight/kite_fly.h"
 #include "fight/play_area.h"
@@ -33,6 +35,33 @@ TEST_F(LevelStartTest, EverySharedStaticIsBackAtTheNextLevelsStart) {
   EXPECT_FALSE(PlayArea::IS_Comp_Fail);
   EXPECT_EQ(find("LevelUP_Can"), nullptr);
   EXPECT_EQ(find("GameOver_Can"), nullptr);
+}
+
+// Each level start moves the stored sky on by one, the last wrapping to the first; a value
+// outside the table starts over too.
+TEST_F(LevelStartTest, TheSkyCountMovesOnAndWrapsAtTheLast) {
+  enter_level(1);
+  const int skies = static_cast<int>(PlayArea::instance->All_Sky.size());
+  ASSERT_GE(skies, 2);
+  for (auto [stored, next] :
+       {std::pair{0, 1}, {skies - 2, skies - 1}, {skies - 1, 0}, {skies, 0}}) {
+    host_.prefs().set_int("SelectedSKY_ID", stored);
+    enter_level(1);
+    EXPECT_EQ(host_.prefs().get_int("SelectedSKY_ID"), next) << "from " << stored;
+  }
+}
+
+// The stored environment picks the set shown: the day's with its sun, the night's with its moon.
+TEST_F(LevelStartTest, TheStoredEnvironmentShowsItsOwnSet) {
+  for (auto [env, shown, hidden, body] :
+       {std::tuple{0, "Day", "Night", "Sun"}, std::tuple{1, "Night", "Day", "Moon"}}) {
+    host_.prefs().set_int("SELECTED_ENVIRONMENT", env);
+    enter_level(1);
+    auto* set = find(shown);
+    ASSERT_NE(set, nullptr) << shown;
+    EXPECT_NE(set->transform()->find(body), nullptr) << shown;
+    EXPECT_EQ(find(hidden), nullptr) << hidden;
+  }
 }
 
 TEST_F(LevelStartTest, TheGoalNamesTheLevelsTarget) {

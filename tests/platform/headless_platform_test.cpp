@@ -131,6 +131,17 @@ TEST(HeadlessClockTest, RunsOnOnlyWithFedTime) {
   EXPECT_EQ(platform::weekday_name(t), "Friday");
 }
 
+TEST(HeadlessClockTest, ADateBefore1970IsKeptAsSet) {
+  HeadlessPlatform p;
+  platform::LocalTime landing;
+  ASSERT_TRUE(platform::parse_local_time("1969-07-20T20:17:40", landing));
+  p.set_time(landing);
+  const platform::LocalTime t = p.clock().now();
+  EXPECT_EQ(t.seconds_since_epoch, landing.seconds_since_epoch);
+  EXPECT_EQ(t.year, 1969);
+  EXPECT_EQ(platform::weekday_name(t), "Sunday");
+}
+
 TEST(HeadlessClockTest, StartsAtTheMachinesLocalTime) {
   const platform::LocalTime t = HeadlessClock().now();
   std::tm fields{};

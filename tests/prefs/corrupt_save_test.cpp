@@ -176,8 +176,11 @@ TEST(CorruptSave, RowsOfAnotherShapeAreReadAsWhatTheyHold) {
           "INSERT INTO prefs VALUES ('TEXT_AS_INT', 'int', '11');"
           "INSERT INTO prefs VALUES ('REAL_AS_INT', 'int', 11.0);"
           "INSERT INTO prefs VALUES ('HUGE_INT', 'int', 1099511627776);"
+          "INSERT INTO prefs VALUES ('TINY_INT', 'int', -1099511627776);"
           "INSERT INTO prefs VALUES ('NULL_INT', 'int', NULL);"
-          "INSERT INTO prefs VALUES ('BLOB_STRING', 'string', x'00ff');");
+          "INSERT INTO prefs VALUES ('BLOB_STRING', 'string', x'00ff');"
+          // Another writer may keep a whole float as an integer: it is still that float.
+          "INSERT INTO prefs VALUES ('Set_Volume_Value', 'float', 1);");
   auto r = sqlite::SqlitePrefStore::open(dir.path());
   ASSERT_TRUE(r.store) << r.error;
   EXPECT_TRUE(moved_files(dir.path()).empty());
@@ -189,12 +192,14 @@ TEST(CorruptSave, RowsOfAnotherShapeAreReadAsWhatTheyHold) {
       {"TEXT_AS_INT", PrefValue::of_string("11")},
       {"REAL_AS_INT", PrefValue::of_float(11)},
       {"HUGE_INT", PrefValue::of_string("1099511627776")},
+      {"TINY_INT", PrefValue::of_string("-1099511627776")},
       {"NULL_INT", PrefValue::of_string("")},
       {"BLOB_STRING", PrefValue::of_string(std::string("\0\xff", 2))},
   };
   for (const auto& [key, value] : want) EXPECT_EQ(prefs.raw(key), value) << key;
   EXPECT_EQ(prefs.get_int("TEXT_AS_INT"), 11);
   EXPECT_EQ(prefs.get_int("REAL_AS_INT"), 11);
+  EXPECT_EQ(prefs.get_float("Set_Volume_Value", 0.5f), 1.0f);
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ TEST(Counters, SaturateAtTheEndsOfTheRange) {
     EXPECT_EQ(state::saturating_add(c.start, c.delta), c.want) << c.start << " + " << c.delta;
 }
 
+// An edited save's level 0 or below pays as the first level; real levels pay as they are.
+TEST(Counters, ALevelBelowOneCountsAsTheFirst) {
+  for (auto [stored, want] : {std::pair{1, 1}, {0, 1}, {-7, 1}, {INT_MIN, 1}, {2, 2}, {40, 40}})
+    EXPECT_EQ(state::level_in_range(stored), want) << stored;
+}
+
 TEST(Counters, AddToPrefWritesTheSaturatedSum) {
   platform::MemoryPrefBackend backend;
   engine::Prefs prefs(backend);

@@ -148,6 +148,19 @@ TEST(PrefsStore, LatestWriteWinsAcrossReopens) {
   }
 }
 
+// Frames that all commit leave no idle frame to fold the journal in: a commit past the most
+// does it, so the journal stays near that size instead of growing with every commit.
+TEST(PrefsStore, CommitsWithNoIdleFrameBetweenKeepTheJournalBounded) {
+  TempDir dir;
+  auto store = open_ok(dir.path());
+  for (int commit = 0; commit < 300; ++commit) {  // ten new pages a commit
+    const std::string value(40000, static_cast<char>('a' + commit % 26));
+    ASSERT_TRUE(store->write("BIG", PrefValue::of_string(value)));
+  }
+  // 800 pages of 4 KiB and one commit's more; with no fold the journal would hold 3,000.
+  EXPECT_LT(fs::file_size(dir / "prefs.db-wal"), 1000u * 4096);
+}
+
 TEST(PrefsStore, SaveFilesAreReadableByTheUserOnly) {
   TempDir dir;
   auto store = open_ok(dir.path());

@@ -131,12 +131,14 @@ void on_small_disk(int megabytes, const std::function<std::string(const fs::path
   });
 }
 
-// Writes until the disk refuses, down to the last byte.
-void fill_disk(const fs::path& file) {
+void fill_disk(const fs::path& file, uintmax_t leave) {
   int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   const std::string block(65536, 'f');
+  auto room_for = [&](size_t chunk) {
+    return leave == 0 || fs::space(file.parent_path()).available >= leave + chunk;
+  };
   for (size_t chunk : {block.size(), size_t{4096}, size_t{1}})
-    while (::write(fd, block.data(), chunk) == static_cast<ssize_t>(chunk)) {
+    while (room_for(chunk) && ::write(fd, block.data(), chunk) == static_cast<ssize_t>(chunk)) {
     }
   close(fd);
 }

@@ -39,8 +39,9 @@ void in_private_mounts(const std::function<std::string()>& scenario);
 // The same with a fresh disk of `megabytes` of its own mounted on a private folder, which
 // `scenario` is given.
 void on_small_disk(int megabytes, const std::function<std::string(const fs::path& dir)>& scenario);
-// Writes into `file` until the disk refuses, down to the last byte.
-void fill_disk(const fs::path& file);
+// Writes into `file` until the disk refuses, down to the last byte, or until `leave` bytes
+// are left free.
+void fill_disk(const fs::path& file, uintmax_t leave = 0);
 
 // Expects every file in `dir` to be open to its owner only; how many files there are.
 int files_only_the_user_may_open(const fs::path& dir);

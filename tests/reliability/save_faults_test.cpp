@@ -50,25 +50,53 @@ std::optional<long long> pref_int(const std::string& save, const std::string& ke
   return std::stoll(r.out.substr(at + 6));
 }
 
+// Save files moved aside as unusable below `dir`.
+int moved_aside(const fs::path& dir) {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(dir))
+    n += e.path().filename().string().find(".corrupt-") != std::string::npos;
+  return n;
+}
+
+// Room for a few dozen levels once the save exists: the bot plays on as long as a refused
+// commit goes through again after the journal is folded in, then stops naming the full disk.
+// The save holds every level reported, and a start on the full disk never takes the good
+// save for a bad one.
 TEST(SaveFaults, ANearlyFullDiskLosesNoLevelTheBotReported) {
   on_small_disk(2, [](const fs::path& dir) -> std::string {
     const std::string save = (dir / "save").string();
+    if (run_manja({"console", "--strict", "--save-dir", save}, "quit\n").status != 0)
+      return "the first start failed";
+    fill_disk(dir / "filler", 160 * 1024);
     RunResult run = run_manja({"autoplay", "--levels", "150", "--seed", "4", "--save-dir", save});
     const Summary s = read_report(run.out);
     if (run.status >= 128) return "died: " + run.err;
     if (run.status == 0 && !s.complete) return "exit 0 without a summary: " + run.out;
     if (run.status != 0 && run.err.find("disk is full") == std::string::npos)
       return "stopped without naming the full disk: " + run.err;
+    RecordProperty("nearly_full_disk_levels", s.won + s.lost);
+    if (s.won + s.lost < 5)
+      return "only " + std::to_string(s.won + s.lost) + " levels played on 160 KB: " + run.err;
+
+    // A start on the full disk cannot make the journal's index: an error, nothing moved.
+    fill_disk(dir / "filler_rest");
+    RunResult full = run_manja({"console", "--save-dir", save}, "pref M_LEVEL_NO\nquit\n");
+    if (full.status != 1 || full.err.find("disk is full") == std::string::npos)
+      return "a start on the full disk must stop naming it: " + full.err;
+    if (full.err.find("moved") != std::string::npos || moved_aside(save) != 0)
+      return "a start on the full disk moved the save aside: " + full.err;
+    fs::remove(dir / "filler");
+    fs::remove(dir / "filler_rest");
     // The level and the wallet hold every reported level, however the run ended.
     const auto level = pref_int(save, "M_LEVEL_NO");
     const auto coins = pref_int(save, "M_TOTAL_COINS");
-    if (!level || *level != 1 + s.won)
+    // The level in play when the disk filled may be kept without its line.
+    if (!level || *level < 1 + s.won || *level > 2 + s.won)
       return "saved level " + std::to_string(level.value_or(-1)) + ", but " +
-             std::to_string(s.won) + " wins were reported";
+             std::to_string(s.won) + " wins were reported: " + run.err;
     if (!coins || *coins < 100 + s.coins)
       return "saved coins " + std::to_string(coins.value_or(-1)) + " < reported " +
              std::to_string(100 + s.coins);
-    RecordProperty("nearly_full_disk_levels", s.won + s.lost);
     return "";
   });
 }
