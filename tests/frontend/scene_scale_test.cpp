@@ -52,7 +52,8 @@ TEST(SceneScale, SettlesOnTheLargestScaleThatHoldsTheBudgetAndStaysThere) {
 
 TEST(SceneScale, OneSlowFrameInAWindowMovesNothing) {
   SceneScaleController c;
-  for (int i = 0; i < 400; ++i) EXPECT_FLOAT_EQ(c.add_frame(i % 20 == 7 ? 80 : 6), 1.0f) << i;
+  // A hitch as long as a picture painted and uploaded at once.
+  for (int i = 0; i < 400; ++i) EXPECT_FLOAT_EQ(c.add_frame(i % 20 == 7 ? 200 : 6), 1.0f) << i;
 }
 
 TEST(SceneScale, ComesBackUpWhenTimeAllowsButNotBeforeItsWait) {
