@@ -59,8 +59,8 @@ TEST(SceneScale, OneSlowFrameInAWindowMovesNothing) {
 TEST(SceneScale, ComesBackUpWhenTimeAllowsButNotBeforeItsWait) {
   SceneScaleController::Options o;
   SceneScaleController c(o);
-  // A busy machine: every frame is slow until the scale is at its floor.
-  const auto downs = run(c, 100, [](float) { return 30.0; });
+  // A busy machine: frames are slow even at the floor.
+  const auto downs = run(c, 100, [](float s) { return 10 + 60 * s * s; });
   ASSERT_FLOAT_EQ(c.scale(), 0.5f);
   // Quiet again, frames cost little: up one step per wait, to full size.
   const auto ups = run(
@@ -90,6 +90,28 @@ TEST(SceneScale, AStepUpTakenBackWaitsLongerEachTime) {
   const auto tries = run(d, 20000, cost);
   EXPECT_LE(tries.size(), 2u * (20000 / o.most_wait + 4));
   EXPECT_GT(tries.size(), 2u * (20000 / (o.most_wait + o.window)) - 8);
+}
+
+TEST(SceneScale, AStepDownThatDoesNotPayIsTakenBackAndNotRetriedSoon) {
+  SceneScaleController::Options o;
+  struct Case {
+    const char* what;
+    std::function<double(float)> cost;
+  };
+  for (const Case& k : {
+           Case{"smaller is slower", [](float s) { return s < 1 ? 24.0 : 20.0; }},
+           Case{"bound by other work", [](float s) { return 19.5 + 0.5 * s; }},
+       }) {
+    SceneScaleController c(o);
+    int at_full = 0;
+    float scale = 1;
+    for (int i = 0; i < 4000; ++i) {
+      scale = c.add_frame(k.cost(scale));
+      if (scale == 1.0f) ++at_full;
+    }
+    // One window down each time it tries, at most once per longest wait.
+    EXPECT_GE(at_full, 4000 - (4000 / o.most_wait + 1) * o.window) << k.what;
+  }
 }
 
 TEST(SceneScale, OnlySoftwareRasterisersCount) {

@@ -20,6 +20,9 @@ class SceneScaleController {
     int window = 20;      // frames looked at for each decision
     int wait_up = 60;     // frames at a scale before it may step up
     int most_wait = 960;  // the wait doubles each time a step up had to be taken back
+    // A step down that saves less than this part of the frame is taken back, and no step
+    // down is tried for most_wait frames: the frame is held up by something else.
+    double least_gain = 0.1;
     // In software GL the copy up costs about what a step of 0.85 saves, so steps are large.
     std::vector<float> steps{1.0f, 0.7f, 0.5f};
   };
@@ -40,6 +43,8 @@ class SceneScaleController {
   int frames_at_level_ = 0;
   int wait_up_;
   bool just_went_up_ = false;
+  double went_down_from_ = 0;  // the median that made the last step down, while it is judged
+  long frames_ = 0, no_down_until_ = 0;
 };
 
 }  // namespace manja::sdl
