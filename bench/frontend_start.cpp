@@ -40,7 +40,7 @@ struct ChildRun {
 };
 
 // How a child is run besides its arguments: extra environment, a folder to run in, and a
-// time after which it is asked to quit (SIGINT, which SDL turns into a quit event).
+// time after which it is stopped (SIGTERM: its peak memory is known all the same).
 struct ChildSetup {
   std::vector<std::string> env;
   std::string dir;
@@ -69,14 +69,16 @@ ChildRun run_child(const std::vector<std::string>& args, const ChildSetup& setup
   if (spawned != 0) return r;
   if (setup.stop_after > 0) {
     usleep(static_cast<useconds_t>(setup.stop_after * 1e6));
-    kill(pid, SIGINT);
+    kill(pid, SIGTERM);
   }
   int status = 0;
   rusage use{};
   wait4(pid, &status, 0, &use);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   r.peak_kb = use.ru_maxrss;
-  r.status = status;
+  // Stopped as asked counts as a clean end.
+  r.status =
+      setup.stop_after > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM ? 0 : status;
   return r;
 }
 
