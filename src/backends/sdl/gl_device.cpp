@@ -283,8 +283,8 @@ void GlDevice::begin_frame(int width, int height, int scene_w, int scene_h, floa
     glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
     if (scene_w != scene_w_ || scene_h != scene_h_) {
       scene_w_ = scene_w, scene_h_ = scene_h;
-      // A texture, drawn over the frame as one quad: in software GL that costs about a
-      // third of what a scaling blit does.
+      // A texture, drawn over the frame as one quad: in software GL a scaling blit costs
+      // half as much again.
       glBindTexture(GL_TEXTURE_2D, scene_colour_);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, scene_w, scene_h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    nullptr);
