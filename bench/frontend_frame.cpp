@@ -1,20 +1,39 @@
-// The home and gameplay frames at 1280x720 drawn offscreen (software GL here): the engine's
-// frame and the drawing, waited on until the GPU side is done. The software rasteriser gets
-// two threads, as on a two-core machine, unless LP_NUM_THREADS says otherwise. Timed by the
-// wall clock: most of a frame is spent on the rasteriser's threads, not the main one.
+// The home and gameplay frames drawn offscreen (software GL here) at a laptop's, a desktop's
+// and a phone's size: the engine's frame and the drawing, waited on until the GPU side is
+// done. The software rasteriser gets two threads, as on a two-core machine, unless
+// LP_NUM_THREADS says otherwise. Timed by the wall clock: most of a frame is spent on the
+// rasteriser's threads, not the main one.
+//
+// "Fitted" frames are what a window shows: the scene's scale follows the frame's time as in
+// the window's loop (sdl::SceneScaleController), warmed up first. "Full" frames keep the scene
+// at full size. Counters: the scale reached, and pixels written per pixel of the frame
+// (overdraw) in all and by part, counted in one frame after the timed ones.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
 #include "app/game_host.h"
 #include "backends/sdl/offscreen.h"
+#include "backends/sdl/scene_scale.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "platform/pref_backend.h"
 
 namespace {
+
+// CPU time of the whole process (every rasteriser thread too), in milliseconds: steadier
+// than the wall clock on a machine shared with other work.
+double process_cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+using Reach = std::unique_ptr<manja::app::GameHost> (*)(int, int);
 
 // One offscreen context for the program, as the game has one.
 manja::sdl::OffscreenRenderer* renderer(benchmark::State& state) {
@@ -24,21 +43,21 @@ manja::sdl::OffscreenRenderer* renderer(benchmark::State& state) {
   return r.get();
 }
 
-// A fresh game at 1280x720, its home screen started.
-std::unique_ptr<manja::app::GameHost> started() {
+// A fresh game at this size, its home screen started.
+std::unique_ptr<manja::app::GameHost> started(int w, int h) {
   manja::engine::set_log_echo(false);
   auto host = std::make_unique<manja::app::GameHost>(
       std::make_unique<manja::platform::MemoryPrefBackend>(), 5);
-  host->engine().screen().width = 1280;
-  host->engine().screen().height = 720;
+  host->engine().screen().width = w;
+  host->engine().screen().height = h;
   for (int i = 0; i < 30; ++i) host->step();
   return host;
 }
 
 // The home screen of a returning player with nothing open: the wallet, the buttons, the
 // weather row over the backdrop.
-std::unique_ptr<manja::app::GameHost> at_home() {
-  auto host = started();
+std::unique_ptr<manja::app::GameHost> at_home(int w, int h) {
+  auto host = started(w, h);
   // The bonus and the wheel the first start opens, closed as a player would.
   for (const char* dialog : {"Spin_Canvas", "DailyReward_Canvas"})
     for (auto* o : host->engine().world().find_all(dialog)) o->set_active(false);
@@ -47,53 +66,125 @@ std::unique_ptr<manja::app::GameHost> at_home() {
 }
 
 // A game that has flown 300 frames into a level.
-std::unique_ptr<manja::app::GameHost> mid_level() {
-  auto host = started();
+std::unique_ptr<manja::app::GameHost> mid_level(int w, int h) {
+  auto host = started(w, h);
   host->engine().scenes().load_scene("ZP_Kite_Fly");
   for (int i = 0; i < 300; ++i) host->step();
   return host;
 }
 
 // Whole frames of the game on the screen: the step, the drawing, the GPU side finished.
-void whole_frames(benchmark::State& state, std::unique_ptr<manja::app::GameHost> (*reach)()) {
+void whole_frames(benchmark::State& state, Reach reach, int w, int h, bool fitted) {
   auto* r = renderer(state);
   if (!r) return;
-  auto host = reach();
-  host->engine().set_renderer(&r->frame());
-  for (auto _ : state) {
+  r->resize(w, h);
+  auto host = reach(w, h);
+  auto& frame = r->frame();
+  host->engine().set_renderer(&frame);
+  const bool software = manja::sdl::is_software_gl(r->device().renderer_name());
+  manja::sdl::SceneScaleController scale;
+  frame.set_scene_scale(1);
+  using clock = std::chrono::steady_clock;
+  auto one = [&] {
+    const auto t0 = clock::now();
     host->step();
     r->device().finish();
+    const double ms = std::chrono::duration<double, std::milli>(clock::now() - t0).count();
+    if (fitted && software) frame.set_scene_scale(scale.add_frame(ms));
+  };
+  // As long as the window's controller takes to settle from full size.
+  if (fitted)
+    for (int i = 0; i < 200; ++i) one();
+  double scale_sum = 0;
+  const double cpu0 = process_cpu_ms();
+  for (auto _ : state) {
+    one();
+    scale_sum += frame.scene_scale();
   }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = (process_cpu_ms() - cpu0) / n;
+  state.counters["scale"] = scale_sum / n;
+  frame.set_counting(true);
+  host->step();
+  frame.set_counting(false);
+  const auto& od = frame.overdraw();
+  state.counters["overdraw"] = od.total();
+  state.counters["scene_od"] = od.scene;
+  state.counters["ui_od"] = od.interface;
   host->engine().set_renderer(nullptr);
+  frame.set_scene_scale(1);
 }
 
-void BM_HomeFrame720p(benchmark::State& state) {
-  whole_frames(state, at_home);
-}
-BENCHMARK(BM_HomeFrame720p)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
-
-void BM_GameplayFrame720p(benchmark::State& state) {
-  whole_frames(state, mid_level);
-}
-BENCHMARK(BM_GameplayFrame720p)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
-
-// The drawing alone, the world held still.
-void BM_GameplayDrawOnly720p(benchmark::State& state) {
+// The drawing alone, the world held still, with the scene at a fixed scale (percent): what
+// each step of the scale buys at this size.
+void draw_only(benchmark::State& state, int w, int h) {
   auto* r = renderer(state);
   if (!r) return;
-  auto host = mid_level();
+  r->resize(w, h);
+  auto host = mid_level(w, h);
+  r->frame().set_scene_scale(static_cast<float>(state.range(0)) / 100);
+  const double cpu0 = process_cpu_ms();
   for (auto _ : state) {
     r->frame().render(host->engine().world());
     r->device().finish();
   }
+  state.counters["cpu_ms"] = (process_cpu_ms() - cpu0) / static_cast<double>(state.iterations());
+  r->frame().set_scene_scale(1);
 }
-BENCHMARK(BM_GameplayDrawOnly720p)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+void BM_GameplayDrawOnly720p(benchmark::State& state) {
+  draw_only(state, 1280, 720);
+}
+BENCHMARK(BM_GameplayDrawOnly720p)
+    ->Arg(100)
+    ->Arg(85)
+    ->Arg(70)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2)
+    ->UseRealTime();
+void BM_GameplayDrawOnly1080p(benchmark::State& state) {
+  draw_only(state, 1920, 1080);
+}
+BENCHMARK(BM_GameplayDrawOnly1080p)
+    ->Arg(100)
+    ->Arg(85)
+    ->Arg(70)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2)
+    ->UseRealTime();
+
+void register_frames() {
+  struct Size {
+    const char* name;
+    int w, h;
+  };
+  struct Scene {
+    const char* name;
+    Reach reach;
+  };
+  for (const Scene& scene : {Scene{"Home", at_home}, Scene{"Gameplay", mid_level}})
+    for (const Size& size : {Size{"1280x720", 1280, 720}, Size{"1920x1080", 1920, 1080},
+                             Size{"1080x2340", 1080, 2340}})
+      for (bool fitted : {true, false}) {
+        const std::string name =
+            std::string("BM_") + scene.name + "Frame/" + size.name + (fitted ? "/fitted" : "/full");
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [scene, size, fitted](benchmark::State& st) {
+                                       whole_frames(st, scene.reach, size.w, size.h, fitted);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(3)
+            ->UseRealTime();
+      }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // Before the driver loads: it reads this once.
   setenv("LP_NUM_THREADS", "2", 0);
+  register_frames();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

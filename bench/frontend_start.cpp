@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -38,10 +39,23 @@ struct ChildRun {
   int status = -1;
 };
 
-ChildRun run_child(const std::vector<std::string>& args) {
+// How a child is run besides its arguments: extra environment, a folder to run in, and a
+// time after which it is stopped (SIGTERM: its peak memory is known all the same).
+struct ChildSetup {
+  std::vector<std::string> env;
+  std::string dir;
+  double stop_after = 0;
+};
+
+ChildRun run_child(const std::vector<std::string>& args, const ChildSetup& setup = {}) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  std::vector<std::string> env_text(setup.env);
+  for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
+  std::vector<char*> envp;
+  for (auto& e : env_text) envp.push_back(e.data());
+  envp.push_back(nullptr);
   ChildRun r;
   const auto t0 = std::chrono::steady_clock::now();
   pid_t pid = 0;
@@ -49,15 +63,22 @@ ChildRun run_child(const std::vector<std::string>& args) {
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+  if (!setup.dir.empty()) posix_spawn_file_actions_addchdir_np(&quiet, setup.dir.c_str());
+  const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&quiet);
   if (spawned != 0) return r;
+  if (setup.stop_after > 0) {
+    usleep(static_cast<useconds_t>(setup.stop_after * 1e6));
+    kill(pid, SIGTERM);
+  }
   int status = 0;
   rusage use{};
   wait4(pid, &status, 0, &use);
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   r.peak_kb = use.ru_maxrss;
-  r.status = status;
+  // Stopped as asked counts as a clean end.
+  r.status =
+      setup.stop_after > 0 && WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM ? 0 : status;
   return r;
 }
 
@@ -89,7 +110,9 @@ int bare_window() {
   if (!bare) return 1;
   glClearColor(0.3f, 0.5f, 0.8f, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glFinish();
+  // Read back, as a screenshot of the first frame is.
+  std::vector<uint8_t> frame(1280 * 720 * 4);
+  glReadPixels(0, 0, 1280, 720, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
   return 0;
 }
 
@@ -170,11 +193,12 @@ int game_first_frame() {
   return 0;
 }
 
-void report(benchmark::State& state, const std::vector<std::string>& args) {
+void report(benchmark::State& state, const std::vector<std::string>& args,
+            const ChildSetup& setup = {}) {
   double total = 0;
   long peak = 0;
   for (auto _ : state) {
-    const ChildRun run = run_child(args);
+    const ChildRun run = run_child(args, setup);
     if (run.status != 0) {
       state.SkipWithError("the child run failed (no offscreen drawing here?)");
       return;
@@ -202,16 +226,79 @@ void BM_GameFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
-// `manja play` drawing 600 frames offscreen with screenshots: its peak resident memory.
+std::string manja_path() {
+  return (std::filesystem::path(self_path()).parent_path() / "manja").string();
+}
+
+// A folder of its own for each run of a child, removed afterwards.
+struct Scratch {
+  std::filesystem::path dir;
+  explicit Scratch(const char* name) : dir(std::filesystem::temp_directory_path() / name) {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir);
+  }
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+// `manja play --screenshot-dir D --frames 1` on a fresh save: the whole command, from exec to
+// the first frame written, beside BM_BareWindowFirstClear.
+void BM_PlayFirstFrameProcess(benchmark::State& state) {
+  Scratch s("manja-bench-first");
+  double total = 0;
+  long peak = 0;
+  int n = 0;
+  for (auto _ : state) {
+    const auto save = s.dir / ("save" + std::to_string(n++));
+    const ChildRun run =
+        run_child({manja_path(), "play", "--screenshot-dir", (s.dir / "shots").string(), "--frames",
+                   "1", "--save-dir", save.string()});
+    if (run.status != 0) {
+      state.SkipWithError("manja play failed (no offscreen drawing here?)");
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+    total += run.seconds;
+    peak = std::max(peak, run.peak_kb);
+  }
+  state.counters["ms"] = total / static_cast<double>(state.iterations()) * 1000;
+  state.counters["peak_MB"] = static_cast<double>(peak) / 1024;
+}
+BENCHMARK(BM_PlayFirstFrameProcess)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// `manja play` drawing 600 frames of the home screen offscreen with screenshots: its peak
+// resident memory.
 void BM_PlayPeakMemory(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() / "manja-bench-shots";
-  const std::string manja = (std::filesystem::path(self_path()).parent_path() / "manja").string();
-  report(state, {manja, "play", "--screenshot-dir", dir.string(), "--frames", "600", "--save-dir",
-                 (dir / "save").string()});
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  Scratch s("manja-bench-shots");
+  report(state, {manja_path(), "play", "--screenshot-dir", s.dir.string(), "--frames", "600",
+                 "--save-dir", (s.dir / "save").string()});
 }
 BENCHMARK(BM_PlayPeakMemory)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The headless demo: a whole level played by the bot and drawn offscreen at 1280x720.
+void BM_DrawnLevelPeakMemory(benchmark::State& state) {
+  Scratch s("manja-bench-level");
+  report(state, {manja_path(), "play", "--size", "1280x720"},
+         {{"SDL_VIDEODRIVER=offscreen"}, s.dir.string(), 0});
+}
+BENCHMARK(BM_DrawnLevelPeakMemory)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// `manja play` in a real window for 6 s on the home screen (skipped without a display).
+void BM_WindowPeakMemory(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    state.SkipWithError("no display");
+    return;
+  }
+  Scratch s("manja-bench-window");
+  report(state,
+         {manja_path(), "play", "--size", "1280x720", "--save-dir", (s.dir / "save").string()},
+         {{}, s.dir.string(), 6});
+}
+BENCHMARK(BM_WindowPeakMemory)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "backends/sdl/gl_device.h"
 #include "backends/sdl/input_mapper.h"
 #include "backends/sdl/mixer_audio.h"
+#include "backends/sdl/scene_scale.h"
 #include "backends/sdl/window.h"
 #include "engine/log.h"
 
@@ -69,6 +70,11 @@ int run_window(const PlayOptions& o, std::ostream& out, std::ostream& err) {
   if (!audio) err << "manja play: " << why << "; playing without sound\n";
   engine.set_renderer(&frame);
 
+  // In software GL the scene's size follows the frame's time, so the frame holds 60 fps;
+  // elsewhere it stays at full size.
+  const bool software = sdl::is_software_gl(device.renderer_name());
+  sdl::SceneScaleController scene_scale;
+
   NoticeLine notice;
   std::string said_save_problem;
   Uint64 last = SDL_GetPerformanceCounter();
@@ -97,6 +103,13 @@ int run_window(const PlayOptions& o, std::ostream& out, std::ostream& err) {
       said_save_problem = save_problem;
     }
     frame.set_notice(notice.update(engine.time().unscaled_time, desktop.notice(), save_problem));
+    if (software) {
+      // The rasteriser's threads finish the frame before the swap shows it anyway; the wait
+      // here makes its time the frame's, before any wait for the display.
+      device.finish();
+      frame.set_scene_scale(
+          scene_scale.add_frame((SDL_GetPerformanceCounter() - now) / freq * 1000));
+    }
     window->swap();
     // Vsync paces most displays; this caps faster ones (and vsync-less drivers) at 60.
     const double spent = (SDL_GetPerformanceCounter() - now) / freq;

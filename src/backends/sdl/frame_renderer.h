@@ -4,6 +4,7 @@
 // pointers meet what was drawn). Works the same in the window and offscreen; the caller
 // owns the GL context.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -31,6 +32,22 @@ class FrameRenderer : public engine::Renderer {
 
   // Paints every label again from the next frame on (a script's font has arrived).
   void forget_text() { ui_.forget_text(); }
+
+  // The 3D scene is drawn at this part of the frame's width and height (1: full size, the
+  // least 0.25) and scaled up; the interface is always drawn at full size.
+  void set_scene_scale(float scale);
+  float scene_scale() const { return scene_scale_; }
+
+  // Pixels written per pixel of the frame, by part, for the frames drawn while counting.
+  struct Overdraw {
+    double scene = 0;      // the 3D scene (at its own scale, per pixel of the whole frame)
+    double scale_up = 0;   // 1 when a scaled scene was copied up over the frame
+    double interface = 0;  // the interface and notice
+    double total() const { return scene + scale_up + interface; }
+  };
+  void set_counting(bool on) { counting_ = on; }
+  const Overdraw& overdraw() const { return overdraw_; }
+
   // A short message over everything (a share's notice); empty shows none.
   void set_notice(std::string text) { notice_ = std::move(text); }
   // The last frame as RGBA rows, top first.
@@ -40,6 +57,9 @@ class FrameRenderer : public engine::Renderer {
   // The pictures a frame of `world` would draw that are neither painted nor uploaded.
   std::vector<engine::TexturePtr> pictures_to_draw(const engine::World& world) const;
   engine::UiFrame lay_out(engine::World& world) const;
+  // The last op that covers the whole frame in opaque pixels: it hides the scene and every
+  // op before it.
+  std::optional<size_t> covering_op(const engine::UiFrame& frame);
   // Paints side by side the pictures that came into view since the last look, before the
   // passes ask for them one at a time.
   void paint_new_pictures(const engine::World& world);
@@ -49,6 +69,9 @@ class FrameRenderer : public engine::Renderer {
   ScenePass scene_;
   UiPass ui_;
   int width_ = 1280, height_ = 720;
+  float scene_scale_ = 1;
+  bool counting_ = false;
+  Overdraw overdraw_;
   std::string notice_;
   std::tuple<const engine::World*, size_t, uint64_t> looked_at_{};
 };

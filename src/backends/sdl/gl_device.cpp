@@ -172,6 +172,8 @@ GlDevice::~GlDevice() {
     glDeleteRenderbuffers(1, &fbo_colour_);
     glDeleteRenderbuffers(1, &fbo_depth_);
   }
+  free_scene_target();
+  if (count_query_) glDeleteQueries(1, &count_query_);
   glDeleteTextures(1, &white_);
   glDeleteSamplers(1, &plain_sampler_);
   glDeleteSamplers(1, &filtered_sampler_);
@@ -223,7 +225,10 @@ bool GlDevice::init(std::string* why) {
     glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
   glSamplerParameteri(plain_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glSamplerParameteri(filtered_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // The nearest smaller level, not a blend of two: in software GL a blend of two levels
+  // costs about a quarter of the frame, and at these sizes the step between levels does
+  // not show.
+  glSamplerParameteri(filtered_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glUseProgram(program_);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -248,16 +253,95 @@ void GlDevice::use_offscreen_target(int width, int height) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fbo_depth_);
 }
 
-void GlDevice::begin_frame(int width, int height, float r, float g, float b) {
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glViewport(0, 0, width, height);
+void GlDevice::free_scene_target() {
+  if (!scene_fbo_) return;
+  glDeleteFramebuffers(1, &scene_fbo_);
+  glDeleteTextures(1, &scene_colour_);
+  glDeleteRenderbuffers(1, &scene_depth_);
+  scene_fbo_ = scene_colour_ = scene_depth_ = 0;
+  scene_w_ = scene_h_ = 0;
+}
+
+void GlDevice::begin_frame(int width, int height, int scene_w, int scene_h, float r, float g,
+                           float b) {
+  frame_w_ = width, frame_h_ = height;
+  const bool none = scene_w <= 0 || scene_h <= 0;
+  scaled_ = !none && (scene_w < width || scene_h < height);
+  if (none) {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, width, height);
+  } else if (!scaled_) {
+    free_scene_target();
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, width, height);
+  } else {
+    if (!scene_fbo_) {
+      glGenFramebuffers(1, &scene_fbo_);
+      glGenTextures(1, &scene_colour_);
+      glGenRenderbuffers(1, &scene_depth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
+    if (scene_w != scene_w_ || scene_h != scene_h_) {
+      scene_w_ = scene_w, scene_h_ = scene_h;
+      // A texture, drawn over the frame as one quad: in software GL a scaling blit costs
+      // half as much again.
+      glBindTexture(GL_TEXTURE_2D, scene_colour_);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, scene_w, scene_h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+      glBindRenderbuffer(GL_RENDERBUFFER, scene_depth_);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, scene_w, scene_h);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene_colour_, 0);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene_depth_);
+    }
+    glViewport(0, 0, scene_w, scene_h);
+  }
+  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClearColor(r, g, b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!none) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glUseProgram(program_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glActiveTexture(GL_TEXTURE0);
+}
+
+void GlDevice::end_scene() {
+  if (!scaled_) return;
+  scaled_ = false;
+  // Every pixel of the frame comes from the scaled scene, so the frame needs no clear; the
+  // interface after it tests no depth.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, frame_w_, frame_h_);
+  DrawState s;
+  s.opaque = true;
+  set_state(s);
+  const Vertex c[4] = {{-1, -1, 0, 0, 0, 1, 1, 1, 1},
+                       {1, -1, 0, 1, 0, 1, 1, 1, 1},
+                       {1, 1, 0, 1, 1, 1, 1, 1, 1},
+                       {-1, 1, 0, 0, 1, 1, 1, 1, 1}};
+  draw({c[0], c[1], c[2], c[0], c[2], c[3]}, scene_colour_);
+}
+
+void GlDevice::begin_count() {
+#ifdef GL_SAMPLES_PASSED
+  if (es_) return;
+  if (!count_query_) glGenQueries(1, &count_query_);
+  glBeginQuery(GL_SAMPLES_PASSED, count_query_);
+#endif
+}
+
+uint64_t GlDevice::end_count() {
+#ifdef GL_SAMPLES_PASSED
+  if (es_ || !count_query_) return 0;
+  glEndQuery(GL_SAMPLES_PASSED);
+  GLuint64 n = 0;
+  glGetQueryObjectui64v(count_query_, GL_QUERY_RESULT, &n);
+  return n;
+#else
+  return 0;
+#endif
 }
 
 void GlDevice::set_scissor(const int* r) {
@@ -284,6 +368,10 @@ void GlDevice::set_state(const DrawState& s) {
     glDisable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(s.depth_write ? GL_TRUE : GL_FALSE);
+  if (s.cull_back)
+    glEnable(GL_CULL_FACE);
+  else
+    glDisable(GL_CULL_FACE);
 }
 
 void GlDevice::draw(const std::vector<Vertex>& triangles, GpuTexture texture) {
@@ -306,6 +394,9 @@ GpuTexture GlDevice::texture(const engine::TexturePtr& t) {
   }
   const GpuTexture id = create_texture(t->width, t->height, px.data());
   cache_.emplace(t.get(), std::make_pair(t, id));
+  bool opaque = true;
+  for (size_t i = 3; opaque && i < px.size(); i += 4) opaque = px[i] == 255;
+  if (opaque) opaque_.insert(id);
   assets::release_pixels(*t);  // the driver keeps its own copy
   return id;
 }
@@ -348,6 +439,7 @@ GpuTexture GlDevice::create_texture(int width, int height, const uint8_t* rgba,
 }
 
 void GlDevice::destroy_texture(GpuTexture t) {
+  opaque_.erase(t);
   if (t && t != white_) glDeleteTextures(1, &t);
 }
 

@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "backends/sdl/program_cache.h"
@@ -32,6 +33,9 @@ struct DrawState {
   // Pictures drawn near their own size (the interface) sample one level, with a much
   // shorter shader in software GL; the 3D view filters across the smaller levels.
   bool filtered = false;
+  // Triangles facing away (wound clockwise on screen) are not drawn: the far sides of
+  // closed shapes.
+  bool cull_back = false;
 };
 
 class GlDevice {
@@ -48,7 +52,18 @@ class GlDevice {
   // Frames go to an offscreen target of this size from now on (screenshots of any size
   // without a display); otherwise to the window.
   void use_offscreen_target(int width, int height);
-  void begin_frame(int width, int height, float r, float g, float b);
+  // Starts a width x height frame with the 3D scene's part: cleared to r g b and drawn at
+  // scene_w x scene_h. Smaller than the frame, the scene goes to a target of its own that
+  // end_scene() scales up over the whole frame; at the frame's size it is drawn straight in.
+  // A scene of 0 x 0 is none: something drawn later covers the whole frame, so nothing is
+  // cleared either.
+  void begin_frame(int width, int height, int scene_w, int scene_h, float r, float g, float b);
+  // From here on draws go to the whole frame (the interface, at its full size).
+  void end_scene();
+  // Counts the fragments that pass the depth test (each a pixel written) between the two
+  // calls; in desktop GL only (0 elsewhere). Waits for the GPU.
+  void begin_count();
+  uint64_t end_count();
   void set_state(const DrawState& s);
   // Limits drawing to a rectangle of the frame (pixels from the bottom-left); off when null.
   void set_scissor(const int* x_y_w_h);
@@ -56,6 +71,8 @@ class GlDevice {
 
   // A texture for an engine picture, uploaded once (0 when it has no pixels).
   GpuTexture texture(const engine::TexturePtr& t);
+  // Whether an uploaded texture has no pixel that shows what lies behind it.
+  bool is_opaque(GpuTexture t) const { return opaque_.count(t) > 0; }
   // Whether that picture was uploaded (or found to have no pixels) already.
   bool has_texture(const engine::Texture& t) const { return cache_.count(&t) > 0; }
   // Without `smaller_levels` the texture can only be drawn unfiltered (labels).
@@ -80,7 +97,13 @@ class GlDevice {
   uint32_t fbo_ = 0, fbo_colour_ = 0, fbo_depth_ = 0;
   uint32_t plain_sampler_ = 0, filtered_sampler_ = 0;
   int fbo_w_ = 0, fbo_h_ = 0;
+  // The scaled scene's own target, made when first needed and let go at full size.
+  uint32_t scene_fbo_ = 0, scene_colour_ = 0, scene_depth_ = 0, count_query_ = 0;
+  int scene_w_ = 0, scene_h_ = 0, frame_w_ = 0, frame_h_ = 0;
+  bool scaled_ = false;
+  void free_scene_target();
   std::map<const engine::Texture*, std::pair<engine::TexturePtr, GpuTexture>> cache_;
+  std::set<GpuTexture> opaque_;
   ProgramCache programs_{ProgramCache::default_dir()};
   bool texture_storage_ = false;  // GL_ARB_texture_storage
   bool es_ = false;

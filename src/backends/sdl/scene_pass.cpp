@@ -56,7 +56,9 @@ struct Frame {
   float world_per_pixel;  // at distance 1, with this frame's field of view and height
   double time;
   bool night;
-  Batch opaque;
+  Batch opaque;  // near: the rooftops and what stands on them
+  Batch city;    // far, and mostly hidden behind the near set
+  Batch ground;  // the streets below everything
   std::vector<Blended> blended;
 
   Blended& later(float distance, bool depth_test = true) {
@@ -89,8 +91,9 @@ void draw_sky(GlDevice& device, int w, int h) {
     const Color top = sky->color("_Color");
     b.quad(0, {-1, -1, kFar}, {1, -1, kFar}, {1, 1, kFar}, {-1, 1, kFar}, top);
   }
-  // Behind everything, drawn after the opaque world so only the open sky is shaded.
-  device.set_state({glm::mat4(1), true, false, true, true});
+  // Behind everything, drawn after the opaque world so only the open sky is shaded. The
+  // picture is always drawn larger than it is, so it has no smaller level to choose.
+  device.set_state({glm::mat4(1), true, false, true, false});
   b.draw(device);
 }
 
@@ -104,16 +107,28 @@ void draw_city(Frame& f, const engine::Skyline& sky) {
     return (s >> 8) / 16777216.0f;
   };
   const int n = std::max(1, sky.houses);
+  struct House {
+    float distance;
+    glm::mat4 m;
+    Vec3 half;
+  };
+  std::vector<House> houses;
+  houses.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const float a = glm::radians(-100.0f + i * 200.0f / n + next() * 3);
     const float r = 70 + next() * 45;
     const Vec3 half{4 + next() * 4, 6 + next() * 14, 4 + next() * 4};
     const Vec3 centre{std::sin(a) * r, -28 + half.y, 20 + std::cos(a) * r};
     const glm::mat4 m = glm::rotate(glm::translate(glm::mat4(1), centre), a, Vec3{0, 1, 0});
-    add_box(f.opaque, m, half, wall, tex, {half.x / 4, half.y / 4});
+    houses.push_back({glm::distance(f.eye, centre), m, half});
   }
+  // Nearest first: the houses behind them then fail the depth test before they are shaded.
+  std::sort(houses.begin(), houses.end(),
+            [](const House& x, const House& y) { return x.distance < y.distance; });
+  for (const auto& h : houses)
+    add_box(f.city, h.m, h.half, wall, tex, {h.half.x / 4, h.half.y / 4});
   // The streets below.
-  f.opaque.quad(0, {-400, -28, -100}, {400, -28, -100}, {400, -28, 400}, {-400, -28, 400},
+  f.ground.quad(0, {-400, -28, -100}, {400, -28, -100}, {400, -28, 400}, {-400, -28, 400},
                 f.night ? Color{0.08f, 0.08f, 0.12f, 1} : Color{0.45f, 0.42f, 0.38f, 1});
 }
 
@@ -294,10 +309,11 @@ void draw_lamps(Frame& f, const engine::StreetLamps& lamps) {
 
 }  // namespace
 
-bool ScenePass::draw(engine::World& world, int w, int h) {
+bool ScenePass::draw(engine::World& world, int w, int h, bool shown) {
   engine::Camera* cam = engine::Camera::main(world);
   if (!cam) return false;
   cam->aspect = static_cast<float>(w) / std::max(1, h);
+  if (!shown) return true;
   const auto& ct = *cam->transform();
   const Vec3 eye = ct.position();
   const glm::mat4 vp = cam->view_projection();
@@ -308,7 +324,8 @@ bool ScenePass::draw(engine::World& world, int w, int h) {
 
   const float world_per_pixel =
       2 * std::tan(glm::radians(cam->field_of_view) / 2) / static_cast<float>(std::max(1, h));
-  Frame f{device_, eye, ct.right(), ct.up(), world_per_pixel, engine::time().time, night, {}, {}};
+  Frame f{device_, eye, ct.right(), ct.up(), world_per_pixel, engine::time().time, night,
+          {},      {},  {},         {}};
   const engine::Skyline* skyline = nullptr;
   for (auto* o : world.objects()) {
     if (o->is_destroying() || !o->active_in_hierarchy() || on_canvas(*o)) continue;
@@ -347,8 +364,12 @@ bool ScenePass::draw(engine::World& world, int w, int h) {
   }
   if (skyline) draw_city(f, *skyline);
 
-  device_.set_state({vp, true, true, true, true});
+  // Near to far, so what the rooftops hide fails the depth test before it is shaded; the
+  // boxes are closed, so their far sides are never seen and are not drawn.
+  device_.set_state({vp, true, true, true, true, true});
   f.opaque.draw_merged(device_);
+  f.city.draw_merged(device_);
+  f.ground.draw_merged(device_);
   draw_sky(device_, w, h);
   std::stable_sort(f.blended.begin(), f.blended.end(),
                    [](const Blended& a, const Blended& b) { return a.distance > b.distance; });

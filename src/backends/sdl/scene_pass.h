@@ -11,7 +11,8 @@ class ScenePass {
  public:
   explicit ScenePass(GlDevice& device) : device_(device) {}
   // Draws what the main camera sees into a width x height frame; false without a camera.
-  bool draw(engine::World& world, int width, int height);
+  // With `shown` false (the interface covers it all) the camera is only fitted to the frame.
+  bool draw(engine::World& world, int width, int height, bool shown = true);
 
  private:
   GlDevice& device_;

@@ -246,13 +246,20 @@ void UiPass::prepare(const engine::UiFrame& frame) {
   preparing_ = false;
 }
 
-void UiPass::draw(const engine::UiFrame& frame) {
+void UiPass::draw(const engine::UiFrame& frame, size_t first, bool first_covers) {
   ++frame_;
   const auto w = static_cast<float>(frame.screen.width),
              h = static_cast<float>(frame.screen.height);
-  device_.set_state({glm::ortho(0.0f, w, 0.0f, h), false, false});
+  const glm::mat4 to_frame = glm::ortho(0.0f, w, 0.0f, h);
   OpDrawer d{*this, {}, {}, true};
-  for (const auto& op : frame.ops) d.draw(op);
+  if (first_covers && first < frame.ops.size()) {
+    // Nothing behind it shows through: blending would only cost.
+    device_.set_state({to_frame, false, false, true});
+    d.draw(frame.ops[first++]);
+    d.flush();
+  }
+  device_.set_state({to_frame, false, false});
+  for (size_t i = first; i < frame.ops.size(); ++i) d.draw(frame.ops[i]);
   d.set_clip(std::nullopt);
   d.flush();
   // What was prepared and not shown is out of date by now.

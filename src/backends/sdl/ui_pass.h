@@ -16,7 +16,9 @@ class UiPass {
   UiPass(GlDevice& device, TextPainter& text) : device_(device), text_(text) {}
   ~UiPass();
 
-  void draw(const engine::UiFrame& frame);
+  // Draws the frame's ops from `first` on. With `first_covers` that op fills the frame with
+  // opaque pixels (those before it are hidden), so it is drawn without blending.
+  void draw(const engine::UiFrame& frame, size_t first = 0, bool first_covers = false);
   // Forgets every painted label (a font arrived: the next frame paints them again with it).
   void forget_text();
   // Paints the labels a draw of `frame` will show, without touching GL: it may run on
