@@ -142,7 +142,8 @@ test('a write-back IndexedDB refuses is said, tried again with nothing else writ
     };
   });
   const log = async (text) => (await game.query('log')).some((l) => l.includes(text));
-  await game.query('setpref M_TOTAL_COINS int 4321');
+  // The console's answer waits for the write-back, and says it was refused.
+  await assert.rejects(game.query('setpref M_TOTAL_COINS int 4321'), /cannot keep it in this browser/);
   await waitFor('the refused write-back to be said', () => log('cannot keep progress in this browser'), 5000);
   // Tried again after a wait, not every frame (a whole write-back each time).
   const refused = () => game.page.evaluate(() => window.refusedPuts);
