@@ -54,7 +54,7 @@ add_custom_target(manja_page_files ALL
   DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/files.json ${manja_fonts})
 
 # The page in headless Chromium (tests/web, puppeteer-core from build/web-node).
-foreach(name page touch)
+foreach(name page touch saves)
   add_test(NAME browser.${name} COMMAND ${MANJA_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/${name}.test.mjs)
   set_tests_properties(browser.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
     "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")

@@ -6,21 +6,26 @@ import assert from 'node:assert/strict';
 
 import { GamePage, launch, phone, serve, sleep, waitFor } from './browser.mjs';
 
-// A console command answered at once, without waiting for IndexedDB: the test's own view of
-// the game's state (the page's manja.query waits for what a command wrote to be kept).
-async function now(game, line) {
-  const lines = await game.page.evaluate((l) =>
-    Module.ccall('manja_query', 'string', ['string'], [l]).trimEnd().split('\n'), line);
-  const status = lines[lines.length - 1];
-  if (status !== 'ok') throw new Error(`${line}: ${status}`);
-  return lines.slice(0, -1).map((d) => d.replace(/^= /, ''));
+// Console commands answered at once, one after the other in one go (no frame of the page
+// runs between them), without waiting for IndexedDB: the test's own view of the game (the
+// page's manja.query waits for what a command wrote to be kept). The last one's data lines.
+async function now(game, ...lines) {
+  const answers = await game.page.evaluate((all) => all.map((l) =>
+    Module.ccall('manja_query', 'string', ['string'], [l]).trimEnd().split('\n')), lines);
+  answers.forEach((a, i) => {
+    if (a[a.length - 1] !== 'ok') throw new Error(`${lines[i]}: ${a[a.length - 1]}`);
+  });
+  return answers[answers.length - 1].slice(0, -1).map((d) => d.replace(/^= /, ''));
 }
 
-// Resolves once the page has drawn a frame after this call, so the player has seen the state
-// the game is in now.
-async function drawn(game) {
-  const before = await game.page.evaluate(() => window.manja.framesShown);
-  await waitFor('a frame drawn', async () => (await game.page.evaluate(() => window.manja.framesShown)) > before, 10000);
+// Resolves as soon as the page has drawn a frame after this call (within that frame's
+// callback), so the player has seen the state the game is in now.
+function drawn(game) {
+  return game.page.evaluate(() => new Promise((resolve) => {
+    const before = window.manja.framesShown;
+    const look = () => (window.manja.framesShown > before ? resolve() : requestAnimationFrame(look));
+    requestAnimationFrame(look);
+  }));
 }
 
 // Closes the tab after `ms`, as a player swiping it away would, and opens the game again.
@@ -40,7 +45,8 @@ test('the tab closed at random moments after answers, level ends and purchases l
   try {
     let game = await GamePage.open(browser, server.url, phone);
     for (let trial = 0; trial < 24; trial++) {
-      const wait = Math.floor(random() * 40);
+      // Half the closes come at once, the others within 40 ms.
+      const wait = random() < 0.5 ? 0 : Math.floor(random() * 40);
       const kind = ['answer', 'level end', 'purchase'][trial % 3];
       let expect;
       if (kind === 'answer') {
@@ -52,11 +58,8 @@ test('the tab closed at random moments after answers, level ends and purchases l
         // real time: the loss takes one or two of the stars.
         await game.query('setpref M_LEVEL_NO int 5');
         await game.query('setpref M_TOTAL_STAR int 10');
-        await now(game, 'load ZP_Kite_Fly');
-        await now(game, 'wait 1.2');
-        await now(game, 'move Player_Kite -4.191 -7.41 35.991');
-        await now(game, 'until log Patch Enter max 1');
-        await now(game, 'wait 3');
+        await now(game, 'load ZP_Kite_Fly', 'wait 1.2', 'move Player_Kite -4.191 -7.41 35.991',
+            'until log Patch Enter max 1', 'wait 3');
         await waitFor('the result panel', async () => (await now(game, 'prop GameOver_Can shown'))[0] === '1', 20000);
         const stars = (await now(game, 'pref M_TOTAL_STAR'))[0];
         assert.notEqual(stars, 'int 10', 'the loss took no star');
@@ -66,17 +69,12 @@ test('the tab closed at random moments after answers, level ends and purchases l
         // Kite 8 for its 2000 coins, confirmed in the shop.
         await game.query('setpref M_KITE_8_BUY int 0');
         await game.query('setpref M_TOTAL_COINS int 5000');
-        await now(game, 'load ZP_Home');
-        await now(game, 'frames 2');
+        await now(game, 'load ZP_Home', 'frames 2');
         for (const dialog of ['DailyReward_Close', 'Wheel_Close']) {
           if ((await now(game, 'count ' + dialog))[0] !== '0' && (await now(game, `prop ${dialog} shown`))[0] === '1')
             await now(game, `click ${dialog}`);
         }
-        await now(game, 'click Shop_Open');
-        await now(game, 'frames 1');
-        await now(game, 'click Kite_Item_8');
-        await now(game, 'wait 0.5');
-        await now(game, 'click Kite_Buy_YES');
+        await now(game, 'click Shop_Open', 'frames 1', 'click Kite_Item_8', 'wait 0.5', 'click Kite_Buy_YES');
         assert.equal((await now(game, 'pref M_KITE_8_BUY'))[0], 'int 1', 'the purchase did not go through');
         await drawn(game);
         expect = { M_KITE_8_BUY: 'int 1', M_TOTAL_COINS: 'int 3000' };
