@@ -85,6 +85,22 @@ foreach(name page touch saves offline)
     "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")
 endforeach()
 
+# The browser build's budgets (download size, first frame, frame rate, heap) on the real page.
+add_test(NAME browser.budgets COMMAND ${MANJA_NODE} ${CMAKE_SOURCE_DIR}/bench/web_budgets.mjs)
+set_tests_properties(browser.budgets PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT
+  "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")
+
+# GoogleTest for the checks below, from Debian's source copy (libgtest-dev), built only with
+# them: the page (`./manja web` builds the manja_page_files target) never needs it. Compiled
+# with the game's exception model and without the game's warning flags.
+get_directory_property(manja_options COMPILE_OPTIONS)
+set_directory_properties(PROPERTIES COMPILE_OPTIONS -fwasm-exceptions)
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+set_directory_properties(PROPERTIES COMPILE_OPTIONS "${manja_options}")
+
 # The browser build's own C++ library gaps, under Node: the same table the desktop runs.
 add_executable(web_compat_tests ${CMAKE_SOURCE_DIR}/tests/web/charconv_test.cpp)
 target_link_libraries(web_compat_tests PRIVATE GTest::gtest_main GTest::gtest)
