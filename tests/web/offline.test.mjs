@@ -90,10 +90,14 @@ test('the manifest parses, the worker keeps the build, a start without the serve
       const reg = await navigator.serviceWorker.getRegistration();
       return !!(reg && reg.waiting);
     }), 60000);
-    await game.page.close();
-    game = await GamePage.open(browser, server.url, phone);
-    assert.equal(await game.page.evaluate(() => !!document.querySelector('meta[name=manja-test-build]')), true,
-      'the next start was not the new build');
+    // A reload, which keeps the old build's page as the worker's client until the new
+    // document is in: the page itself hands over to the new build before it loads anything.
+    await game.page.reload();
+    // (The page may start again on its own meanwhile: a look during that sees nothing.)
+    const isNew = () => game.page.evaluate(() => !!document.querySelector('meta[name=manja-test-build]'))
+      .catch(() => false);
+    await waitFor('the next start to be the new build', isNew, 20000);
+    await game.started();
     await waitFor('the old build\'s files to go', async () => {
       const b = await builds(game.page);
       return b.length === 1 && b[0] === `manja-${second}`;

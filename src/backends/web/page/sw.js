@@ -28,6 +28,8 @@ async function fetchChecked(file) {
     throw new Error(`${file.name} on the server is not of build ${BUILD}`);
   const headers = new Headers();
   for (const k of KEEP) if (r.headers.has(k)) headers.set(k, r.headers.get(k));
+  // The page reads which build it is of from its own response (performance timing).
+  headers.set('Server-Timing', `manja-build;desc="${BUILD}"`);
   return new Response(body, { status: 200, headers });
 }
 
@@ -61,6 +63,11 @@ self.addEventListener('fetch', (event) => {
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   let name = url.pathname.slice(scope.pathname.length);
   if (name === '') name = 'index.html';
+  // Which build this worker serves, for the page to compare with its own.
+  if (name === 'manja-build') {
+    event.respondWith(new Response(BUILD, { headers: { 'Content-Type': 'text/plain' } }));
+    return;
+  }
   const file = byName.get(name);
   if (!file) return;
   event.respondWith((async () => {
