@@ -1,7 +1,10 @@
 #!/usr/bin/env node
 // Measures the browser build against its budgets, on the real page served by
 // scripts/web-serve in Debian's headless Chromium (software WebGL 2):
-//   manja.wasm <= 1.5 MB gzipped          the whole download <= 3 MB gzipped
+//   manja.wasm <= 1.5 MB gzipped          the whole first download <= 2.5 MB gzipped (the
+//                                          page, its script, wasm, fonts, icons, manifest and
+//                                          service worker: all a first visit fetches; a
+//                                          language's font fetched when chosen is not in it)
 //   first frame <= 1 s after the page starts loading (median of the loads)
 //   60 fps on a 412x915 phone viewport     the wasm heap <= 64 MB
 // Usage (after the web build, e.g. by ./manja test): node bench/web_budgets.mjs [--loads N]
@@ -27,12 +30,17 @@ function report(name, value, unit, budget, better = 'lower') {
 // Sizes as the server sends them (gzip level 9).
 const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(webDir, f)), { level: 9 }).length;
 const listed = JSON.parse(fs.readFileSync(path.join(webDir, 'files.json'), 'utf8')).map((f) => f.name);
-const download = ['index.html', 'files.json', 'manja.js', ...listed];
+const manifest = JSON.parse(fs.readFileSync(path.join(webDir, 'manifest.webmanifest'), 'utf8'));
+const download = ['index.html', 'files.json', 'manja.js', ...listed, 'manifest.webmanifest',
+  ...manifest.icons.map((i) => i.src), 'sw.js'];
 for (const f of download)
   console.log(`     ${f}: ${(fs.statSync(path.join(webDir, f)).size / MB).toFixed(2)} MB, ` +
               `${(gz(f) / MB).toFixed(2)} MB gzipped`);
+const fonts = download.filter((f) => f.startsWith('fonts/'));
+console.log(`     the fonts: ${(fonts.reduce((n, f) => n + gz(f), 0) / MB).toFixed(2)} MB gzipped ` +
+            `(${fonts.length} files)`);
 report('manja.wasm gzipped', gz('manja.wasm') / MB, 'MB', 1.5);
-report('whole download gzipped', download.reduce((n, f) => n + gz(f), 0) / MB, 'MB', 3);
+report('whole first download gzipped', download.reduce((n, f) => n + gz(f), 0) / MB, 'MB', 2.5);
 
 const server = await serve();
 const browser = await launch();

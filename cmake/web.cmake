@@ -28,9 +28,6 @@ manja_web_lib(CLI11::CLI11)
 manja_web_lib(glm::glm)
 manja_web_lib(Threads::Threads)
 manja_web_lib(SQLite::SQLite3 ${MANJA_WEB_DEPS}/lib/libsqlite3.a)
-manja_web_lib(GTest::gtest ${MANJA_WEB_DEPS}/lib/libgtest.a)
-manja_web_lib(GTest::gtest_main ${MANJA_WEB_DEPS}/lib/libgtest_main.a)
-manja_web_lib(GTest::gmock ${MANJA_WEB_DEPS}/lib/libgmock.a)
 set(manja_md_libs ${MANJA_WEB_DEPS}/lib/libmd.a)
 # Order matters for static archives: the users before what they use.
 set(manja_sdl_libs

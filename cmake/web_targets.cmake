@@ -1,5 +1,6 @@
 # The browser build's programs and tests (after the modules in CMakeLists.txt).
-#   build/web/index.html, manja.js, manja.wasm, fonts/   the page (manja_page)
+#   build/web/index.html, manja.js, manja.wasm, fonts/,   the page (manja_page) and its offline
+#     manifest.webmanifest, icons/, sw.js, files.json      copy, the installed app
 #   build/web/node/manja.js                              the command line under Node: the
 #                                                        console scenarios run on it
 set(manja_web_common_links -sALLOW_MEMORY_GROWTH=1 -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2
@@ -68,20 +69,55 @@ foreach(pair "hi;NotoSansDevanagari" "gu;NotoSansGujarati")
   endforeach()
 endforeach()
 
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${manja_page_src}/index.html ${CMAKE_BINARY_DIR}/index.html
-  DEPENDS ${manja_page_src}/index.html)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/files.json
+# The page itself and the installed app's manifest, as they are.
+set(manja_page_copies index.html manifest.webmanifest)
+foreach(f ${manja_page_copies})
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${f}
+    COMMAND ${CMAKE_COMMAND} -E copy ${manja_page_src}/${f} ${CMAKE_BINARY_DIR}/${f}
+    DEPENDS ${manja_page_src}/${f})
+endforeach()
+# The installed app's icons, drawn by the game's own icon code at build time (under Node).
+add_executable(app_icons src/app/web/app_icons.cpp)
+target_include_directories(app_icons PRIVATE ${manja_everything})
+target_link_libraries(app_icons PRIVATE manja_assets manja_sdl)
+manja_node_program(app_icons)
+set(manja_icons icons/icon-192.png icons/icon-512.png icons/icon-maskable-512.png)
+list(TRANSFORM manja_icons PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE manja_icon_files)
+add_custom_command(OUTPUT ${manja_icon_files}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+  COMMAND ${manja_node} $<TARGET_FILE:app_icons> ${CMAKE_BINARY_DIR}/icons
+  DEPENDS app_icons)
+# Files of the build fetched only when needed (a language's font); the service worker keeps
+# them once fetched.
+set(MANJA_WEB_LAZY_FILES "" CACHE INTERNAL "")
+foreach(font ${manja_script_fonts})
+  file(RELATIVE_PATH rel ${CMAKE_BINARY_DIR} ${font})
+  list(APPEND MANJA_WEB_LAZY_FILES ${rel})
+endforeach()
+set(manja_shell index.html manja.js manifest.webmanifest ${manja_icons})
+string(REPLACE ";" "," manja_shell "${manja_shell}")
+string(REPLACE ";" "," manja_lazy "${MANJA_WEB_LAZY_FILES}")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/files.json ${CMAKE_BINARY_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -DFILES=${manja_downloads}
+          -DSHELL=${manja_shell} -DLAZY=${manja_lazy} -DTEMPLATE=${manja_page_src}/sw.js
           -P ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
-  DEPENDS manja_page ${manja_fonts} ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake)
+  DEPENDS manja_page ${manja_fonts} ${manja_script_fonts} ${manja_icon_files} ${CMAKE_BINARY_DIR}/index.html
+          ${CMAKE_BINARY_DIR}/manifest.webmanifest ${manja_page_src}/sw.js
+          ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake)
 add_custom_target(manja_page_files ALL
   DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/files.json ${manja_fonts}
           ${manja_script_fonts})
 
 # The page in headless Chromium (tests/web, puppeteer-core from build/web-node).
-add_test(NAME browser.page COMMAND ${MANJA_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/page.test.mjs)
-set_tests_properties(browser.page PROPERTIES TIMEOUT 300 ENVIRONMENT
+foreach(name page touch saves offline)
+  add_test(NAME browser.${name} COMMAND ${MANJA_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/${name}.test.mjs)
+  set_tests_properties(browser.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+    "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")
+endforeach()
+
+# The browser build's budgets (download size, first frame, frame rate, heap) on the real page.
+add_test(NAME browser.budgets COMMAND ${MANJA_NODE} ${CMAKE_SOURCE_DIR}/bench/web_budgets.mjs)
+set_tests_properties(browser.budgets PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE ENVIRONMENT
   "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")
 
 # The page in the player's language: the locale's choice, the fonts fetched on choice.
@@ -89,6 +125,17 @@ add_test(NAME browser.languages
          COMMAND ${MANJA_NODE} --test ${CMAKE_SOURCE_DIR}/tests/web/languages.test.mjs)
 set_tests_properties(browser.languages PROPERTIES TIMEOUT 300 ENVIRONMENT
   "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")
+
+# GoogleTest for the checks below, from Debian's source copy (libgtest-dev), built only with
+# them: the page (`./manja web` builds the manja_page_files target) never needs it. Compiled
+# with the game's exception model and without the game's warning flags.
+get_directory_property(manja_options COMPILE_OPTIONS)
+set_directory_properties(PROPERTIES COMPILE_OPTIONS -fwasm-exceptions)
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+set_directory_properties(PROPERTIES COMPILE_OPTIONS "${manja_options}")
 
 # The browser build's own C++ library gaps, under Node: the same table the desktop runs.
 add_executable(web_compat_tests ${CMAKE_SOURCE_DIR}/tests/web/charconv_test.cpp)

@@ -309,6 +309,23 @@ std::vector<Recipe> icon_recipes() {
   return out;
 }
 
+std::shared_ptr<engine::Texture> app_icon(int size, bool maskable) {
+  Pixmap p(size, size);
+  // The icons are drawn on a 96-unit square. A maskable icon's sky fills it (a launcher cuts
+  // its own shape and keeps at least the middle 80 %); the other is a rounded tile.
+  p.place(size / 96.0f);
+  if (maskable)
+    p.vertical_gradient(hex(0x38bdf8), hex(0xfde68a));
+  else
+    p.rounded_rect(3, 3, 93, 93, 20, hex(0x38bdf8));
+  p.disc(72, 24, maskable ? 9 : 8, hex(0xfde68a));
+  // The kite a little smaller than on a button, inside what any mask keeps.
+  const float inner = maskable ? 0.66f : 0.74f;
+  p.place(size / 96.0f * inner, {size * (1 - inner) / 2, size * (1 - inner) / 2});
+  kite(p);
+  return p.to_texture(maskable ? "App_Icon_Maskable" : "App_Icon");
+}
+
 std::vector<std::string> icon_names() {
   std::vector<std::string> out;
   for (const auto& icon : kIcons) out.push_back(icon.name);

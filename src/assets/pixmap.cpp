@@ -50,7 +50,8 @@ void Pixmap::fill(Rgba c) {
 }
 
 void Pixmap::vertical_gradient(Rgba top, Rgba bottom, float y0, float y1) {
-  if (y1 < 0) y1 = static_cast<float>(h_);
+  y1 = y1 < 0 ? static_cast<float>(h_) : y(y1);
+  y0 = y(y0);
   for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y) {
     const float t = clamp01((y + 0.5f - y0) / std::max(1.0f, y1 - y0));
     const Rgba c = mix(top, bottom, t);
@@ -63,6 +64,7 @@ void Pixmap::rect(float x0, float y0, float x1, float y1, Rgba c) {
 }
 
 void Pixmap::rounded_rect(float x0, float y0, float x1, float y1, float radius, Rgba c) {
+  x0 = x(x0), y0 = y(y0), x1 = x(x1), y1 = y(y1), radius *= scale_;
   const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
   const float hx = (x1 - x0) / 2 - radius, hy = (y1 - y0) / 2 - radius;
   for (int y = std::max(0, static_cast<int>(y0) - 1); y <= std::min(h_ - 1, static_cast<int>(y1));
@@ -81,6 +83,7 @@ void Pixmap::disc(float cx, float cy, float r, Rgba c) {
 }
 
 void Pixmap::ellipse(float cx, float cy, float rx, float ry, Rgba c) {
+  cx = x(cx), cy = y(cy), rx *= scale_, ry *= scale_;
   if (rx <= 0 || ry <= 0) return;
   for (int y = std::max(0, static_cast<int>(cy - ry) - 1);
        y <= std::min(h_ - 1, static_cast<int>(cy + ry) + 1); ++y)
@@ -93,6 +96,7 @@ void Pixmap::ellipse(float cx, float cy, float rx, float ry, Rgba c) {
 }
 
 void Pixmap::ring(float cx, float cy, float r_in, float r_out, Rgba c) {
+  cx = x(cx), cy = y(cy), r_in *= scale_, r_out *= scale_;
   for (int y = std::max(0, static_cast<int>(cy - r_out) - 1);
        y <= std::min(h_ - 1, static_cast<int>(cy + r_out) + 1); ++y)
     for (int x = std::max(0, static_cast<int>(cx - r_out) - 1);
@@ -103,8 +107,11 @@ void Pixmap::ring(float cx, float cy, float r_in, float r_out, Rgba c) {
     }
 }
 
-void Pixmap::polygon(const std::vector<Pt>& pts, Rgba c) {
-  if (pts.size() < 3) return;
+void Pixmap::polygon(const std::vector<Pt>& placed, Rgba c) {
+  if (placed.size() < 3) return;
+  std::vector<Pt> pts;
+  pts.reserve(placed.size());
+  for (auto p : placed) pts.push_back({x(p.x), y(p.y)});
   float minx = pts[0].x, maxx = minx, miny = pts[0].y, maxy = miny;
   for (auto p : pts) {
     minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
@@ -142,6 +149,7 @@ void Pixmap::polygon(const std::vector<Pt>& pts, Rgba c) {
 }
 
 void Pixmap::line(Pt a, Pt b, float width, Rgba c) {
+  a = {x(a.x), y(a.y)}, b = {x(b.x), y(b.y)}, width *= scale_;
   const float minx = std::min(a.x, b.x) - width, maxx = std::max(a.x, b.x) + width;
   const float miny = std::min(a.y, b.y) - width, maxy = std::max(a.y, b.y) + width;
   const float vx = b.x - a.x, vy = b.y - a.y;

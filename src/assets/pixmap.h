@@ -30,7 +30,11 @@ class Pixmap {
   int width() const { return w_; }
   int height() const { return h_; }
 
-  // Every point is in pixels, y down; coverage 0..1 scales the colour's alpha.
+  // Where the shapes' points land from now on: at point * scale + offset in pixels, widths
+  // and radii times scale (a picture drawn for one size, drawn at another).
+  void place(float scale, Pt offset = {0, 0}) { scale_ = scale, offset_ = offset; }
+
+  // Every point is in pixels (as placed), y down; coverage 0..1 scales the colour's alpha.
   void blend(int x, int y, Rgba c, float coverage = 1);
   void fill(Rgba c);
   void vertical_gradient(Rgba top, Rgba bottom, float y0 = 0, float y1 = -1);
@@ -50,7 +54,12 @@ class Pixmap {
   std::shared_ptr<engine::Texture> to_texture(std::string name) const;
 
  private:
+  float x(float v) const { return v * scale_ + offset_.x; }
+  float y(float v) const { return v * scale_ + offset_.y; }
+
   int w_, h_;
+  float scale_ = 1;
+  Pt offset_{0, 0};
   std::vector<float> px_;  // premultiplied-free straight RGBA floats
 };
 

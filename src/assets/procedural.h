@@ -41,6 +41,9 @@ std::vector<Recipe> interface_recipes();
 // The icons, "Icon_Coin" ... in the order of engine::Icon after None (see icon_names()).
 std::vector<Recipe> icon_recipes();
 std::vector<std::string> icon_names();
+// The game's own icon for an installed app: the kite on a sky, `size` pixels square;
+// `maskable` fills the square for launchers that cut their own shape.
+std::shared_ptr<engine::Texture> app_icon(int size, bool maskable);
 
 // Registers every picture, material and sound; safe to call more than once. Pictures are
 // registered by name and size; their pixels are made the first time texture_pixels asks,

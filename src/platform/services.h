@@ -105,6 +105,10 @@ class Device {
   virtual void set_sleep_timeout(int seconds) = 0;
   virtual AppIdentity identity() = 0;
   virtual SystemInfo system_info() = 0;
+  // Whether the game can be installed as an app here and now (a browser that offers it to
+  // this page); install() asks for it (the browser's own prompt; a refusal is no failure).
+  virtual bool can_install() { return false; }
+  virtual void install() {}
 };
 
 // A device that stands in front of another (the recording one the console reads): each call
@@ -126,6 +130,10 @@ class DeviceInFront : public Device {
     on_share(subject, text);
   }
   void quit() override { behind_.quit(); }
+  void install() final {
+    behind_.install();
+    on_install();
+  }
   void set_sleep_timeout(int seconds) override { behind_.set_sleep_timeout(seconds); }
   AppIdentity identity() override { return behind_.identity(); }
   SystemInfo system_info() override { return behind_.system_info(); }
@@ -134,6 +142,7 @@ class DeviceInFront : public Device {
   virtual void on_vibrate() {}
   virtual void on_open_url(std::string_view) {}
   virtual void on_share(std::string_view, std::string_view) {}
+  virtual void on_install() {}
 
  private:
   Device& behind_;

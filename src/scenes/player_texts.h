@@ -29,6 +29,7 @@ inline constexpr const char* kShare = "Share";
 inline constexpr const char* kRate = "Rate us";
 inline constexpr const char* kMoreGames = "More games";
 inline constexpr const char* kLanguage = "Language";
+inline constexpr const char* kInstall = "Install";
 
 // Help
 inline constexpr const char* kHowToPlay = "How to play";

@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "home/language_keys.h"
 #include "scenes/languages.h"
+#include "home/install_offer.h"
 #include "scenes/player_texts.h"
 #include "scenes/zp_home_parts.h"
 
@@ -84,6 +85,14 @@ void build_settings(Home& home) {
   toggle->on_click.add(s, "Vibration_On_OFF");
   s->Vibrate_ON = face(kit, "Vibrate_ON", vibration, true);
   s->Vibrate_Off = face(kit, "Vibrate_Off", vibration, false);
+  // Beside the switch, only where the browser offers to install the game as an app.
+  auto* install = kit.button("BT_Install", dialog,
+                             at({kCentre, {460, 0}, {260, 150}}, {kCentre, {335, 60}, {250, 150}}),
+                             texts::kInstall, Style::Secondary, Icon::Home);
+  install->game_object()->set_active(false);
+  auto* offer = dialog->add_component<home::Install_Offer>();
+  offer->Row = install->game_object();
+  install->on_click.add(offer, "Install");
 
   language_row(kit, dialog);
 

@@ -41,6 +41,41 @@ TEST_F(HomeScreenTest, TheVolumeSliderDrivesHalfTheMasterVolume) {
   }
 }
 
+// A device that may be offered as an installable app (a browser's), in front of the
+// recording one.
+class InstallableDevice final : public platform::DeviceInFront {
+ public:
+  using DeviceInFront::DeviceInFront;
+  bool can_install() override { return offered; }
+  bool offered = false;
+  int prompts = 0;
+
+ private:
+  void on_install() override {
+    ++prompts;
+    offered = false;  // one answer per offer
+  }
+};
+
+TEST_F(HomeScreenTest, SettingsOfferInstallOnlyWhileTheDeviceCan) {
+  InstallableDevice device(host_.platform().recording_device());
+  host_.services().use_device(&device);
+  ok("frames 2");
+  ok("click Setting_Open");
+  ok("frames 1");
+  EXPECT_EQ(prop("BT_Install", "shown"), "0");
+  device.offered = true;
+  ok("frames 1");
+  EXPECT_EQ(prop("BT_Install", "shown"), "1");
+  requests();
+  ok("click BT_Install");
+  EXPECT_EQ(device.prompts, 1);
+  EXPECT_THAT(requests(), ElementsAre("install"));
+  ok("frames 1");
+  EXPECT_EQ(prop("BT_Install", "shown"), "0");
+  host_.services().use_device(nullptr);
+}
+
 TEST_F(HomeScreenTest, VibrationSamplesOnlyWhenSwitchedOnAndOnlyPlayVibrates) {
   ok("frames 1");
   requests();

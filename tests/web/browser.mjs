@@ -16,18 +16,18 @@ const puppeteer = createRequire(path.join(nodeDir, 'package.json'))('puppeteer-c
 
 export const phone = { width: 412, height: 915, deviceScaleFactor: 1, hasTouch: true, isMobile: true };
 
-// The page's server on a free port; resolves to { url, stop() }.
-export function serve() {
+// The page's server on a free port (or `port`), serving `dir`; resolves to { url, stop() }.
+export function serve({ dir = webDir, port = 0 } = {}) {
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [path.join(root, 'scripts', 'web-serve'), '--port', '0',
-      '--dir', webDir], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const child = spawn(process.execPath, [path.join(root, 'scripts', 'web-serve'), '--port', String(port),
+      '--dir', dir], { stdio: ['ignore', 'pipe', 'inherit'] });
     // Never outlives this process, even when a test fails before stopping it.
     process.on('exit', () => child.kill());
     let text = '';
     child.stdout.on('data', (d) => {
       text += d;
       const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(text);
-      if (m) resolve({ url: m[0], stop: () => child.kill() });
+      if (m) resolve({ url: m[0], stop: () => new Promise((done) => { child.once('exit', done); child.kill(); }) });
     });
     child.on('exit', (code) => reject(new Error(`web-serve ended with status ${code}`)));
   });

@@ -142,7 +142,8 @@ test('a write-back IndexedDB refuses is said, tried again with nothing else writ
     };
   });
   const log = async (text) => (await game.query('log')).some((l) => l.includes(text));
-  await game.query('setpref M_TOTAL_COINS int 4321');
+  // The console's answer waits for the write-back, and says it was refused.
+  await assert.rejects(game.query('setpref M_TOTAL_COINS int 4321'), /cannot keep it in this browser/);
   await waitFor('the refused write-back to be said', () => log('cannot keep progress in this browser'), 5000);
   // Tried again after a wait, not every frame (a whole write-back each time).
   const refused = () => game.page.evaluate(() => window.refusedPuts);
@@ -248,6 +249,35 @@ test('links open in a new tab, and sharing uses the share sheet or else the clip
   const [copied] = await calls();
   assert.deepEqual(copied, ['clipboard', shared[2]]);
   assert.ok((await game.query('log')).some((l) => l.includes('copied to the clipboard')));
+});
+
+test('the settings panel offers to install the game only while the browser does', async () => {
+  const shown = async () => (await game.controls()).some((c) => c.name === 'BT_Install' && c.hit);
+  await tapUntil(game, 'a clear home screen', (c) => reachableOf(c, ['Setting_Open']),
+      (c) => reachableOf(c, ['DailyReward_Close', 'Test_Ad_Close', 'Test_Ad_Skip', 'WheelClose']));
+  await game.tap(await game.reachable('Setting_Open'));
+  await waitFor('the settings panel', async () => (await game.query('prop Setting_Dialog shown'))[0] === '1', 5000);
+  await sleep(300);
+  // Chromium may have offered already (the page qualifies as an app here): the row says so.
+  assert.equal(await shown(), await game.page.evaluate(() => window.manja.install.available()));
+  // The browser's offer, as Chromium makes it once the page qualifies as an app (in place of
+  // any real one, whose prompt a headless browser would never answer).
+  await game.page.evaluate(() => {
+    window.prompted = 0;
+    const offer = new Event('beforeinstallprompt', { cancelable: true });
+    offer.prompt = () => { window.prompted++; return Promise.resolve({ outcome: 'accepted' }); };
+    window.dispatchEvent(offer);
+  });
+  await waitFor('the install row', shown, 5000);
+  await game.screenshot(path.join(shots, 'settings_install_portrait.png'));
+  await game.tap(await game.reachable('BT_Install'));
+  await waitFor('the browser\'s prompt', () => game.page.evaluate(() => window.prompted === 1), 5000);
+  assert.ok((await game.query('requests')).includes('install'));
+  // One answer per offer: the row goes with it, and stays away with no offer.
+  await waitFor('the row to go', async () => !(await shown()), 5000);
+  await sleep(300);
+  assert.equal(await shown(), false, 'an install row with nothing to install');
+  await game.query('click Setting_Close');
 });
 
 test('a browser without WebGL 2 gets a page that says so', async () => {

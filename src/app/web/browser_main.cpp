@@ -33,11 +33,27 @@ namespace {
 
 constexpr const char* kSaveDir = "/save";
 
+struct BrowserGame;
+bool saving_works(BrowserGame& g);
+
+// Draws a frame only when the progress it shows is kept or on its way: a frame whose scripts
+// wrote progress not yet committed is not drawn (the page goes on showing the last one), and
+// the first frame after its write-back draws it. While saving fails every frame is drawn,
+// with the notice that says so.
+struct KeptFrames : engine::Renderer {
+  KeptFrames(BrowserGame& game, engine::Renderer& inner) : game(game), inner(inner) {}
+  void render(engine::World& world) override;
+  BrowserGame& game;
+  engine::Renderer& inner;
+  bool drew = false;
+};
+
 // Everything one page's game is made of, in the order it is torn down in reverse.
 struct BrowserGame {
   std::unique_ptr<sdl::Window> window;
   sdl::GlDevice device;
   sdl::FrameRenderer frame{device};
+  KeptFrames kept{*this, frame};
   std::unique_ptr<GameHost> host;
   std::unique_ptr<sdl::InputMapper> input;
   std::unique_ptr<sdl::MixerAudio> audio;
@@ -49,9 +65,17 @@ struct BrowserGame {
   bool hidden = false;
   double last_write_back = 0;  // when the latest write-back began (unscaled game time)
   int fonts_seen = 0;          // script fonts arrived so far (web::fonts_arrived)
+  double held = 0;             // how long the screen has waited for a write-back
+  bool hold_said = false;
 };
 
 BrowserGame* g_game = nullptr;
+
+void KeptFrames::render(engine::World& world) {
+  if (game.host->prefs().uncommitted() && saving_works(game)) return;
+  inner.render(world);
+  drew = true;
+}
 
 void set_hidden(BrowserGame& g, bool hidden) {
   if (g.hidden == hidden) return;
@@ -67,13 +91,41 @@ void set_hidden(BrowserGame& g, bool hidden) {
   if (hidden) web::IdbSaves::persist();
 }
 
+// How long the screen waits for a write-back before it goes on regardless (one that never
+// ends must not freeze the game; the notice then says progress is not being kept).
+constexpr double kLongestHold = 3;
+
+bool saving_works(BrowserGame& g) {
+  return g.host->save_error().empty() && web::IdbSaves::last_error().empty();
+}
+
 void run_frame(BrowserGame& g, double dt) {
   auto& engine = g.host->engine();
   auto& plat = g.host->platform();
+  // Nothing newer than what IndexedDB holds is shown: while a write-back runs the game waits
+  // and the screen keeps its last picture, so a closed tab never loses what the player saw.
+  if (web::IdbSaves::busy()) {
+    if ((g.held += dt) < kLongestHold) return;
+    if (!g.hold_said)
+      engine::debug_log_warning("PREFS: the browser is slow to keep progress; playing on");
+    g.hold_said = true;
+  } else {
+    g.held = 0;
+    g.hold_said = false;
+  }
+  // Written between frames (the page's console): out before a frame can show it.
+  double now = engine.time().unscaled_time;
+  if (web::IdbSaves::dirty() && saving_works(g) && !web::IdbSaves::busy()) {
+    web::IdbSaves::persist();
+    g.last_write_back = now;
+    if (web::IdbSaves::busy()) return;
+  }
   pump_events(*g.window, engine, *g.input);
   fit_to_window(*g.window, g.frame, engine, *g.input);
 
-  // Steps, and commits what the frame wrote; a refused write is said below and tried again.
+  // Steps (drawing unless the frame wrote progress) and commits what the frame wrote; a
+  // refused write is said below and tried again.
+  g.kept.drew = false;
   g.host->step(static_cast<float>(std::clamp(dt, 0.0, 0.1)));
   if (g.audio) g.audio->sync(engine.world());
   // The store's refusal, else the browser's: either way progress is not being kept.
@@ -86,13 +138,17 @@ void run_frame(BrowserGame& g, double dt) {
     g.fonts_seen = fonts;
     g.frame.forget_text();
   }
-  g.window->swap();
-  // A refused write-back is tried again after a wait, as the desktop's stores are.
-  const double now = engine.time().unscaled_time;
+  // What the frame wrote goes out now; a refused write-back is tried again after a wait, as
+  // the desktop's stores are, and the frames go on meanwhile with the notice up.
+  now = engine.time().unscaled_time;
   if (web::IdbSaves::dirty() &&
       (web::IdbSaves::last_error().empty() || now - g.last_write_back >= GameHost::kRetrySeconds)) {
     web::IdbSaves::persist();
     g.last_write_back = now;
+  }
+  if (g.kept.drew) {
+    g.window->swap();
+    web::frame_shown();
   }
   // A page cannot close itself: the game ends here, its progress kept, and says so.
   if (plat.quit_requested()) {
@@ -103,7 +159,7 @@ void run_frame(BrowserGame& g, double dt) {
                       "Your progress is kept in this browser. Reload the page to play again.");
     return;
   }
-  if (!g.drawn) {
+  if (!g.drawn && g.kept.drew) {
     g.drawn = true;
     web::first_frame_drawn();
   }
@@ -141,7 +197,7 @@ void start(const std::string& load_error) {
   g.host->services().use_haptics(g.haptics.get());
   g.audio = sdl::MixerAudio::open(&why);
   if (!g.audio) engine::debug_log_warning(why + "; playing without sound");
-  engine.set_renderer(&g.frame);
+  engine.set_renderer(&g.kept);
 
   // A script's font is fetched when its language is first chosen: the first download holds
   // only the Latin one.

@@ -73,6 +73,7 @@ class HeadlessDevice : public platform::Device {
   void open_url(std::string_view url) override;
   void share(std::string_view subject, std::string_view text) override;
   void quit() override;
+  void install() override { log_.add("install"); }
   void set_sleep_timeout(int seconds) override { sleep_timeout_ = seconds; }
   platform::AppIdentity identity() override;
   platform::SystemInfo system_info() override;

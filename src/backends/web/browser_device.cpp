@@ -37,6 +37,15 @@ EM_JS(int, js_share, (const char* subject, const char* text), {
   }
   return 0;
 });
+EM_JS(int, js_can_install, (), {
+  var offer = window.manja && window.manja.install;
+  return offer && offer.available() ? 1 : 0;
+});
+
+EM_JS(void, js_install, (), {
+  var offer = window.manja && window.manja.install;
+  if (offer) offer.prompt();
+});
 // clang-format on
 
 }  // namespace
@@ -66,6 +75,14 @@ void BrowserDevice::on_share(std::string_view subject, std::string_view text) {
       break;
   }
   engine::debug_log("DEVICE: " + g_notice);
+}
+
+bool BrowserDevice::can_install() {
+  return js_can_install() != 0;
+}
+
+void BrowserDevice::on_install() {
+  js_install();
 }
 
 void BrowserHaptics::on_success() {

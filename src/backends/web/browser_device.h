@@ -6,6 +6,8 @@
 //   share              the share sheet where there is one, else the text to the clipboard
 //                      with a short notice; a share the player cancels is no failure
 //   quit               a page cannot close itself: the request is recorded, nothing more
+//   install            the browser's install prompt, kept by the page from when the browser
+//                      offered it (beforeinstallprompt); can_install() while it is kept
 #include <string>
 #include <string_view>
 
@@ -19,11 +21,13 @@ class BrowserDevice : public platform::DeviceInFront {
 
   // The last share notice, for the front end to show briefly.
   const std::string& notice() const;
+  bool can_install() override;
 
  private:
   void on_vibrate() override;
   void on_open_url(std::string_view url) override;
   void on_share(std::string_view subject, std::string_view text) override;
+  void on_install() override;
 };
 
 class BrowserHaptics : public platform::HapticsInFront {

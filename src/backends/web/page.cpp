@@ -57,6 +57,10 @@ EM_JS(void, js_first_frame_drawn, (), {
   if (Module["onFirstFrame"]) Module["onFirstFrame"]();
 });
 
+EM_JS(void, js_frame_shown, (), {
+  if (Module["onFrameShown"]) Module["onFrameShown"]();
+});
+
 EM_JS(void, js_show_message, (const char* title, const char* text), {
   var a = UTF8ToString(title), b = UTF8ToString(text);
   if (Module["onMessage"]) Module["onMessage"](a, b); else console.error(a + ": " + b);
@@ -127,6 +131,10 @@ void fullscreen_on_first_tap() {
 
 void first_frame_drawn() {
   js_first_frame_drawn();
+}
+
+void frame_shown() {
+  js_frame_shown();
 }
 
 void show_message(const std::string& title, const std::string& text) {

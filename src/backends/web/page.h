@@ -23,6 +23,8 @@ void fullscreen_on_first_tap();
 // Tells the loading page that the game drew its first frame (it hides the loading bar and
 // notes the time for the measurements).
 void first_frame_drawn();
+// Tells the page that a frame was drawn (it counts them: window.manja.framesShown).
+void frame_shown();
 // Shows a page-sized message instead of the game (it cannot start here, or it has ended).
 void show_message(const std::string& title, const std::string& text);
 // Stops the frame loop for good.
