@@ -4,9 +4,9 @@
 #include "engine/game_object.h"
 #include "engine/ui/look.h"
 #include "engine/ui/slider.h"
+#include "home/install_offer.h"
 #include "home/language_keys.h"
 #include "scenes/languages.h"
-#include "home/install_offer.h"
 #include "scenes/player_texts.h"
 #include "scenes/zp_home_parts.h"
 
