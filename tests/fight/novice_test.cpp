@@ -111,8 +111,8 @@ TEST_F(NoviceEyes, StringsOutsideTheWindowOrUnderAControlAreNotSeen) {
       EXPECT_FALSE(stick.contains({p.x / aspect, p.y})) << p.x / aspect << "," << p.y;
   ASSERT_TRUE(seen.opponents[0].kite);
   // Where the kite is drawn now (the camera turns towards the fight as it goes).
-  const engine::Vec3 drawn = engine::Camera::main()->world_to_viewport_point(
-      opponents().front()->transform()->position());
+  const engine::Vec3 drawn =
+      engine::Camera::main()->world_to_viewport_point(opponents().front()->transform()->position());
   EXPECT_NEAR(seen.opponents[0].kite->y, drawn.y, 0.01f);
 }
 
