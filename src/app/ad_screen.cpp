@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/theme.h"
 #include "scenes/interface_kit.h"
 #include "scenes/player_texts.h"
 
@@ -157,7 +158,7 @@ void add_ad_screen(engine::World& world) {
   for (int i = 0; i < kViews; ++i) {
     auto* view = kit.node("Test_Banner", root, at({kBottom, {0, 0}, {960, 150}}));
     auto* face = view->add_component<engine::Image>();
-    face->color = {0.13f, 0.33f, 0.72f, 1};
+    face->color = engine::theme().test_ad;
     layer->views.push_back(view);
     layer->view_labels.push_back(kit.label(
         "Test_Banner_TXT", view, at({kCentre, {0, 0}, {900, 110}}), "", engine::Style::Number, 40));

@@ -136,7 +136,4 @@ void closes(engine::Button* b, engine::GameObject* dialog);
 // Places an existing interface object (one a builder made its own way).
 void place(engine::GameObject* obj, const Layout& layout);
 
-// Fills the engine's theme: the palette, the pictures and the icons.
-void install_theme();
-
 }  // namespace manja::scenes::ui

@@ -4,6 +4,7 @@
 
 #include "scenes/ads_test_panel.h"
 #include "scenes/interface_kit.h"
+#include "scenes/theme_setup.h"
 
 namespace manja::scenes {
 

@@ -57,7 +57,7 @@ void build_week(Kit& kit, engine::GameObject* canvas, home::DailyBonusView* view
     auto* card = tile->add_component<engine::Image>();
     card->sprite = engine::theme().card;
     card->type = engine::ImageType::Sliced;
-    card->color = {0.98f, 0.86f, 0.6f, 1};
+    card->color = engine::theme().day_card;
     card->raycast_target = false;
     auto* today = kit.fill("Bonus_Today", tile);
     auto* rim = today->add_component<engine::Image>();

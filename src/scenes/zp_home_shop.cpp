@@ -36,7 +36,7 @@ engine::GameObject* build_item_template(Home& home) {
   auto* card = item->add_component<engine::Image>();
   card->sprite = engine::theme().card;
   card->type = engine::ImageType::Sliced;
-  card->color = {0.45f, 0.64f, 0.92f, 0.95f};
+  card->color = engine::theme().item_card;
   // The rim of the item on view, first so the item's words draw over it.
   auto* rim = kit.fill("View_Frame", item);
   auto* rim_img = rim->add_component<engine::Image>();

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/theme.h"
 #include "engine/ui/view_room.h"
 #include "fight/cue_placer.h"
 #include "fight/edge_markers.h"
@@ -59,12 +60,12 @@ void build_edge_markers(engine::World& world, const Scene& scene) {
     auto* edge = kit.node("Marker_Edge", marker, centred({52, 52}));
     edge->transform()->set_local_euler_angles({0, 0, 45});
     auto* edge_img = edge->add_component<engine::Image>();
-    edge_img->color = {0.96f, 0.96f, 0.96f, 0.9f};
+    edge_img->color = engine::theme().marker_edge;
     edge_img->raycast_target = false;
     auto* fill = kit.node(fight::EdgeMarkers::kFillName, marker, centred({38, 38}));
     fill->transform()->set_local_euler_angles({0, 0, 45});
     auto* fill_img = fill->add_component<engine::Image>();
-    fill_img->color = {0.5f, 0.5f, 0.5f, 0.95f};  // until it takes a string's colour
+    fill_img->color = engine::theme().marker_fill;  // until it takes a string's colour
     fill_img->raycast_target = false;
     marker->set_active(false);
     markers->Markers.push_back(marker);

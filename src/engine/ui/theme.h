@@ -27,6 +27,12 @@ struct Theme {
   Color track{0, 0, 0, 0.45f};      // sliders and bars
   Color fill{1, 0.72f, 0.01f, 1};
   Color switch_on{0.1f, 0.6f, 0.3f, 1}, switch_off{0.45f, 0.47f, 0.5f, 1};
+  // Pieces of the game's own: a day's tile of the daily bonus, a shop item's card (faces'
+  // dark lines show on it), an opponent marker's rim and its fill before it takes a string's
+  // colour, a test ad's view.
+  Color day_card{1, 1, 1, 1}, item_card{1, 1, 1, 1};
+  Color marker_edge{1, 1, 1, 1}, marker_fill{0.5f, 0.5f, 0.5f, 1};
+  Color test_ad{0.2f, 0.3f, 0.6f, 1};
 
   TexturePtr button;  // a white rounded box, sliced
   TexturePtr card;    // a white rounded panel, sliced
