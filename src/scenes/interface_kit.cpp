@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/stack.h"
 #include "engine/ui/theme.h"
 #include "home/shareapp_rate_moregame.h"
 #include "home/sound_cue.h"
@@ -145,19 +146,23 @@ Question Kit::question(const std::string& name, engine::GameObject* parent, std:
   auto* obj = dialog(name, parent, kQuestionCard, std::move(title));
   label(message_name, obj, at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}}),
         std::move(message), engine::Style::Body, 48);
-  auto* back =
-      button(no_name, obj, at({kBottom, {-250, 50}, {440, 160}}, {kBottom, {0, 50}, {760, 160}}),
-             std::move(no), engine::Style::Secondary);
+  auto* answers = node(name + "_Answers", obj,
+                       at({kBottom, {0, 50}, {1040, 160}}, {kBottom, {0, 50}, {760, 380}}));
+  auto* row = answers->add_component<engine::Stack>();
+  row->rules = {engine::StackAxis::Row, 60, 0, engine::StackAlign::Centre,
+                engine::StackAlign::Centre};
+  row->portrait_axis = engine::StackAxis::Column;
+  auto* back = button(no_name, answers, kAnswer, std::move(no), engine::Style::Secondary);
   closes(back, obj);
-  return {obj, back};
+  return {obj, back, answers};
 }
 
 Question Kit::rate_prompt(engine::GameObject* parent, const std::string& message_name,
                           home::ShareApp_Rate_MoreGame* store) {
   Question q = question("Rate_Dialog", parent, texts::kRateTitle, message_name, texts::kRateText,
                         "Rate_Later", texts::kLater);
-  auto* rate_now = button("BT_RateUS", q.dialog, kQuestionYes, texts::kRateNow,
-                          engine::Style::Primary, engine::Icon::Rate);
+  auto* rate_now = button("BT_RateUS", q.answers, kAnswer, texts::kRateNow, engine::Style::Primary,
+                          engine::Icon::Rate);
   rate_now->on_click.add(store, "BT_RateUS");
   hides_on_click(rate_now, q.dialog);
   return q;

@@ -58,16 +58,18 @@ inline Layout at(Place land, Place port) {
   return {land, port};
 }
 
-// A question card, and where its answer that goes on sits.
+// A question card, and the size of an answer on it: the card's answers stand in a row (a
+// column in portrait) that places them, so only their size is given.
 inline const Layout kQuestionCard =
     at({kCentre, {0, 0}, {1160, 720}}, {kCentre, {0, 0}, {980, 1000}});
-inline const Layout kQuestionYes =
-    at({kBottom, {250, 50}, {440, 160}}, {kBottom, {0, 230}, {760, 160}});
+inline const Layout kAnswer = at({kCentre, {0, 0}, {440, 160}}, {kCentre, {0, 0}, {760, 160}});
 
-// A question and the answer that backs out of it (Kit::question).
+// A question, the answer that backs out of it, and the row its other answers go in
+// (Kit::question).
 struct Question {
   engine::GameObject* dialog = nullptr;
   engine::Button* no = nullptr;
+  engine::GameObject* answers = nullptr;
 };
 
 class Kit {
@@ -101,7 +103,8 @@ class Kit {
                              const std::string& close_name = {}, engine::Button** close = nullptr,
                              bool shown = false);
   // A hidden question card: its message and the answer that backs out, which hides it and is
-  // what the back key presses. The caller adds the answer that goes on, at kQuestionYes.
+  // what the back key presses. The caller adds the answer that goes on to `answers`, sized
+  // kAnswer.
   Question question(const std::string& name, engine::GameObject* parent, std::string title,
                     const std::string& message_name, std::string message,
                     const std::string& no_name, std::string no);

@@ -18,11 +18,11 @@ using engine::TextAlignment;
 namespace {
 
 // A question whose answer that backs out also sounds the home screen's click.
-engine::GameObject* question(Home& home, const std::string& name, const char* title,
-                             const char* message, const std::string& no_name, const char* no) {
+Question question(Home& home, const std::string& name, const char* title, const char* message,
+                  const std::string& no_name, const char* no) {
   Question q = home.kit.question(name, home.canvas, title, name + "_TXT", message, no_name, no);
   q.no->on_click.add(home.screen, "BT_PlaySound");
-  return q.dialog;
+  return q;
 }
 
 engine::Text* message_of(engine::GameObject* dialog, const char* name) {
@@ -84,10 +84,10 @@ void build_dialogs(Home& home) {
   auto& kit = home.kit;
   auto* s = home.screen;
 
-  auto* quit =
+  const Question quit =
       question(home, "Quit_Dialog", texts::kQuitTitle, texts::kQuitText, "Quit_No", texts::kStay);
-  s->Quit_Dialog = quit;
-  kit.button("BT_Quit", quit, kQuestionYes, texts::kQuit, Style::Danger)
+  s->Quit_Dialog = quit.dialog;
+  kit.button("BT_Quit", quit.answers, kAnswer, texts::kQuit, Style::Danger)
       ->on_click.add(s, "BT_Quit");
 
   build_info(home);
@@ -95,14 +95,14 @@ void build_dialogs(Home& home) {
   build_tutorial(home);
 
   // Their lines name the item, its price and the wallet: the shop's words write them.
-  auto* confirm =
+  const Question confirm =
       question(home, "Buy_Conf_Dialog", texts::kBuyTitle, "", "Buy_Conf_No", texts::kCancel);
-  s->Buy_Conf_Dialog = confirm;
-  home.words->confirm_text = message_of(confirm, "Buy_Conf_Dialog_TXT");
+  s->Buy_Conf_Dialog = confirm.dialog;
+  home.words->confirm_text = message_of(confirm.dialog, "Buy_Conf_Dialog_TXT");
   auto* yes =
-      kit.button("Kite_Buy_YES", confirm, kQuestionYes, texts::kBuy, Style::Primary, Icon::Coin);
+      kit.button("Kite_Buy_YES", confirm.answers, kAnswer, texts::kBuy, Style::Primary, Icon::Coin);
   yes->on_click.add(s, "Kite_Buy_YES");
-  hides_on_click(yes, confirm);
+  hides_on_click(yes, confirm.dialog);
 
   engine::Button* close = nullptr;
   auto* short_wallet = kit.dialog("WatchVideo_Dialog", home.canvas, kQuestionCard,
@@ -124,14 +124,14 @@ void build_dialogs(Home& home) {
   home.money_video = watch;
 
   // A video kite's video is the player's time: asked before it starts.
-  auto* video =
+  const Question video =
       question(home, "Video_Conf_Dialog", texts::kVideoTitle, "", "Video_Conf_No", texts::kCancel);
-  s->Video_Conf_Dialog = video;
-  home.words->video_text = message_of(video, "Video_Conf_Dialog_TXT");
-  auto* go = kit.button("Kite_Video_YES", video, kQuestionYes, texts::kWatchVideo, Style::Primary,
-                        Icon::Video);
+  s->Video_Conf_Dialog = video.dialog;
+  home.words->video_text = message_of(video.dialog, "Video_Conf_Dialog_TXT");
+  auto* go = kit.button("Kite_Video_YES", video.answers, kAnswer, texts::kWatchVideo,
+                        Style::Primary, Icon::Video);
   go->on_click.add(s, "Kite_Video_YES");
-  hides_on_click(go, video);
+  hides_on_click(go, video.dialog);
 }
 
 void build_rate_prompt(Home& home) {
