@@ -17,20 +17,6 @@
 namespace manja::sdl {
 namespace {
 
-struct Segment {
-  Script script;
-  std::string text;
-  int width = 0;
-};
-
-struct Piece {
-  std::vector<Segment> segments;  // the word, a run per script
-  const TextRun* run;
-  int pixels;  // font size
-  int width = 0, ascent = 0, line_skip = 0, space = 0;
-  bool space_before = false;
-};
-
 // The script fonts: regular and bold.
 const char* script_font(Script s, bool bold) {
   switch (s) {
@@ -58,11 +44,6 @@ uint32_t next_code_point(std::string_view s, size_t& i) {
   i += len;
   return cp;
 }
-
-struct Line {
-  std::vector<Piece> pieces;
-  int width = 0, ascent = 0, height = 0;
-};
 
 int column(engine::TextAlignment a) {
   using A = engine::TextAlignment;
@@ -172,18 +153,45 @@ TTF_Font* TextPainter::font(int pixels, bool bold, bool italic, Script script) {
   return face.font;
 }
 
-TextBitmap TextPainter::paint(std::string_view markup, const TextStyle& style, int box_width,
-                              int box_height) {
-  TextBitmap out;
-  if (!ok_) return out;
-  const float scale = std::max(0.01f, style.markup_scale);
-  const float font_size = style.px / scale;
-  const auto align = style.align;
-  auto runs = parse_markup(markup, style.colour, font_size);
-  if (style.bold)
-    for (auto& r : runs) r.bold = true;
-  const int outline = style.outline.a > 0 ? std::max(1, static_cast<int>(style.px * 0.09f)) : 0;
+namespace {
 
+SDL_Color sdl_colour(const engine::Color& c) {
+  return {static_cast<Uint8>(std::clamp(c.r, 0.0f, 1.0f) * 255),
+          static_cast<Uint8>(std::clamp(c.g, 0.0f, 1.0f) * 255),
+          static_cast<Uint8>(std::clamp(c.b, 0.0f, 1.0f) * 255), 255};
+}
+
+// Lays a rendered surface (freed here) over the bitmap with its top left at x, top, its
+// coverage scaled by alpha ("over" compositing, so outline and letters blend).
+void blend(TextBitmap& out, SDL_Surface* s, int x, int top, float alpha) {
+  if (!s) return;
+  SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(s);
+  if (!conv) return;
+  for (int sy = 0; sy < conv->h; ++sy) {
+    const int dy = top + sy;
+    if (dy < 0 || dy >= out.height) continue;
+    const auto* src = static_cast<const uint8_t*>(conv->pixels) + sy * conv->pitch;
+    for (int sx = 0; sx < conv->w; ++sx) {
+      const int dx = x + sx;
+      if (dx < 0 || dx >= out.width) continue;
+      const uint8_t* s4 = src + sx * 4;
+      uint8_t* d = &out.rgba[(static_cast<size_t>(dy) * out.width + dx) * 4];
+      const float a = s4[3] / 255.0f * alpha;
+      const float keep = d[3] / 255.0f * (1 - a);
+      const float oa = a + keep;
+      if (oa <= 0) continue;
+      for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((s4[k] * a + d[k] * keep) / oa);
+      d[3] = static_cast<uint8_t>(oa * 255);
+    }
+  }
+  SDL_FreeSurface(conv);
+}
+
+}  // namespace
+
+std::vector<TextPainter::Line> TextPainter::break_lines(const std::vector<TextRun>& runs,
+                                                        float scale, int width) {
   // Words with their runs; a new line starts at every '\n' and where a word would overflow.
   std::vector<Line> lines(1);
   for (const auto& run : runs) {
@@ -214,7 +222,7 @@ TextBitmap TextPainter::paint(std::string_view markup, const TextStyle& style, i
         Line& line = lines.back();
         p.space_before = space && !line.pieces.empty();
         const int add = p.width + (p.space_before ? space_w : 0);
-        if (!line.pieces.empty() && line.width + add > box_width - 2 * outline) {
+        if (!line.pieces.empty() && line.width + add > width) {
           lines.emplace_back();
           p.space_before = false;
           lines.back().pieces.push_back(p);
@@ -234,6 +242,44 @@ TextBitmap TextPainter::paint(std::string_view markup, const TextStyle& style, i
       i = end + 1;
     }
   }
+  return lines;
+}
+
+void TextPainter::compose(TextBitmap& out, const Line& line, int x, int y, int outline,
+                          const engine::Color& outline_colour) {
+  for (const auto& p : line.pieces) {
+    if (p.space_before) x += p.space;
+    for (const Segment& seg : p.segments) {
+      TTF_Font* f = font(p.pixels, p.run->bold, p.run->italic, seg.script);
+      if (f) {
+        const int top = y + line.ascent - TTF_FontAscent(f);
+        if (outline > 0) {
+          TTF_SetFontOutline(f, outline);
+          blend(out, TTF_RenderUTF8_Blended(f, seg.text.c_str(), sdl_colour(outline_colour)),
+                x - outline, top - outline, std::clamp(outline_colour.a, 0.0f, 1.0f));
+          TTF_SetFontOutline(f, 0);
+        }
+        blend(out, TTF_RenderUTF8_Blended(f, seg.text.c_str(), sdl_colour(p.run->color)), x, top,
+              std::clamp(p.run->color.a, 0.0f, 1.0f));
+      }
+      x += seg.width;
+    }
+  }
+}
+
+TextBitmap TextPainter::paint(std::string_view markup, const TextStyle& style, int box_width,
+                              int box_height) {
+  TextBitmap out;
+  if (!ok_) return out;
+  const float scale = std::max(0.01f, style.markup_scale);
+  const float font_size = style.px / scale;
+  const auto align = style.align;
+  auto runs = parse_markup(markup, style.colour, font_size);
+  if (style.bold)
+    for (auto& r : runs) r.bold = true;
+  const int outline = style.outline.a > 0 ? std::max(1, static_cast<int>(style.px * 0.09f)) : 0;
+
+  std::vector<Line> lines = break_lines(runs, scale, box_width - 2 * outline);
   int total_h = 0, max_w = 0;
   for (auto& line : lines) {
     for (auto& p : line.pieces) {
@@ -249,64 +295,16 @@ TextBitmap TextPainter::paint(std::string_view markup, const TextStyle& style, i
   out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
 
   int y = row(align) == 0 ? 0 : row(align) == 1 ? (out.height - total_h) / 2 : out.height - total_h;
-  for (auto& line : lines) {
-    int x = column(align) == 0   ? outline
-            : column(align) == 1 ? (out.width - line.width) / 2
-                                 : out.width - line.width - outline;
+  for (const auto& line : lines) {
+    const int x = column(align) == 0   ? outline
+                  : column(align) == 1 ? (out.width - line.width) / 2
+                                       : out.width - line.width - outline;
     if (!line.pieces.empty()) {
       const bool first = out.ink_right == 0;
       out.ink_left = first ? x : std::min(out.ink_left, x);
       out.ink_right = std::max(out.ink_right, x + line.width);
     }
-    for (auto& p : line.pieces) {
-      if (p.space_before) x += p.space;
-      for (const Segment& seg : p.segments) {
-        TTF_Font* f = font(p.pixels, p.run->bold, p.run->italic, seg.script);
-        const SDL_Color c{static_cast<Uint8>(std::clamp(p.run->color.r, 0.0f, 1.0f) * 255),
-                          static_cast<Uint8>(std::clamp(p.run->color.g, 0.0f, 1.0f) * 255),
-                          static_cast<Uint8>(std::clamp(p.run->color.b, 0.0f, 1.0f) * 255), 255};
-        auto blit = [&](SDL_Surface* s, int ox, int oy, float alpha) {
-          if (!s) return;
-          SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-          SDL_FreeSurface(s);
-          if (!conv) return;
-          const int top = y + line.ascent - (f ? TTF_FontAscent(f) : p.ascent) + oy;
-          for (int sy = 0; sy < conv->h; ++sy) {
-            const int dy = top + sy;
-            if (dy < 0 || dy >= out.height) continue;
-            const auto* src = static_cast<const uint8_t*>(conv->pixels) + sy * conv->pitch;
-            for (int sx = 0; sx < conv->w; ++sx) {
-              const int dx = x + ox + sx;
-              if (dx < 0 || dx >= out.width) continue;
-              const uint8_t* s4 = src + sx * 4;
-              uint8_t* d = &out.rgba[(static_cast<size_t>(dy) * out.width + dx) * 4];
-              const float a = s4[3] / 255.0f * alpha;
-              const float keep = d[3] / 255.0f * (1 - a);
-              const float oa = a + keep;
-              if (oa <= 0) continue;
-              for (int k = 0; k < 3; ++k)
-                d[k] = static_cast<uint8_t>((s4[k] * a + d[k] * keep) / oa);
-              d[3] = static_cast<uint8_t>(oa * 255);
-            }
-          }
-          SDL_FreeSurface(conv);
-        };
-        if (f && outline > 0) {
-          const SDL_Color oc{static_cast<Uint8>(std::clamp(style.outline.r, 0.0f, 1.0f) * 255),
-                             static_cast<Uint8>(std::clamp(style.outline.g, 0.0f, 1.0f) * 255),
-                             static_cast<Uint8>(std::clamp(style.outline.b, 0.0f, 1.0f) * 255),
-                             255};
-          TTF_SetFontOutline(f, outline);
-          blit(TTF_RenderUTF8_Blended(f, seg.text.c_str(), oc), -outline, -outline,
-               std::clamp(style.outline.a, 0.0f, 1.0f));
-          TTF_SetFontOutline(f, 0);
-        }
-        if (f)
-          blit(TTF_RenderUTF8_Blended(f, seg.text.c_str(), c), 0, 0,
-               std::clamp(p.run->color.a, 0.0f, 1.0f));
-        x += seg.width;
-      }
-    }
+    compose(out, line, x, y, outline, style.outline);
     y += line.height;
   }
   return out;

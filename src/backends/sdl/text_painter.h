@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "backends/sdl/markup.h"
 #include "engine/math.h"
 #include "engine/ui/text.h"
 
@@ -57,6 +58,29 @@ class TextPainter {
   TextBitmap paint(std::string_view markup, const TextStyle& style, int box_width, int box_height);
 
  private:
+  struct Segment {
+    Script script;
+    std::string text;
+    int width = 0;
+  };
+  // A word: a segment per script, in one markup run's face.
+  struct Piece {
+    std::vector<Segment> segments;
+    const TextRun* run;
+    int pixels;  // font size
+    int width = 0, ascent = 0, line_skip = 0, space = 0;
+    bool space_before = false;
+  };
+  struct Line {
+    std::vector<Piece> pieces;
+    int width = 0, ascent = 0, height = 0;
+  };
+  // The runs' words in lines no wider than `width` (a word wider than that has a line of its
+  // own); a new line at every '\n'.
+  std::vector<Line> break_lines(const std::vector<TextRun>& runs, float scale, int width);
+  // Draws one line's words (outlined first when `outline`) with its left end at x, top at y.
+  void compose(TextBitmap& out, const Line& line, int x, int y, int outline,
+               const engine::Color& outline_colour);
   // The regular or bold face of a script at this size and slant.
   TTF_Font* font(int pixels, bool bold, bool italic, Script script = Script::Latin);
   bool ok_ = false;
