@@ -11,6 +11,19 @@ namespace manja::platform {
 
 enum class PrefType { Int, Float, String };
 
+// The type's name as the save's table and the console write it: "int", "float", "string".
+constexpr const char* type_name(PrefType t) {
+  switch (t) {
+    case PrefType::Int:
+      return "int";
+    case PrefType::Float:
+      return "float";
+    case PrefType::String:
+      return "string";
+  }
+  return "?";
+}
+
 struct PrefValue {
   PrefType type = PrefType::Int;
   int32_t i = 0;

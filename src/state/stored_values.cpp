@@ -88,16 +88,4 @@ int32_t in_range(std::string_view key, int32_t v) {
   return s && s->type == PrefType::Int ? std::clamp(v, s->min, s->max) : v;
 }
 
-const char* type_name(PrefType t) {
-  switch (t) {
-    case PrefType::Int:
-      return "int";
-    case PrefType::Float:
-      return "float";
-    case PrefType::String:
-      return "string";
-  }
-  return "?";
-}
-
 }  // namespace manja::state

@@ -41,7 +41,4 @@ const StoredValue* stored_value(std::string_view key);
 // `v` brought into the key's range (an int key; other keys return `v`).
 int32_t in_range(std::string_view key, int32_t v);
 
-// "int", "float", "string".
-const char* type_name(platform::PrefType t);
-
 }  // namespace manja::state

@@ -50,9 +50,10 @@ void cmd_setpref(Session& s, const Line& line, Reply&) {
   // The game's own keys take only their own type: a value of another would be kept aside at
   // the next start, not played with.
   if (const state::StoredValue* own = state::stored_value(key);
-      own && type != state::type_name(own->type))
+      own && type != platform::type_name(own->type))
     throw ConsoleError(fmt::format("{} holds {}: setpref {} {} VALUE", key,
-                                   state::type_name(own->type), key, state::type_name(own->type)));
+                                   platform::type_name(own->type), key,
+                                   platform::type_name(own->type)));
   const Token& value = line.args[2];
   auto& prefs = s.host().prefs();
   if (type == "int")

@@ -18,18 +18,6 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
-const char* type_name(PrefType t) {
-  switch (t) {
-    case PrefType::Int:
-      return "int";
-    case PrefType::Float:
-      return "float";
-    case PrefType::String:
-      return "string";
-  }
-  return "?";
-}
-
 bool is_view(sqlite3* db, const char* name) {
   sqlite3_stmt* st = nullptr;
   bool view = false;

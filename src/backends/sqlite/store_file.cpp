@@ -98,15 +98,20 @@ struct Problem {
   bool found() const { return !what.empty(); }
 };
 
+// Where a symbolic link points, as written in it ("?" when it cannot be read).
+std::string link_target(const fs::path& f) {
+  char target[PATH_MAX];
+  const ssize_t n = readlink(f.c_str(), target, sizeof target - 1);
+  return n > 0 ? std::string(target, static_cast<size_t>(n)) : "?";
+}
+
 // The database itself: a dangling or looping link, something that is not a plain file, or
 // permission bits, an immutable flag or a read-only mount in the way.
 Problem database_problem(const fs::path& f, bool for_writing) {
   struct stat st {};
   if (lstat(f.c_str(), &st) != 0) return {};
   if (S_ISLNK(st.st_mode)) {
-    char target[PATH_MAX];
-    const ssize_t n = readlink(f.c_str(), target, sizeof target - 1);
-    const std::string to = n > 0 ? std::string(target, static_cast<size_t>(n)) : "?";
+    const std::string to = link_target(f);
     if (stat(f.c_str(), &st) != 0)
       return {
           errno == ELOOP
@@ -130,11 +135,8 @@ Problem journal_problem(const fs::path& f, const fs::path& db, bool for_writing)
   struct stat st {};
   if (lstat(f.c_str(), &st) != 0) return {};
   if (S_ISLNK(st.st_mode)) {
-    char target[PATH_MAX];
-    const ssize_t n = readlink(f.c_str(), target, sizeof target - 1);
-    const std::string to = n > 0 ? std::string(target, static_cast<size_t>(n)) : "?";
     return {in_quotes(db) + ": its journal " + in_quotes(f) + " is a symbolic link (to " +
-                in_quotes(to) + "); the game keeps its journals only as plain files",
+                in_quotes(link_target(f)) + "); the game keeps its journals only as plain files",
             Remedy::MoveOut, f};
   }
   if (S_ISREG(st.st_mode) && st.st_nlink > 1)
