@@ -12,6 +12,12 @@ endif()
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/backends/web/compat)
 include_directories(SYSTEM ${MANJA_WEB_DEPS}/include ${MANJA_WEB_DEPS}/header-only)
 
+# Built for size: with HarfBuzz's shaping in the module, -O3 puts manja.wasm over its 1.5 MB
+# gzipped budget (1.59 MB); -Os gives 1.46 MB for a first frame some 20 ms later.
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Os")
+
 # Exceptions are part of the game's error handling (console errors, bad saves).
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)

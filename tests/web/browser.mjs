@@ -210,7 +210,18 @@ export async function playFromHome(game) {
         return next;
       }, 60000);
   await game.tap(play);
-  await waitFor('the gameplay scene', async () => (await game.scene()) === 'ZP_Kite_Fly', 60000);
+  // The first tap of a page also takes it full screen, and a window that changes its shape
+  // between a press and its release can move Play from under the finger: tap again, as a
+  // player would, until the level loads.
+  await waitFor('the gameplay scene', async () => {
+    const scene = await game.scene();
+    if (scene === 'ZP_Kite_Fly') return true;
+    if (scene === 'ZP_Home') {
+      const again = reachableOf(await game.controls(), ['BT_PlayClick']);
+      if (again) await game.tap(again);
+    }
+    return false;
+  }, 60000);
 }
 
 // Display frames the page gets over `ms` (requestAnimationFrame runs once per frame the

@@ -58,7 +58,7 @@ test('the tab closed at random moments after answers, level ends and purchases l
         // real time: the loss takes one or two of the stars.
         await game.query('setpref M_LEVEL_NO int 5');
         await game.query('setpref M_TOTAL_STAR int 10');
-        await now(game, 'load ZP_Kite_Fly', 'wait 1.2', 'move Player_Kite -4.191 -7.41 35.991',
+        await now(game, 'load ZP_Kite_Fly', 'wait 1.2', 'move Player_Kite -3.144 -7.41 33.901',
             'until log Patch Enter max 1', 'wait 3');
         await waitFor('the result panel', async () => (await now(game, 'prop GameOver_Can shown'))[0] === '1', 20000);
         const stars = (await now(game, 'pref M_TOTAL_STAR'))[0];
