@@ -2,9 +2,10 @@
 // Text cues over the fight ("TAP TAP TAP!", the opening hints) are put where they cover
 // neither the player's kite nor, in an engagement, the point where the strings cross: at
 // their own place when that is clear, else in the row nearest to it that is (a row of the
-// fight room, or one flush against the kite, the crossing or another cue), else where it
-// covers least: never the kite or the crossing while any row leaves them clear, then the
-// least of the other cues and the interface. A cue keeps
+// fight room, or one flush against the kite, the crossing, an opponent's kite or another
+// cue), else where it covers least: never the kite or the crossing while any row leaves them
+// clear, then the least of the opponents' kites (a player looking for a fight must see
+// them), the other cues and the interface. A cue keeps
 // its place while it stays clear, so it does not hop about as the kite moves. Each cue is
 // moved by its Transform's position, in canvas units, over its laid-out place.
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/script.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "fight/ai_spawing.h"
 #include "fight/detect_patch.h"
 #include "fight/kite_fly.h"
 
@@ -26,7 +28,8 @@ class CuePlacer final : public engine::Script {
   engine::Ref<engine::Camera> Cam;
   engine::Ref<engine::Canvas> Canvas;
   engine::Ref<Kite_Fly> Player;
-  engine::Ref<Detect_Patch> Patch;  // the engagement's opponent
+  engine::Ref<Detect_Patch> Patch;                // the engagement's opponent
+  std::vector<engine::Ref<AI_Spawing>> Spawners;  // whose kites a cue keeps clear of if it can
 
   void Update() override;
 
