@@ -326,7 +326,9 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
   LevelTotals totals;
   PerLevelTotals per_level;
   if (options.runs <= 1) {
-    auto host = GameHost::open({options.seed, options.save_dir}, err);
+    HostOptions host_options{options.seed, options.save_dir};
+    host_options.width = options.width, host_options.height = options.height;
+    auto host = GameHost::open(host_options, err);
     if (!host) return 1;
     if (!play_levels(*host, options, options.seed, totals, per_level, out, err)) return 1;
     for (const auto& line : per_level.lines()) out << line << "\n";
@@ -337,6 +339,8 @@ int run_autoplay(const AutoplayOptions& options, std::ostream& out, std::ostream
     const uint64_t seed = options.seed + static_cast<uint64_t>(run);
     out << "run " << run + 1 << " (seed " << seed << ")\n";
     GameHost host(std::make_unique<platform::MemoryPrefBackend>(), seed);
+    host.engine().screen().width = options.width;
+    host.engine().screen().height = options.height;
     if (!play_levels(host, options, seed, totals, per_level, out, err)) return 1;
   }
   for (const auto& line : per_level.lines()) out << line << "\n";

@@ -44,6 +44,8 @@ struct AutoplayOptions {
   int runs = 1;
   // The novice's pace: how long after seeing something it acts on it, and its taps a second.
   NovicePace pace;
+  // The window the interface is laid out for and the novice sees.
+  int width = 1280, height = 720;
 };
 
 struct LevelReport {

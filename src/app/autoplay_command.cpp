@@ -7,6 +7,7 @@
 
 #include "app/autoplay.h"
 #include "app/cli.h"
+#include "app/window_size.h"
 #include "engine/script.h"
 
 namespace manja::app {
@@ -59,6 +60,8 @@ CommandSpec autoplay_command() {
             sub.add_option("--tap-rate", opts->pace.taps_per_second,
                            "Novice: taps a second in a fight (default 6)")
                 ->check(number_in("tap-rate", NovicePace::kMinTapRate, NovicePace::kMaxTapRate));
+        auto size = std::make_shared<std::string>();
+        auto* size_opt = sub.add_option("--size", *size, "Window the game is laid out for, WxH");
         auto* style_opt = sub.get_option("--style");
         return [=] {
           if (dir_opt->count() && runs_opt->count() && opts->runs > 1) {
@@ -69,6 +72,10 @@ CommandSpec autoplay_command() {
               !(style_opt->count() && opts->style == AutoplayStyle::Novice)) {
             std::cerr << "manja: autoplay: --react and --tap-rate pace the novice; add --style "
                          "novice\n";
+            return 2;
+          }
+          if (size_opt->count() && !parse_size(*size, opts->width, opts->height)) {
+            std::cerr << bad_size_message("manja: autoplay", *size) << "\n";
             return 2;
           }
           if (dir_opt->count()) opts->save_dir = *save_dir;

@@ -52,13 +52,18 @@ Vec3 CuePlacer::crossing(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
 Rect CuePlacer::place(const Rect& base, const std::vector<Vec2>& candidates,
                       const std::vector<Avoid>& avoid, const Rect& bounds) {
   Rect best = base;
-  float least = 1e30f;
+  float least_clear = 1e30f, least = 1e30f;
   for (const Vec2& c : candidates) {
     const Rect r = kept_inside(centred(c, base.size()), bounds);
-    float covered = 0;
-    for (const auto& a : avoid) covered += overlap(r, a.rect) * a.weight;
+    float clear = 0, covered = 0;
+    for (const auto& a : avoid) {
+      const float o = overlap(r, a.rect);
+      covered += o * a.weight;
+      if (a.keep_clear) clear += o;
+    }
     if (covered <= 0) return r;
-    if (covered < least) least = covered, best = r;
+    if (clear < least_clear || (clear == least_clear && covered < least))
+      least_clear = clear, least = covered, best = r;
   }
   return best;
 }
@@ -80,7 +85,7 @@ void CuePlacer::Update() {
     if (auto r = engine::projected_bounds(*cam, *player->transform(),
                                           engine::shape_box(engine::Shape::Kite), room.width,
                                           room.height))
-      avoid.push_back({{r->min - Vec2{pad, pad}, r->max + Vec2{pad, pad}}, kKite});
+      avoid.push_back({{r->min - Vec2{pad, pad}, r->max + Vec2{pad, pad}}, kKite, true});
     auto* patch = Patch.get();
     auto* ai = patch ? patch->AI_Script.get() : nullptr;
     if (Kite_Fly::Kite_Patch == 1 && ai && ai->StartPOS && player->StartPOS) {
@@ -90,12 +95,16 @@ void CuePlacer::Update() {
       if (v.in_front) {
         const Vec2 at{v.x * static_cast<float>(room.width), v.y * static_cast<float>(room.height)};
         const float r = 28 * room.dp();
-        avoid.push_back({{at - Vec2{r, r}, at + Vec2{r, r}}, kKite});
+        avoid.push_back({{at - Vec2{r, r}, at + Vec2{r, r}}, kKite, true});
       }
     }
   }
-  const Rect kite =
-      avoid.empty() ? Rect{room.area.center(), room.area.center()} : avoid.front().rect;
+  for (auto* ai : live_opponents(Spawners))
+    if (ai->Cut_AIKite == 0)
+      if (auto r = engine::projected_bounds(*cam, *ai->transform(),
+                                            engine::shape_box(engine::Shape::Kite), room.width,
+                                            room.height))
+        avoid.push_back({{r->min - Vec2{pad, pad}, r->max + Vec2{pad, pad}}, kCue});
   for (const auto& r : room.covers) avoid.push_back({r, kInterface});
 
   for (auto& ref : Cues) {
@@ -109,19 +118,21 @@ void CuePlacer::Update() {
     const Vec2 shift{moved.x * scale, moved.y * scale};
     const Rect now{base.min + shift, base.max + shift};
     const Vec2 half = base.size() * 0.5f;
-    // Where it is (kept while clear), where it was built, then rows of the room nearest
-    // that first, then above or below the kite.
+    // Where it is (kept while clear), where it was built, then the rows nearest that: the
+    // room's, and those flush above and below the kite, the crossing and the cues placed
+    // already (the gap between two of them may be just a cue high, off the room's steps).
     std::vector<Vec2> candidates = {now.center(), base.center()};
     std::vector<float> rows;
     const float step = std::max(base.size().y * 0.5f, 1.0f);
     for (float y = room.area.min.y + half.y; y <= room.area.max.y - half.y; y += step)
       rows.push_back(y);
-    std::sort(rows.begin(), rows.end(), [&](float a, float b) {
+    for (const auto& a : avoid)
+      if (a.weight >= kCue)
+        rows.push_back(a.rect.max.y + half.y), rows.push_back(a.rect.min.y - half.y);
+    std::stable_sort(rows.begin(), rows.end(), [&](float a, float b) {
       return std::fabs(a - base.center().y) < std::fabs(b - base.center().y);
     });
     for (float y : rows) candidates.push_back({base.center().x, y});
-    candidates.push_back({base.center().x, kite.max.y + half.y + pad});
-    candidates.push_back({base.center().x, kite.min.y - half.y - pad});
     const Rect at = place(base, candidates, avoid, window);
     const Vec2 to = (at.center() - base.center()) / scale;
     cue->transform()->set_local_position({to.x, to.y, 0});

@@ -116,6 +116,7 @@ void build_cues(engine::World& world, Scene& scene) {
   placer->Canvas = scene.canvas->get_component<engine::Canvas>();
   placer->Player = scene.kite;
   placer->Patch = scene.patch;
+  placer->Spawners.assign(scene.spawners.begin(), scene.spawners.end());
 }
 
 }  // namespace manja::scenes::kite_fly

@@ -49,8 +49,8 @@ inline constexpr SpawnerPlace kSpawners[] = {
     {{24, -9, 32}, -95, catalogue::kCrossingFromLevel, 1},
 };
 inline constexpr engine::Vec3 kOpponentHand{0, 1.6f, 0};
-// A string rising about 22 degrees from the opponent's hand.
-inline constexpr engine::Vec3 kOpponentKiteStart{0, 6, 11};
+// A string rising about 42 degrees from the opponent's hand.
+inline constexpr engine::Vec3 kOpponentKiteStart{0, 9, 10};
 // The kite model's height, top to bottom (the camera keeps it drawn large enough).
 inline constexpr float kKiteHeight = 2.6f;
 // Where the player's kite may fly: its centre some 6 units over the roofs (its tail hangs

@@ -108,8 +108,9 @@ TEST(Cli, TheHeadlessDemoStopsNamingWhyWhenItCannotSave) {
 
 }  // namespace
 
-// The novice's pace options: bad values are refused with the reason (status 2, like every
-// option); good ones play, and several runs end with one line per level before the summary.
+// The novice's pace and window options: bad values are refused with the reason (status 2,
+// like every option); good ones play, and several runs end with one line per level before the
+// summary.
 TEST(Cli, TheNovicesPaceOptionsAreCheckedAndRunsEndWithOneLinePerLevel) {
   const std::pair<const char*, const char*> refused[] = {
       {"--style novice --react -1", "react must be a number from 0 to 5, not -1"},
@@ -122,6 +123,8 @@ TEST(Cli, TheNovicesPaceOptionsAreCheckedAndRunsEndWithOneLinePerLevel) {
       {"--style novice --tap-rate", "--tap-rate"},
       {"--react 0.3", "--react and --tap-rate pace the novice; add --style novice"},
       {"--style expert --tap-rate 5", "add --style novice"},
+      {"--size 12x3", "bad --size '12x3': expected WxH"},
+      {"--size wide", "bad --size 'wide'"},
   };
   for (const auto& [args, reason] : refused) {
     SCOPED_TRACE(args);
@@ -131,8 +134,9 @@ TEST(Cli, TheNovicesPaceOptionsAreCheckedAndRunsEndWithOneLinePerLevel) {
     EXPECT_NE(r.output.substr(0, r.output.find('\n')).find(reason), std::string::npos) << r.output;
   }
 
-  Result r =
-      run_manja("autoplay --style novice --levels 2 --runs 2 --seed 1 --react 0.4 --tap-rate 8");
+  Result r = run_manja(
+      "autoplay --style novice --levels 2 --runs 2 --seed 1 --react 0.4 --tap-rate 8 "
+      "--size 720x1280");
   ASSERT_EQ(r.status, 0) << r.output;
   const std::regex line(R"(level (\d+)  median first fight (\d+\.\d s|none)  won (\d+) %)");
   std::vector<int> levels;
