@@ -21,10 +21,11 @@ void Batch::quad(GpuTexture t, const Vertex& a, const Vertex& b, const Vertex& c
   v.insert(v.end(), {a, b, c, a, c, d});
 }
 
-void Batch::quad(GpuTexture t, engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d,
-                 engine::Color colour, float u0, float v0, float u1, float v1) {
-  quad(t, vtx(a, u0, v0, colour), vtx(b, u1, v0, colour), vtx(c, u1, v1, colour),
-       vtx(d, u0, v1, colour));
+void Batch::quad(const QuadDef& q) {
+  const auto& [a, b, c, d] = q.corners;
+  const float u0 = q.uv_a.x, v0 = q.uv_a.y, u1 = q.uv_c.x, v1 = q.uv_c.y;
+  quad(q.texture, vtx(a, u0, v0, q.colour), vtx(b, u1, v0, q.colour), vtx(c, u1, v1, q.colour),
+       vtx(d, u0, v1, q.colour));
 }
 
 void Batch::draw(GlDevice& device) {

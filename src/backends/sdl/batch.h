@@ -1,6 +1,7 @@
 #pragma once
 // Triangles gathered for one pass, drawn in the order they were added; consecutive
 // triangles on the same texture go to the device in one call.
+#include <array>
 #include <vector>
 
 #include "backends/sdl/gl_device.h"
@@ -12,12 +13,21 @@ inline Vertex vtx(engine::Vec3 p, float u, float v, engine::Color c) {
   return {p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
 }
 
+// A flat four-cornered piece in one colour: corners a b c d counter-clockwise, the picture's
+// uv at a and at c (b and d take one of each); the whole picture, upright, by default.
+struct QuadDef {
+  GpuTexture texture = 0;
+  std::array<engine::Vec3, 4> corners{};
+  engine::Color colour{1, 1, 1, 1};
+  engine::Vec2 uv_a{0, 1};
+  engine::Vec2 uv_c{1, 0};
+};
+
 class Batch {
  public:
   void triangle(GpuTexture t, const Vertex& a, const Vertex& b, const Vertex& c);
-  // a b c d counter-clockwise; uv of a is (u0, v0) and of c is (u1, v1).
-  void quad(GpuTexture t, engine::Vec3 a, engine::Vec3 b, engine::Vec3 c, engine::Vec3 d,
-            engine::Color colour, float u0 = 0, float v0 = 1, float u1 = 1, float v1 = 0);
+  void quad(const QuadDef& q);
+  // A quad whose corners each have their own colour or uv.
   void quad(GpuTexture t, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
   void draw(GlDevice& device);
   // For depth-tested opaque geometry, where order does not matter: one call per texture.

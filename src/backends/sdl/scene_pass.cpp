@@ -86,10 +86,15 @@ void draw_sky(GlDevice& device, int w, int h) {
     } else {
       v0 = 1 - pic / screen;
     }
-    b.quad(tex, {-1, -1, kFar}, {1, -1, kFar}, {1, 1, kFar}, {-1, 1, kFar}, c, u0, 1, u1, v0);
+    b.quad({.texture = tex,
+            .corners = {{{-1, -1, kFar}, {1, -1, kFar}, {1, 1, kFar}, {-1, 1, kFar}}},
+            .colour = c,
+            .uv_a = {u0, 1},
+            .uv_c = {u1, v0}});
   } else {
     const Color top = sky->color("_Color");
-    b.quad(0, {-1, -1, kFar}, {1, -1, kFar}, {1, 1, kFar}, {-1, 1, kFar}, top);
+    b.quad(
+        {.corners = {{{-1, -1, kFar}, {1, -1, kFar}, {1, 1, kFar}, {-1, 1, kFar}}}, .colour = top});
   }
   // Behind everything, drawn after the opaque world so only the open sky is shaded. The
   // picture is always drawn larger than it is, so it has no smaller level to choose.
@@ -128,8 +133,9 @@ void draw_city(Frame& f, const engine::Skyline& sky) {
   for (const auto& h : houses)
     add_box(f.city, h.m, h.half, wall, tex, {h.half.x / 4, h.half.y / 4});
   // The streets below.
-  f.ground.quad(0, {-400, -28, -100}, {400, -28, -100}, {400, -28, 400}, {-400, -28, 400},
-                f.night ? Color{0.08f, 0.08f, 0.12f, 1} : Color{0.45f, 0.42f, 0.38f, 1});
+  f.ground.quad(
+      {.corners = {{{-400, -28, -100}, {400, -28, -100}, {400, -28, 400}, {-400, -28, 400}}},
+       .colour = f.night ? Color{0.08f, 0.08f, 0.12f, 1} : Color{0.45f, 0.42f, 0.38f, 1}});
 }
 
 GpuTexture picture_of(Frame& f, const engine::MeshRenderer& mr) {
@@ -180,7 +186,8 @@ void draw_kite(Frame& f, const GameObject& obj, const engine::MeshRenderer& mr) 
           const Vec3 p[4] = {
               Vec3(cm * glm::vec4(-0.8f, -0.8f, 0, 1)), Vec3(cm * glm::vec4(0.8f, -0.8f, 0, 1)),
               Vec3(cm * glm::vec4(0.8f, 0.8f, 0, 1)), Vec3(cm * glm::vec4(-0.8f, 0.8f, 0, 1))};
-          item.batch.quad(ft, p[0], p[1], p[2], p[3], img->color);
+          item.batch.quad(
+              {.texture = ft, .corners = {p[0], p[1], p[2], p[3]}, .colour = img->color});
         }
       faces(*child);
     }
@@ -279,9 +286,11 @@ void draw_sprite(Frame& f, const engine::SpriteRenderer& sr) {
   const glm::mat4 m = model_of(t);
   const float hx = sr.size.x / 2, hy = sr.size.y / 2;
   auto& item = f.later(glm::distance(f.eye, t.position()));
-  item.batch.quad(f.device.texture(sr.sprite), Vec3(m * glm::vec4(-hx, -hy, 0, 1)),
-                  Vec3(m * glm::vec4(hx, -hy, 0, 1)), Vec3(m * glm::vec4(hx, hy, 0, 1)),
-                  Vec3(m * glm::vec4(-hx, hy, 0, 1)), sr.color);
+  item.batch.quad(
+      {.texture = f.device.texture(sr.sprite),
+       .corners = {Vec3(m * glm::vec4(-hx, -hy, 0, 1)), Vec3(m * glm::vec4(hx, -hy, 0, 1)),
+                   Vec3(m * glm::vec4(hx, hy, 0, 1)), Vec3(m * glm::vec4(-hx, hy, 0, 1))},
+       .colour = sr.color});
 }
 
 void draw_sky_body(Frame& f, const engine::SkyBody& body) {

@@ -30,12 +30,28 @@ void add_box(Batch& b, const glm::mat4& model, Vec3 h, Color c, GpuTexture side_
                      at(model, {h.x, h.y, h.z}),    at(model, {-h.x, h.y, h.z})};
   const GpuTexture t = side_tex;
   const float ru = side_tex ? rep.x : 1, rv = side_tex ? rep.y : 1;
-  b.quad(t, p[0], p[1], p[2], p[3], shade(c, 0.85f), 0, rv, ru, 0);  // front (-z)
-  b.quad(t, p[5], p[4], p[7], p[6], shade(c, 0.6f), 0, rv, ru, 0);   // back
-  b.quad(t, p[4], p[0], p[3], p[7], shade(c, 0.7f), 0, rv, ru, 0);   // left
-  b.quad(t, p[1], p[5], p[6], p[2], shade(c, 0.75f), 0, rv, ru, 0);  // right
-  b.quad(0, p[3], p[2], p[6], p[7], c);                              // top
-  b.quad(0, p[4], p[5], p[1], p[0], shade(c, 0.4f));                 // bottom
+  b.quad({.texture = t,
+          .corners = {p[0], p[1], p[2], p[3]},
+          .colour = shade(c, 0.85f),
+          .uv_a = {0, rv},
+          .uv_c = {ru, 0}});  // front (-z)
+  b.quad({.texture = t,
+          .corners = {p[5], p[4], p[7], p[6]},
+          .colour = shade(c, 0.6f),
+          .uv_a = {0, rv},
+          .uv_c = {ru, 0}});  // back
+  b.quad({.texture = t,
+          .corners = {p[4], p[0], p[3], p[7]},
+          .colour = shade(c, 0.7f),
+          .uv_a = {0, rv},
+          .uv_c = {ru, 0}});  // left
+  b.quad({.texture = t,
+          .corners = {p[1], p[5], p[6], p[2]},
+          .colour = shade(c, 0.75f),
+          .uv_a = {0, rv},
+          .uv_c = {ru, 0}});                                                // right
+  b.quad({.corners = {p[3], p[2], p[6], p[7]}, .colour = c});               // top
+  b.quad({.corners = {p[4], p[5], p[1], p[0]}, .colour = shade(c, 0.4f)});  // bottom
 }
 
 void add_kite(Batch& b, const glm::mat4& model, GpuTexture tex, Color tint) {
@@ -58,7 +74,7 @@ void add_tail(Batch& b, const glm::mat4& model, Color colour, double time, Vec3 
     const float sway = 0.18f * std::sin(static_cast<float>(time) * 4.0f + i * 0.8f) * (i + 1) / 7;
     const Vec3 next = p + down + Vec3{sway, 0, 0};
     const Vec3 side = glm::normalize(glm::cross(next - p, camera - p)) * 0.025f;
-    b.quad(0, p - side, p + side, next + side, next - side, colour);
+    b.quad({.corners = {p - side, p + side, next + side, next - side}, .colour = colour});
     if (i % 2 == 1) {
       const Vec3 bow = glm::normalize(glm::cross(next - p, camera - p)) * 0.18f;
       b.triangle(0, vtx(next, 0, 0, colour), vtx(next - bow + down * 0.3f, 0, 0, colour),
@@ -72,7 +88,9 @@ void add_tail(Batch& b, const glm::mat4& model, Color colour, double time, Vec3 
 
 void add_billboard(Batch& b, Vec3 p, engine::Vec2 size, Vec3 r, Vec3 u, GpuTexture tex, Color c) {
   const Vec3 hx = r * (size.x / 2), hy = u * (size.y / 2);
-  b.quad(tex, p - hx - hy, p + hx - hy, p + hx + hy, p - hx + hy, c);
+  b.quad({.texture = tex,
+          .corners = {p - hx - hy, p + hx - hy, p + hx + hy, p - hx + hy},
+          .colour = c});
 }
 
 void add_figure(Batch& b, const glm::mat4& model, Pose pose, double time, Color shirt,

@@ -69,8 +69,11 @@ struct OpDrawer {
       const Vec2 q = ctr + rotate({sx * h.x, sy * h.y}, angle);
       return Vec3{q.x, q.y, 0};
     };
-    batch.quad(tex, p(-1, -1), p(1, -1), p(1, 1), p(-1, 1), c, uv_min.x, uv_max.y, uv_max.x,
-               uv_min.y);
+    batch.quad({.texture = tex,
+                .corners = {p(-1, -1), p(1, -1), p(1, 1), p(-1, 1)},
+                .colour = c,
+                .uv_a = {uv_min.x, uv_max.y},
+                .uv_c = {uv_max.x, uv_min.y}});
   }
 
   void sliced(const DrawOp& op) {
@@ -101,9 +104,12 @@ struct OpDrawer {
             const Vec2 q = ctr + rotate(Vec2{x, y} - ctr, op.angle);
             return Vec3{q.x, q.y, 0};
           };
-          batch.quad(tex, p(cell.min.x, cell.min.y), p(cell.max.x, cell.min.y),
-                     p(cell.max.x, cell.max.y), p(cell.min.x, cell.max.y), op.colour, us[i],
-                     vs[j + 1], us[i + 1], vs[j]);
+          batch.quad({.texture = tex,
+                      .corners = {p(cell.min.x, cell.min.y), p(cell.max.x, cell.min.y),
+                                  p(cell.max.x, cell.max.y), p(cell.min.x, cell.max.y)},
+                      .colour = op.colour,
+                      .uv_a = {us[i], vs[j + 1]},
+                      .uv_c = {us[i + 1], vs[j]}});
         }
       }
   }
