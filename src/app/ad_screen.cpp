@@ -160,8 +160,11 @@ void add_ad_screen(engine::World& world) {
     auto* face = view->add_component<engine::Image>();
     face->color = engine::theme().test_ad;
     layer->views.push_back(view);
-    layer->view_labels.push_back(kit.label(
-        "Test_Banner_TXT", view, at({kCentre, {0, 0}, {900, 110}}), "", engine::Style::Number, 40));
+    layer->view_labels.push_back(kit.label({.name = "Test_Banner_TXT",
+                                            .parent = view,
+                                            .layout = at({kCentre, {0, 0}, {900, 110}}),
+                                            .style = engine::Style::Number,
+                                            .size = 40}));
     view->set_active(false);
   }
 
@@ -173,14 +176,27 @@ void add_ad_screen(engine::World& world) {
   auto* card = kit.node("Test_Ad_Card", full,
                         at({kCentre, {0, 0}, {1300, 700}}, {kCentre, {0, 0}, {980, 900}}));
   card->add_component<engine::Panel>()->modal = false;
-  kit.label("Test_Ad_Title", card, at({kTop, {0, -40}, {900, 140}}), scenes::texts::kTestAd,
-            engine::Style::Title, 96);
-  layer->network_label = kit.label("Test_Ad_Network", card, at({kCentre, {0, 40}, {900, 100}}), "",
-                                   engine::Style::Number, 60);
-  layer->kind_label = kit.label("Test_Ad_Kind", card, at({kCentre, {0, -80}, {900, 90}}), "",
-                                engine::Style::Body, 52);
-  layer->time_label = kit.label("Test_Ad_Time", card, at({kBottom, {0, 50}, {900, 90}}), "",
-                                engine::Style::Body, 48);
+  kit.label({.name = "Test_Ad_Title",
+             .parent = card,
+             .layout = at({kTop, {0, -40}, {900, 140}}),
+             .text = scenes::texts::kTestAd,
+             .style = engine::Style::Title,
+             .size = 96});
+  layer->network_label = kit.label({.name = "Test_Ad_Network",
+                                    .parent = card,
+                                    .layout = at({kCentre, {0, 40}, {900, 100}}),
+                                    .style = engine::Style::Number,
+                                    .size = 60});
+  layer->kind_label = kit.label({.name = "Test_Ad_Kind",
+                                 .parent = card,
+                                 .layout = at({kCentre, {0, -80}, {900, 90}}),
+                                 .style = engine::Style::Body,
+                                 .size = 52});
+  layer->time_label = kit.label({.name = "Test_Ad_Time",
+                                 .parent = card,
+                                 .layout = at({kBottom, {0, 50}, {900, 90}}),
+                                 .style = engine::Style::Body,
+                                 .size = 48});
   auto close_ad = [] {
     if (auto* networks = ads::sim::SimNetworks::current()) networks->core().close_full_screen();
   };

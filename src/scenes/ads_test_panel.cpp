@@ -46,8 +46,11 @@ void add_ads_test_panel(engine::World& world) {
         ->on_click.add(panel, kButtons[i].op);
   }
   panel->RWD_TXT =
-      kit.label("RWD_TXT", card, at({kRight, {-25, 0}, {260, 120}}, {kBottom, {0, 20}, {900, 120}}),
-                "", engine::Style::Number, 44);
+      kit.label({.name = "RWD_TXT",
+                 .parent = card,
+                 .layout = at({kRight, {-25, 0}, {260, 120}}, {kBottom, {0, 20}, {900, 120}}),
+                 .style = engine::Style::Number,
+                 .size = 44});
 }
 
 }  // namespace manja::scenes

@@ -76,18 +76,16 @@ engine::GameObject* Kit::fill(const std::string& name, engine::GameObject* paren
   return obj;
 }
 
-engine::Text* Kit::label(const std::string& name, engine::GameObject* parent, const Layout& layout,
-                         std::string text, engine::Style style, int size, engine::Icon icon,
-                         engine::TextAlignment align) {
-  auto* obj = node(name, parent, layout);
+engine::Text* Kit::label(LabelDef def) {
+  auto* obj = node(def.name, def.parent, def.layout);
   auto* t = obj->add_component<engine::Text>();
-  t->set_text(std::move(text));
-  t->font_size = size;
-  t->alignment = align;
+  t->set_text(std::move(def.text));
+  t->font_size = def.size;
+  t->alignment = def.align;
   t->raycast_target = false;
   auto* look = obj->add_component<engine::Look>();
-  look->style = style;
-  look->icon = icon;
+  look->style = def.style;
+  look->icon = def.icon;
   return t;
 }
 
@@ -116,36 +114,47 @@ engine::GameObject* Kit::icon(const std::string& name, engine::GameObject* paren
   return obj;
 }
 
-engine::GameObject* Kit::dialog(const std::string& name, engine::GameObject* parent,
-                                const Layout& card, std::string title,
-                                const std::string& close_name, engine::Button** close, bool shown) {
-  auto* obj = node(name, parent, card);
+engine::GameObject* Kit::dialog(DialogDef def) {
+  const std::string& name = def.name;
+  const std::string& close_name = def.close_name;
+  const Layout& card = def.card;
+  auto* obj = node(name, def.parent, card);
   obj->add_component<engine::Panel>();
   // The manager's alert each time the dialog comes up.
   obj->add_component<home::Sound_Cue>()->Operation = "Alert_Open_Sound";
   // Clear of the close control in the corner, when there is one.
   const float margin = close_name.empty() ? 120 : 380;
-  if (!title.empty())
-    label(name + "_Title", obj,
-          at({kTop, {0, -30}, {card.land.size.x - margin, 110}},
+  if (!def.title.empty())
+    label(
+        {.name = name + "_Title",
+         .parent = obj,
+         .layout = at(
+             {kTop, {0, -30}, {card.land.size.x - margin, 110}},
              {kTop, {0, -30}, {(card.port ? card.port->size.x : card.land.size.x) - margin, 110}}),
-          std::move(title), engine::Style::Title, 58);
+         .text = std::move(def.title),
+         .style = engine::Style::Title,
+         .size = 58});
   if (!close_name.empty()) {
     auto* x =
         icon_button(close_name, obj, at({kTopRight, {-24, -24}, {150, 150}}), engine::Icon::Close);
     closes(x, obj);
-    if (close) *close = x;
+    if (def.close) *def.close = x;
   }
-  obj->set_active(shown);
+  obj->set_active(def.shown);
   return obj;
 }
 
 Question Kit::question(const std::string& name, engine::GameObject* parent, std::string title,
                        const std::string& message_name, std::string message,
                        const std::string& no_name, std::string no) {
-  auto* obj = dialog(name, parent, kQuestionCard, std::move(title));
-  label(message_name, obj, at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}}),
-        std::move(message), engine::Style::Body, 48);
+  auto* obj =
+      dialog({.name = name, .parent = parent, .card = kQuestionCard, .title = std::move(title)});
+  label({.name = message_name,
+         .parent = obj,
+         .layout = at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}}),
+         .text = std::move(message),
+         .style = engine::Style::Body,
+         .size = 48});
   auto* answers = node(name + "_Answers", obj,
                        at({kBottom, {0, 50}, {1040, 160}}, {kBottom, {0, 50}, {760, 380}}));
   auto* row = answers->add_component<engine::Stack>();

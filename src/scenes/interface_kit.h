@@ -72,6 +72,32 @@ struct Question {
   engine::GameObject* answers = nullptr;
 };
 
+// What a label is: where it sits, what it says and how (its size in canvas units, an icon
+// before the words).
+struct LabelDef {
+  std::string name;
+  engine::GameObject* parent = nullptr;
+  Layout layout;
+  std::string text;
+  engine::Style style = engine::Style::Body;
+  int size = 44;
+  engine::Icon icon = engine::Icon::None;
+  engine::TextAlignment align = engine::TextAlignment::MiddleCenter;
+};
+
+// A modal card with its title and, when close_name is given, a close control in its corner
+// that hides the card (handed back through `close` for more handlers; the back key clicks it).
+// Hidden unless `shown`.
+struct DialogDef {
+  std::string name;
+  engine::GameObject* parent = nullptr;
+  Layout card;
+  std::string title;
+  std::string close_name;
+  engine::Button** close = nullptr;
+  bool shown = false;
+};
+
 class Kit {
  public:
   explicit Kit(engine::World& world) : world_(world) {}
@@ -82,10 +108,7 @@ class Kit {
   // Fills its parent.
   engine::GameObject* fill(const std::string& name, engine::GameObject* parent);
 
-  engine::Text* label(const std::string& name, engine::GameObject* parent, const Layout& layout,
-                      std::string text, engine::Style style = engine::Style::Body, int size = 44,
-                      engine::Icon icon = engine::Icon::None,
-                      engine::TextAlignment align = engine::TextAlignment::MiddleCenter);
+  engine::Text* label(LabelDef def);
   engine::Button* button(const std::string& name, engine::GameObject* parent, const Layout& layout,
                          std::string caption, engine::Style style,
                          engine::Icon icon = engine::Icon::None);
@@ -95,13 +118,8 @@ class Kit {
   // An icon on its own (a badge).
   engine::GameObject* icon(const std::string& name, engine::GameObject* parent,
                            const Layout& layout, engine::Icon icon);
-  // A modal card with its title and, when close_name is given, a close control in its corner
-  // that hides the card (returned through `close` for more handlers; the back key clicks it).
-  // Hidden unless `shown`.
-  engine::GameObject* dialog(const std::string& name, engine::GameObject* parent,
-                             const Layout& card, std::string title,
-                             const std::string& close_name = {}, engine::Button** close = nullptr,
-                             bool shown = false);
+  // A modal card (see DialogDef).
+  engine::GameObject* dialog(DialogDef def);
   // A hidden question card: its message and the answer that backs out, which hides it and is
   // what the back key presses. The caller adds the answer that goes on to `answers`, sized
   // kAnswer.

@@ -36,10 +36,18 @@ constexpr int kPromotionPanels = 2;
 // waits (its wait runs on game time) keeps Resume and the back key.
 engine::GameObject* notice(Kit& kit, const std::string& name, engine::GameObject* parent,
                            const char* text) {
-  auto* obj = kit.dialog(
-      name, parent, at({kTopLeft, {40, -190}, {760, 180}}, {kTop, {-60, -260}, {760, 200}}), {});
+  auto* obj =
+      kit.dialog({.name = name,
+                  .parent = parent,
+                  .card = at({kTopLeft, {40, -190}, {760, 180}}, {kTop, {-60, -260}, {760, 200}}),
+                  .title = {}});
   obj->get_component<engine::Panel>()->modal = false;
-  kit.label("Dialog_TXT", obj, at({kCentre, {0, 0}, {700, 150}}), text, engine::Style::Title, 60);
+  kit.label({.name = "Dialog_TXT",
+             .parent = obj,
+             .layout = at({kCentre, {0, 0}, {700, 150}}),
+             .text = text,
+             .style = engine::Style::Title,
+             .size = 60});
   return obj;
 }
 
@@ -68,15 +76,21 @@ void add_facade(engine::World& world) {
   facade->Banner_Canvas_Obj = frame;
 
   for (int i = 0; i < kPromotionPanels; ++i) {
-    auto* panel = kit.dialog("ADS_Canvas_Obj", root,
-                             at({kCentre, {0, 0}, {1300, 800}}, {kCentre, {0, 0}, {980, 1200}}),
-                             texts::kPromotionTitle, "ADS_Canvas_Close");
+    auto* panel =
+        kit.dialog({.name = "ADS_Canvas_Obj",
+                    .parent = root,
+                    .card = at({kCentre, {0, 0}, {1300, 800}}, {kCentre, {0, 0}, {980, 1200}}),
+                    .title = texts::kPromotionTitle,
+                    .close_name = "ADS_Canvas_Close"});
     kit.icon("Promotion_Picture", panel,
              at({kCentre, {0, 60}, {300, 300}}, {kCentre, {0, 120}, {360, 360}}),
              engine::Icon::Kite);
-    kit.label("Promotion_TXT", panel,
-              at({kCentre, {0, -160}, {1100, 110}}, {kCentre, {0, -170}, {880, 160}}),
-              texts::kPromotionText, engine::Style::Body, 46);
+    kit.label({.name = "Promotion_TXT",
+               .parent = panel,
+               .layout = at({kCentre, {0, -160}, {1100, 110}}, {kCentre, {0, -170}, {880, 160}}),
+               .text = texts::kPromotionText,
+               .style = engine::Style::Body,
+               .size = 46});
     kit.button("BT_ADS_CLIK", panel,
                at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}), texts::kOpen,
                engine::Style::Primary, engine::Icon::Play)

@@ -22,13 +22,22 @@ engine::GameObject* add_no_internet_notice(ui::Kit& kit, engine::GameObject* can
                           at({kTop, {0, -170}, {1300, 200}}, {kTop, {0, -420}, {1000, 240}}));
   notice->add_component<engine::Panel>()->modal = false;
   kit.icon("NoNet_Icon", notice, at({kLeft, {40, 0}, {120, 120}}), engine::Icon::NoNet);
-  kit.label("NoNet_TXT", notice, at({kLeft, {190, 30}, {1060, 80}}, {kLeft, {190, 40}, {770, 80}}),
-            texts::kNoInternet, engine::Style::Title, 50, engine::Icon::None,
-            engine::TextAlignment::MiddleLeft);
-  kit.label("NoNet_Hint", notice,
-            at({kLeft, {190, -45}, {1060, 70}}, {kLeft, {190, -50}, {770, 110}}),
-            texts::kNoInternetHint, engine::Style::Body, 40, engine::Icon::None,
-            engine::TextAlignment::MiddleLeft);
+  kit.label({.name = "NoNet_TXT",
+             .parent = notice,
+             .layout = at({kLeft, {190, 30}, {1060, 80}}, {kLeft, {190, 40}, {770, 80}}),
+             .text = texts::kNoInternet,
+             .style = engine::Style::Title,
+             .size = 50,
+             .icon = engine::Icon::None,
+             .align = engine::TextAlignment::MiddleLeft});
+  kit.label({.name = "NoNet_Hint",
+             .parent = notice,
+             .layout = at({kLeft, {190, -45}, {1060, 70}}, {kLeft, {190, -50}, {770, 110}}),
+             .text = texts::kNoInternetHint,
+             .style = engine::Style::Body,
+             .size = 40,
+             .icon = engine::Icon::None,
+             .align = engine::TextAlignment::MiddleLeft});
   notice->set_active(false);
   kit.world()
       .create("Check_Internet_Repeat")

@@ -64,10 +64,19 @@ void build_week(Kit& kit, engine::GameObject* canvas, home::DailyBonusView* view
     rim->sprite = stand_in_texture("UI_Frame");
     rim->type = engine::ImageType::Sliced;
     rim->raycast_target = false;
-    kit.label("Bonus_Day_TXT", tile, at({kTop, {0, -10}, {170, 60}}),
-              std::string(texts::kDay) + " " + std::to_string(d), Style::Body, 40);
+    kit.label({.name = "Bonus_Day_TXT",
+               .parent = tile,
+               .layout = at({kTop, {0, -10}, {170, 60}}),
+               .text = std::string(texts::kDay) + " " + std::to_string(d),
+               .style = Style::Body,
+               .size = 40});
     kit.icon("Bonus_Reward", tile, at({kCentre, {0, -5}, {90, 90}}), Icon::Spin);
-    kit.label("Bonus_Amount_TXT", tile, at({kBottom, {0, 10}, {170, 60}}), "1", Style::Number, 40);
+    kit.label({.name = "Bonus_Amount_TXT",
+               .parent = tile,
+               .layout = at({kBottom, {0, 10}, {170, 60}}),
+               .text = "1",
+               .style = Style::Number,
+               .size = 40});
     auto* tick = kit.icon("Bonus_Tick", tile, at({kTopRight, {6, 6}, {70, 70}}), Icon::Tick);
     view->day_today.push_back(today);
     view->day_ticked.push_back(tick);
@@ -77,26 +86,39 @@ void build_week(Kit& kit, engine::GameObject* canvas, home::DailyBonusView* view
 void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
   auto& kit = home.kit;
   engine::Button* close = nullptr;
-  auto* canvas = kit.dialog("DailyReward_Canvas", home.canvas,
-                            at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1300}}),
-                            texts::kDailyBonus, "DailyReward_Close", &close);
+  auto* canvas =
+      kit.dialog({.name = "DailyReward_Canvas",
+                  .parent = home.canvas,
+                  .card = at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1300}}),
+                  .title = texts::kDailyBonus,
+                  .close_name = "DailyReward_Close",
+                  .close = &close});
   home.screen->DailyReward_Canvas = canvas;
   auto* bonus = canvas->add_component<home::Welcome_Bonus_FREE>();
   bonus->DailyReward_Canvas = canvas;
   bonus->Spin_Canvas = wheel_canvas;
   auto* view = canvas->add_component<home::DailyBonusView>();
   build_week(kit, canvas, view);
-  kit.label("Bonus_Pays_TXT", canvas,
-            at({kCentre, {0, -110}, {1300, 70}}, {kCentre, {0, -170}, {880, 110}}),
-            texts::kBonusEveryDay, Style::Body, 42);
+  kit.label({.name = "Bonus_Pays_TXT",
+             .parent = canvas,
+             .layout = at({kCentre, {0, -110}, {1300, 70}}, {kCentre, {0, -170}, {880, 110}}),
+             .text = texts::kBonusEveryDay,
+             .style = Style::Body,
+             .size = 42});
   // The bonus draws a number for this label that pays nothing: it is kept, never shown.
-  bonus->Reward_Value_TXT = kit.label("Reward_Value_TXT", canvas,
-                                      at({kCentre, {0, -200}, {400, 90}}), "", Style::Number, 56);
+  bonus->Reward_Value_TXT = kit.label({.name = "Reward_Value_TXT",
+                                       .parent = canvas,
+                                       .layout = at({kCentre, {0, -200}, {400, 90}}),
+                                       .style = Style::Number,
+                                       .size = 56});
   bonus->Reward_Value_TXT->game_object()->set_active(false);
   view->claimed_note =
-      kit.label("Bonus_Claimed_TXT", canvas,
-                at({kCentre, {0, -205}, {1300, 90}}, {kCentre, {0, -330}, {880, 150}}),
-                texts::kBonusClaimed, Style::Body, 42)
+      kit.label({.name = "Bonus_Claimed_TXT",
+                 .parent = canvas,
+                 .layout = at({kCentre, {0, -205}, {1300, 90}}, {kCentre, {0, -330}, {880, 150}}),
+                 .text = texts::kBonusClaimed,
+                 .style = Style::Body,
+                 .size = 42})
           ->game_object();
   auto* claim = kit.button("CLIMB_BT", canvas,
                            at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}),
@@ -121,9 +143,13 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
 void build_disc(Kit& kit, engine::GameObject* disc) {
   for (float sector : home::kSectorAngles) {
     int prize = home::prize_for_angle(static_cast<int>(home::resting_angle(-sector)));
-    auto* text = kit.label("Sector_" + std::to_string(static_cast<int>(sector)), disc,
-                           at({kCentre, {0, 0}, {220, 70}}), std::to_string(prize), Style::Number,
-                           44, Icon::Coin);
+    auto* text = kit.label({.name = "Sector_" + std::to_string(static_cast<int>(sector)),
+                            .parent = disc,
+                            .layout = at({kCentre, {0, 0}, {220, 70}}),
+                            .text = std::to_string(prize),
+                            .style = Style::Number,
+                            .size = 44,
+                            .icon = Icon::Coin});
     auto* t = text->game_object()->transform();
     t->set_local_position(engine::quat_from_euler({0, 0, sector}) *
                           engine::Vec3{0, kPrizeRadius, 0});
@@ -158,21 +184,44 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
   // The wheel counts its last prize up in this label; the caption says what the number is.
   // Shown from the first paid win on; until then a note on how the wheel closes stands there.
   auto* notes = canvas->add_component<home::WheelNotes>();
-  auto* caption = kit.label("Last_Win_Caption", canvas, side(225, 760, {600, 100}), texts::kLastWin,
-                            Style::Body, 46, Icon::None, TextAlignment::MiddleLeft);
-  wheel->CurrentCoinsText = kit.label("CurrentCoinsText", canvas, side(225, 760, {600, 100}), "",
-                                      Style::Number, 56, Icon::Coin, TextAlignment::MiddleRight);
+  auto* caption = kit.label({.name = "Last_Win_Caption",
+                             .parent = canvas,
+                             .layout = side(225, 760, {600, 100}),
+                             .text = texts::kLastWin,
+                             .style = Style::Body,
+                             .size = 46,
+                             .icon = Icon::None,
+                             .align = TextAlignment::MiddleLeft});
+  wheel->CurrentCoinsText = kit.label({.name = "CurrentCoinsText",
+                                       .parent = canvas,
+                                       .layout = side(225, 760, {600, 100}),
+                                       .style = Style::Number,
+                                       .size = 56,
+                                       .icon = Icon::Coin,
+                                       .align = TextAlignment::MiddleRight});
   notes->last_win = {caption->game_object(), wheel->CurrentCoinsText->game_object()};
   for (auto& o : notes->last_win) o->set_active(false);
-  notes->close_note = kit.label("Wheel_Close_Note", canvas, side(225, 760, {600, 110}),
-                                texts::kWheelCloseNote, Style::Body, 38)
+  notes->close_note = kit.label({.name = "Wheel_Close_Note",
+                                 .parent = canvas,
+                                 .layout = side(225, 760, {600, 110}),
+                                 .text = texts::kWheelCloseNote,
+                                 .style = Style::Body,
+                                 .size = 38})
                           ->game_object();
-  auto* delta = kit.label("CoinsDeltaText", canvas, side(120, 660, {600, 100}), "", Style::Number,
-                          60, Icon::Coin);
+  auto* delta = kit.label({.name = "CoinsDeltaText",
+                           .parent = canvas,
+                           .layout = side(120, 660, {600, 100}),
+                           .style = Style::Number,
+                           .size = 60,
+                           .icon = Icon::Coin});
   delta->game_object()->set_active(false);
   wheel->CoinsDeltaText = delta;
-  wheel->Total_SPIN_Text = kit.label("Total_SPIN_Text", canvas, side(20, 570, {600, 80}), "",
-                                     Style::Body, 46, Icon::Spin);
+  wheel->Total_SPIN_Text = kit.label({.name = "Total_SPIN_Text",
+                                      .parent = canvas,
+                                      .layout = side(20, 570, {600, 80}),
+                                      .style = Style::Body,
+                                      .size = 46,
+                                      .icon = Icon::Spin});
   auto* turn = kit.button("TurnButton", canvas, side(-100, 380, {600, 170}), texts::kSpin,
                           Style::Primary, Icon::Spin);
   turn->on_click.add(wheel, "TurnWheel");
@@ -181,15 +230,22 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
                            Style::Secondary, Icon::Video);
   video->on_click.add(wheel, "WatchVideo_FreeSpin");
   wheel->WatchVideo_BT = video;
-  auto* paid = kit.label("Bonus_Paid_TXT", canvas, side(-395, 70, {600, 80}), "", Style::Body, 40,
-                         Icon::Gift);
+  auto* paid = kit.label({.name = "Bonus_Paid_TXT",
+                          .parent = canvas,
+                          .layout = side(-395, 70, {600, 80}),
+                          .style = Style::Body,
+                          .size = 40,
+                          .icon = Icon::Gift});
   auto* paid_view = canvas->add_component<home::DailyBonusView>();
   paid_view->paid_label = paid;
   paid_view->paid_format = texts::kBonusPaid;
 
   // The wheel keeps a wallet label of its own; the home screen's shows above the dialog.
-  wheel->TotalCoin_TXT = kit.label("TotalCoin_TXT", canvas, at({kTopRight, {-170, -40}, {10, 10}}),
-                                   "", Style::Number, 40);
+  wheel->TotalCoin_TXT = kit.label({.name = "TotalCoin_TXT",
+                                    .parent = canvas,
+                                    .layout = at({kTopRight, {-170, -40}, {10, 10}}),
+                                    .style = Style::Number,
+                                    .size = 40});
   wheel->TotalCoin_TXT->set_enabled(false);
   wheel->Coin_Particle = particles(kit, canvas);
   wheel->Spin_Audio = player(kit.world(), "Spin_Audio", canvas, 10);
@@ -203,9 +259,12 @@ void build_bonus_and_wheel(Home& home) {
   // Hidden until the bonus opens it; the wheel wakes (three spins) on that first showing.
   engine::Button* back = nullptr;
   auto* wheel_canvas =
-      kit.dialog("Spin_Canvas", home.canvas,
-                 at({kCentre, {0, 0}, {1640, 880}}, {kCentre, {0, 0}, {1000, 1700}}), texts::kWheel,
-                 "Back_Enable", &back);
+      kit.dialog({.name = "Spin_Canvas",
+                  .parent = home.canvas,
+                  .card = at({kCentre, {0, 0}, {1640, 880}}, {kCentre, {0, 0}, {1000, 1700}}),
+                  .title = texts::kWheel,
+                  .close_name = "Back_Enable",
+                  .close = &back});
   home.screen->Spin_Canvas = wheel_canvas;
   build_wheel(home, wheel_canvas);
   back->on_click.add(home.screen, "BT_PlaySound");

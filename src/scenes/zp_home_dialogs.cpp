@@ -32,9 +32,11 @@ engine::Text* message_of(engine::GameObject* dialog, const char* name) {
 
 void build_tutorial(Home& home) {
   auto& kit = home.kit;
-  auto* tutorial = kit.dialog("Tutorial_Dialog", home.canvas,
-                              at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1640}}),
-                              texts::kTutorial);
+  auto* tutorial =
+      kit.dialog({.name = "Tutorial_Dialog",
+                  .parent = home.canvas,
+                  .card = at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1640}}),
+                  .title = texts::kTutorial});
   static constexpr Icon kPictures[] = {Icon::Kite, Icon::Pull, Icon::CutKite, Icon::Tap};
   for (int i = 0; i < 4; ++i) {
     const float k = static_cast<float>(i);
@@ -44,9 +46,12 @@ void build_tutorial(Home& home) {
     auto* step = kit.node("Tutorial_Step_" + std::to_string(i + 1), tutorial, at(land, port));
     kit.icon("Tutorial_Picture", step,
              at({kTop, {0, -20}, {200, 200}}, {kLeft, {20, 0}, {200, 200}}), kPictures[i]);
-    kit.label("Tutorial_Step_TXT", step,
-              at({kBottom, {0, 10}, {320, 280}}, {kRight, {-10, 0}, {640, 260}}),
-              std::to_string(i + 1) + ". " + texts::kTutorialSteps[i], Style::Body, 44);
+    kit.label({.name = "Tutorial_Step_TXT",
+               .parent = step,
+               .layout = at({kBottom, {0, 10}, {320, 280}}, {kRight, {-10, 0}, {640, 260}}),
+               .text = std::to_string(i + 1) + ". " + texts::kTutorialSteps[i],
+               .style = Style::Body,
+               .size = 44});
   }
   auto* ok = kit.button("Tutorial_OK", tutorial,
                         at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}),
@@ -63,14 +68,23 @@ void build_tutorial(Home& home) {
 void build_info(Home& home) {
   auto& kit = home.kit;
   engine::Button* close = nullptr;
-  auto* info = kit.dialog("Info_Dialog", home.canvas,
-                          at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1500}}),
-                          texts::kHowToPlay, "Info_Close", &close);
+  auto* info =
+      kit.dialog({.name = "Info_Dialog",
+                  .parent = home.canvas,
+                  .card = at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1500}}),
+                  .title = texts::kHowToPlay,
+                  .close_name = "Info_Close",
+                  .close = &close});
   home.screen->Info_Dialog = info;
   close->on_click.add(home.screen, "BT_PlaySound");
-  kit.label("Info_TXT", info,
-            at({kCentre, {0, -60}, {1340, 660}}, {kCentre, {0, -70}, {880, 1220}}),
-            texts::kHowToPlayText, Style::Body, 46, Icon::None, TextAlignment::MiddleLeft);
+  kit.label({.name = "Info_TXT",
+             .parent = info,
+             .layout = at({kCentre, {0, -60}, {1340, 660}}, {kCentre, {0, -70}, {880, 1220}}),
+             .text = texts::kHowToPlayText,
+             .style = Style::Body,
+             .size = 46,
+             .icon = Icon::None,
+             .align = TextAlignment::MiddleLeft});
   shows_on_click(kit.icon_button(
                      "Info_Open", home.panel,
                      at({kTopRight, {-40, -420}, {150, 150}}, {kTopRight, {-30, -430}, {150, 150}}),
@@ -105,17 +119,27 @@ void build_dialogs(Home& home) {
   hides_on_click(yes, confirm.dialog);
 
   engine::Button* close = nullptr;
-  auto* short_wallet = kit.dialog("WatchVideo_Dialog", home.canvas, kQuestionCard,
-                                  texts::kShortTitle, "WatchVideo_Close", &close);
+  auto* short_wallet = kit.dialog({.name = "WatchVideo_Dialog",
+                                   .parent = home.canvas,
+                                   .card = kQuestionCard,
+                                   .title = texts::kShortTitle,
+                                   .close_name = "WatchVideo_Close",
+                                   .close = &close});
   s->WatchVideo_Dialog = short_wallet;
   close->on_click.add(s, "BT_PlaySound");
   s->TotalCoin_TXT3 =
-      kit.label("TotalCoin_TXT3", short_wallet,
-                at({kCentre, {0, 120}, {600, 100}}, {kCentre, {0, 200}, {600, 100}}), "",
-                Style::Number, 56, Icon::Coin);
-  home.words->short_text = kit.label(
-      "WatchVideo_TXT", short_wallet,
-      at({kCentre, {0, -20}, {1040, 170}}, {kCentre, {0, 20}, {860, 300}}), "", Style::Body, 44);
+      kit.label({.name = "TotalCoin_TXT3",
+                 .parent = short_wallet,
+                 .layout = at({kCentre, {0, 120}, {600, 100}}, {kCentre, {0, 200}, {600, 100}}),
+                 .style = Style::Number,
+                 .size = 56,
+                 .icon = Icon::Coin});
+  home.words->short_text =
+      kit.label({.name = "WatchVideo_TXT",
+                 .parent = short_wallet,
+                 .layout = at({kCentre, {0, -20}, {1040, 170}}, {kCentre, {0, 20}, {860, 300}}),
+                 .style = Style::Body,
+                 .size = 44});
   auto* watch = kit.button("ADS_Admob_Reward_Show", short_wallet,
                            at({kBottom, {0, 50}, {560, 160}}, {kBottom, {0, 60}, {760, 160}}),
                            texts::kWatchVideo, Style::Primary, Icon::Video);

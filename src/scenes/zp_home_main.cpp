@@ -22,25 +22,47 @@ namespace {
 void build_counters(Home& home, engine::GameObject* p) {
   auto& kit = home.kit;
   auto* s = home.screen;
-  s->Cur_Star_TXT = kit.label(
-      "Cur_Star_TXT", p, at({kTopLeft, {40, -30}, {300, 110}}, {kTopLeft, {30, -30}, {260, 110}}),
-      "0", Style::Number, 56, Icon::Star, TextAlignment::MiddleLeft);
-  s->TotalCutKites_TXT =
-      kit.label("TotalCutKites_TXT", p,
-                at({kTopLeft, {360, -30}, {300, 110}}, {kTopLeft, {30, -150}, {260, 110}}), "0",
-                Style::Number, 56, Icon::CutKite, TextAlignment::MiddleLeft);
-  s->Current_Level_TXT = kit.label("Current_Level_TXT", p,
-                                   at({kTop, {0, -30}, {520, 110}}, {kTop, {0, -30}, {300, 110}}),
-                                   "", Style::Title, 64);
-  s->TotalCoin_TXT =
-      kit.label("TotalCoin_TXT", p,
-                at({kTopRight, {-40, -30}, {380, 110}}, {kTopRight, {-30, -30}, {340, 110}}), "",
-                Style::Number, 56, Icon::Coin, TextAlignment::MiddleRight);
+  s->Cur_Star_TXT =
+      kit.label({.name = "Cur_Star_TXT",
+                 .parent = p,
+                 .layout = at({kTopLeft, {40, -30}, {300, 110}}, {kTopLeft, {30, -30}, {260, 110}}),
+                 .text = "0",
+                 .style = Style::Number,
+                 .size = 56,
+                 .icon = Icon::Star,
+                 .align = TextAlignment::MiddleLeft});
+  s->TotalCutKites_TXT = kit.label(
+      {.name = "TotalCutKites_TXT",
+       .parent = p,
+       .layout = at({kTopLeft, {360, -30}, {300, 110}}, {kTopLeft, {30, -150}, {260, 110}}),
+       .text = "0",
+       .style = Style::Number,
+       .size = 56,
+       .icon = Icon::CutKite,
+       .align = TextAlignment::MiddleLeft});
+  s->Current_Level_TXT =
+      kit.label({.name = "Current_Level_TXT",
+                 .parent = p,
+                 .layout = at({kTop, {0, -30}, {520, 110}}, {kTop, {0, -30}, {300, 110}}),
+                 .style = Style::Title,
+                 .size = 64});
+  s->TotalCoin_TXT = kit.label(
+      {.name = "TotalCoin_TXT",
+       .parent = p,
+       .layout = at({kTopRight, {-40, -30}, {380, 110}}, {kTopRight, {-30, -30}, {340, 110}}),
+       .style = Style::Number,
+       .size = 56,
+       .icon = Icon::Coin,
+       .align = TextAlignment::MiddleRight});
   // The coins a reward just paid, under the wallet for a moment.
-  auto* money =
-      kit.label("Money_GET_Animation_TXT", p,
-                at({kTopRight, {-40, -140}, {380, 90}}, {kTopRight, {-30, -140}, {340, 90}}), "",
-                Style::Number, 52, Icon::Coin, TextAlignment::MiddleRight);
+  auto* money = kit.label(
+      {.name = "Money_GET_Animation_TXT",
+       .parent = p,
+       .layout = at({kTopRight, {-40, -140}, {380, 90}}, {kTopRight, {-30, -140}, {340, 90}}),
+       .style = Style::Number,
+       .size = 52,
+       .icon = Icon::Coin,
+       .align = TextAlignment::MiddleRight});
   money->game_object()->add_component<home::Dialog_Auto_Close>();
   money->game_object()->set_active(false);
   s->Money_GET_Animation_TXT = money;
@@ -49,8 +71,12 @@ void build_counters(Home& home, engine::GameObject* p) {
 void build_weather(Home& home, engine::GameObject* p) {
   auto& kit = home.kit;
   auto* s = home.screen;
-  kit.label("Weather_TXT", p, at({kBottom, {-720, 80}, {200, 60}}, {kBottom, {0, 380}, {600, 60}}),
-            texts::kWeather, Style::Body, 44);
+  kit.label({.name = "Weather_TXT",
+             .parent = p,
+             .layout = at({kBottom, {-720, 80}, {200, 60}}, {kBottom, {0, 380}, {600, 60}}),
+             .text = texts::kWeather,
+             .style = Style::Body,
+             .size = 44});
   for (int w = 1; w <= catalogue::kWeatherCount; ++w) {
     const float i = static_cast<float>(w - 1);
     // Along the bottom edge, pivots in the middle: the script grows the chosen one about it.

@@ -32,9 +32,14 @@ engine::GameObject* face(Kit& kit, const std::string& name, engine::GameObject* 
 // One key per language, each named in its own script. A tap puts it in use at once (every
 // caption follows at the next frame) and stores it; LanguageKeys marks the one in use.
 void language_row(Kit& kit, engine::GameObject* dialog) {
-  kit.label("Language_TXT", dialog,
-            at({kCentre, {-350, -145}, {440, 90}}, {kCentre, {0, -5}, {800, 90}}), texts::kLanguage,
-            Style::Body, 48, Icon::None, TextAlignment::MiddleLeft);
+  kit.label({.name = "Language_TXT",
+             .parent = dialog,
+             .layout = at({kCentre, {-350, -145}, {440, 90}}, {kCentre, {0, -5}, {800, 90}}),
+             .text = texts::kLanguage,
+             .style = Style::Body,
+             .size = 48,
+             .icon = Icon::None,
+             .align = TextAlignment::MiddleLeft});
   auto* marks = dialog->add_component<home::LanguageKeys>();
   const auto& all = languages();
   for (size_t i = 0; i < all.size(); ++i) {
@@ -55,9 +60,13 @@ void build_settings(Home& home) {
   auto& kit = home.kit;
   auto* s = home.screen;
   engine::Button* close = nullptr;
-  auto* dialog = kit.dialog("Setting_Dialog", home.canvas,
-                            at({kCentre, {0, 0}, {1240, 860}}, {kCentre, {0, 0}, {980, 1460}}),
-                            texts::kSettings, "Setting_Close", &close);
+  auto* dialog =
+      kit.dialog({.name = "Setting_Dialog",
+                  .parent = home.canvas,
+                  .card = at({kCentre, {0, 0}, {1240, 860}}, {kCentre, {0, 0}, {980, 1460}}),
+                  .title = texts::kSettings,
+                  .close_name = "Setting_Close",
+                  .close = &close});
   s->Setting_Dialog = dialog;
   close->on_click.add(s, "BT_PlaySound");
   auto* open = kit.icon_button(
@@ -66,18 +75,28 @@ void build_settings(Home& home) {
   shows_on_click(open, dialog);
   open->on_click.add(s, "BT_PlaySound");
 
-  kit.label("Volume_TXT", dialog,
-            at({kCentre, {-330, 165}, {480, 90}}, {kCentre, {0, 500}, {800, 90}}), texts::kVolume,
-            Style::Body, 48, Icon::Sound, TextAlignment::MiddleLeft);
+  kit.label({.name = "Volume_TXT",
+             .parent = dialog,
+             .layout = at({kCentre, {-330, 165}, {480, 90}}, {kCentre, {0, 500}, {800, 90}}),
+             .text = texts::kVolume,
+             .style = Style::Body,
+             .size = 48,
+             .icon = Icon::Sound,
+             .align = TextAlignment::MiddleLeft});
   auto* slider =
       kit.slider("Volume_Slider", dialog,
                  at({kCentre, {230, 165}, {560, 150}}, {kCentre, {0, 385}, {800, 150}}), 0, 1, 1);
   slider->on_value_changed.add(s, "Sound_Volume");
   s->Volume_Slider = slider;
 
-  kit.label("Vibration_TXT", dialog,
-            at({kCentre, {-330, 10}, {480, 90}}, {kCentre, {0, 250}, {800, 90}}), texts::kVibration,
-            Style::Body, 48, Icon::None, TextAlignment::MiddleLeft);
+  kit.label({.name = "Vibration_TXT",
+             .parent = dialog,
+             .layout = at({kCentre, {-330, 10}, {480, 90}}, {kCentre, {0, 250}, {800, 90}}),
+             .text = texts::kVibration,
+             .style = Style::Body,
+             .size = 48,
+             .icon = Icon::None,
+             .align = TextAlignment::MiddleLeft});
   auto* vibration = kit.node("Vibration_On_OFF", dialog,
                              at({kCentre, {130, 10}, {380, 150}}, {kCentre, {0, 120}, {380, 150}}));
   auto* toggle = vibration->add_component<engine::Button>();

@@ -50,14 +50,23 @@ engine::GameObject* build_item_template(Home& home) {
   script->All_Kite = home.screen->All_Kite;
   script->All_Face = home.screen->All_Reel;
   script->Kite_IMG = kit.picture("Kite_IMG", item, at({kTop, {0, -12}, {190, 160}}));
-  script->Kite_Price_TXT = kit.label("Kite_Price_TXT", item, at({kBottom, {28, 14}, {160, 70}}), "",
-                                     Style::Number, 40, Icon::None, TextAlignment::MiddleLeft);
+  script->Kite_Price_TXT = kit.label({.name = "Kite_Price_TXT",
+                                      .parent = item,
+                                      .layout = at({kBottom, {28, 14}, {160, 70}}),
+                                      .style = Style::Number,
+                                      .size = 40,
+                                      .icon = Icon::None,
+                                      .align = TextAlignment::MiddleLeft});
   script->Money_icon_obj =
       kit.icon("Money_icon_obj", item, at({kBottomLeft, {14, 18}, {60, 60}}), Icon::Coin);
   script->Video_ADS_Obj =
       kit.icon("Video_ADS_Obj", item, at({kBottomLeft, {14, 18}, {60, 60}}), Icon::Video);
-  script->Purchased_Obj = kit.label("Purchased_Obj", item, at({kBottom, {0, 14}, {216, 70}}),
-                                    texts::kOwned, Style::Number, 36)
+  script->Purchased_Obj = kit.label({.name = "Purchased_Obj",
+                                     .parent = item,
+                                     .layout = at({kBottom, {0, 14}, {216, 70}}),
+                                     .text = texts::kOwned,
+                                     .style = Style::Number,
+                                     .size = 36})
                               ->game_object();
   script->Tick_Obj = kit.icon("Tick_Obj", item, at({kTopRight, {-8, -8}, {64, 64}}), Icon::Tick);
   auto* status = item->add_component<home::ShopItemStatus>();
@@ -95,8 +104,12 @@ engine::RawImage* tab(Home& home, const char* name, const Layout& layout, const 
   auto* obj = home.kit.node(name, home.shop, layout);
   auto* look = obj->add_component<engine::RawImage>();
   obj->add_component<engine::Button>()->on_click.add(home.screen, "K_R_Index", id);
-  home.kit.label(std::string(name) + "_TXT", obj, at({kCentre, {0, 4}, {280, 90}}), caption,
-                 Style::Number, 48);
+  home.kit.label({.name = std::string(name) + "_TXT",
+                  .parent = obj,
+                  .layout = at({kCentre, {0, 4}, {280, 90}}),
+                  .text = caption,
+                  .style = Style::Number,
+                  .size = 48});
   return look;
 }
 
@@ -121,16 +134,29 @@ void build_shop(Home& home) {
   closes(close, shop);
   close->on_click.add(s, "BT_PlaySound");
 
-  s->TotalCoin_TXT2 =
-      kit.label("TotalCoin_TXT2", shop,
-                at({kTopRight, {-40, -30}, {380, 110}}, {kTopRight, {-30, -40}, {380, 110}}), "",
-                Style::Number, 56, Icon::Coin, TextAlignment::MiddleRight);
+  s->TotalCoin_TXT2 = kit.label(
+      {.name = "TotalCoin_TXT2",
+       .parent = shop,
+       .layout = at({kTopRight, {-40, -30}, {380, 110}}, {kTopRight, {-30, -40}, {380, 110}}),
+       .style = Style::Number,
+       .size = 56,
+       .icon = Icon::Coin,
+       .align = TextAlignment::MiddleRight});
   // The script names its tabs in capitals of its own ("KITE", "REEL"); the tabs say it in
   // the player's words, so its label stays hidden under the shop's title.
   const Layout title = at({kTop, {0, -40}, {560, 110}}, {kTop, {0, -40}, {440, 110}});
-  s->K_R_Title_TXT = kit.label("K_R_Title_TXT", shop, title, "", Style::Title, 64);
+  s->K_R_Title_TXT = kit.label({.name = "K_R_Title_TXT",
+                                .parent = shop,
+                                .layout = title,
+                                .style = Style::Title,
+                                .size = 64});
   s->K_R_Title_TXT->game_object()->set_active(false);
-  kit.label("Shop_Title", shop, title, texts::kShop, Style::Title, 64);
+  kit.label({.name = "Shop_Title",
+             .parent = shop,
+             .layout = title,
+             .text = texts::kShop,
+             .style = Style::Title,
+             .size = 64});
   for (int i = 0; i < 2; ++i)
     s->SLT_BTN.push_back(stand_in_texture(i == 0 ? "Tab_Normal" : "Tab_Selected"));
   s->_Kite_BTN =
@@ -162,18 +188,29 @@ void build_shop(Home& home) {
                          at({kCentre, {0, 0}, {540, 150}}, {kCentre, {0, 0}, {720, 170}}), {},
                          Style::Primary);
   buy->on_click.add(s, "Kite_Buy_Button");
-  s->Kite_Buy_Price_TXT =
-      kit.label("Kite_Buy_Price_TXT", buy->game_object(), at({kCentre, {0, 0}, {460, 110}}), "",
-                Style::Number, 60, Icon::Coin);
+  s->Kite_Buy_Price_TXT = kit.label({.name = "Kite_Buy_Price_TXT",
+                                     .parent = buy->game_object(),
+                                     .layout = at({kCentre, {0, 0}, {460, 110}}),
+                                     .style = Style::Number,
+                                     .size = 60,
+                                     .icon = Icon::Coin});
   // Its bare number reads as coins for a video kite too: the words below say which it is.
   s->Kite_Buy_Price_TXT->game_object()->set_active(false);
   auto* words = shop->add_component<home::ShopWords>();
-  words->buy_coins = kit.label("Buy_Coins_TXT", buy->game_object(),
-                               at({kCentre, {0, 0}, {500, 120}}, {kCentre, {0, 0}, {660, 130}}), "",
-                               Style::Number, 50, Icon::Coin);
-  words->buy_videos = kit.label("Buy_Videos_TXT", buy->game_object(),
-                                at({kCentre, {0, 0}, {500, 120}}, {kCentre, {0, 0}, {660, 130}}),
-                                "", Style::Number, 50, Icon::Video);
+  words->buy_coins =
+      kit.label({.name = "Buy_Coins_TXT",
+                 .parent = buy->game_object(),
+                 .layout = at({kCentre, {0, 0}, {500, 120}}, {kCentre, {0, 0}, {660, 130}}),
+                 .style = Style::Number,
+                 .size = 50,
+                 .icon = Icon::Coin});
+  words->buy_videos =
+      kit.label({.name = "Buy_Videos_TXT",
+                 .parent = buy->game_object(),
+                 .layout = at({kCentre, {0, 0}, {500, 120}}, {kCentre, {0, 0}, {660, 130}}),
+                 .style = Style::Number,
+                 .size = 50,
+                 .icon = Icon::Video});
   words->buy_coins_format = texts::kBuyForCoins;
   words->buy_videos_format = texts::kUnlockByVideos;
   words->kite_name = texts::kKiteName;
@@ -183,9 +220,12 @@ void build_shop(Home& home) {
   words->video_format = texts::kVideoText;
   home.words = words;
   words->play_hint =
-      kit.label("Play_Hint_TXT", shop,
-                at({kTopRight, {-40, -150}, {560, 110}}, {kTop, {0, -1300}, {960, 110}}),
-                texts::kPlayNeedsOwned, Style::Body, 36)
+      kit.label({.name = "Play_Hint_TXT",
+                 .parent = shop,
+                 .layout = at({kTopRight, {-40, -150}, {560, 110}}, {kTop, {0, -1300}, {960, 110}}),
+                 .text = texts::kPlayNeedsOwned,
+                 .style = Style::Body,
+                 .size = 36})
           ->game_object();
   auto* proceed = kit.button("Main_NEXT_BT", shop,
                              at({kBottom, {470, 300}, {540, 150}}, {kTop, {0, -1120}, {720, 170}}),

@@ -40,30 +40,55 @@ void build_top_bar(Kit& kit, engine::GameObject* canvas, Scene& s) {
       ->game_object()
       ->get_component<engine::Button>()
       ->on_click.add(level, "BT_Pause");
-  s.kite->Distance_TXT =
-      kit.label("Distance_TXT", canvas,
-                at({kTopLeft, {210, -50}, {380, 110}}, {kTopLeft, {210, -50}, {330, 110}}), "",
-                Style::Number, 48, Icon::Kite, TextAlignment::MiddleLeft);
+  s.kite->Distance_TXT = kit.label(
+      {.name = "Distance_TXT",
+       .parent = canvas,
+       .layout = at({kTopLeft, {210, -50}, {380, 110}}, {kTopLeft, {210, -50}, {330, 110}}),
+       .style = Style::Number,
+       .size = 48,
+       .icon = Icon::Kite,
+       .align = TextAlignment::MiddleLeft});
 
   // Progress to the next level: the level, the bar and the next level, and the cuts under it.
   auto* progress = kit.node("Level_Progress", canvas,
                             at({kTop, {0, -30}, {720, 200}}, {kTop, {0, -200}, {760, 200}}));
-  level->Current_Level_TXT = kit.label("Current_Level_TXT", progress,
-                                       at({kTopLeft, {0, 0}, {120, 100}}), "1", Style::Number, 56);
+  level->Current_Level_TXT = kit.label({.name = "Current_Level_TXT",
+                                        .parent = progress,
+                                        .layout = at({kTopLeft, {0, 0}, {120, 100}}),
+                                        .text = "1",
+                                        .style = Style::Number,
+                                        .size = 56});
   level->Target_FillBar = kit.bar("Target_FillBar", progress, at({kTop, {0, -25}, {440, 50}}), 0);
-  level->Next_Level_TXT = kit.label("Next_Level_TXT", progress, at({kTopRight, {0, 0}, {120, 100}}),
-                                    "2", Style::Number, 56);
-  auto* count = kit.label("Cut_Count_TXT", progress, at({kBottom, {0, 0}, {300, 90}}), "",
-                          Style::Number, 48, Icon::CutKite);
+  level->Next_Level_TXT = kit.label({.name = "Next_Level_TXT",
+                                     .parent = progress,
+                                     .layout = at({kTopRight, {0, 0}, {120, 100}}),
+                                     .text = "2",
+                                     .style = Style::Number,
+                                     .size = 56});
+  auto* count = kit.label({.name = "Cut_Count_TXT",
+                           .parent = progress,
+                           .layout = at({kBottom, {0, 0}, {300, 90}}),
+                           .style = Style::Number,
+                           .size = 48,
+                           .icon = Icon::CutKite});
 
-  level->Cur_Star_TXT =
-      kit.label("Cur_Star_TXT", canvas,
-                at({kTopRight, {-40, -30}, {340, 110}}, {kTopRight, {-30, -40}, {340, 110}}), "0",
-                Style::Number, 52, Icon::Coin, TextAlignment::MiddleRight);
-  auto* gain =
-      kit.label("Money_Inc_Anim_TXT_Obj", canvas,
-                at({kTopRight, {-40, -140}, {340, 90}}, {kTopRight, {-30, -150}, {340, 90}}), "",
-                Style::Number, 48, Icon::Coin, TextAlignment::MiddleRight);
+  level->Cur_Star_TXT = kit.label(
+      {.name = "Cur_Star_TXT",
+       .parent = canvas,
+       .layout = at({kTopRight, {-40, -30}, {340, 110}}, {kTopRight, {-30, -40}, {340, 110}}),
+       .text = "0",
+       .style = Style::Number,
+       .size = 52,
+       .icon = Icon::Coin,
+       .align = TextAlignment::MiddleRight});
+  auto* gain = kit.label(
+      {.name = "Money_Inc_Anim_TXT_Obj",
+       .parent = canvas,
+       .layout = at({kTopRight, {-40, -140}, {340, 90}}, {kTopRight, {-30, -150}, {340, 90}}),
+       .style = Style::Number,
+       .size = 48,
+       .icon = Icon::Coin,
+       .align = TextAlignment::MiddleRight});
   // The level shows it per cut; it goes away by itself.
   gain->game_object()->add_component<home::Dialog_Auto_Close>();
   gain->game_object()->set_active(false);
@@ -77,9 +102,13 @@ void build_top_bar(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* goal = kit.node("Level_Goal", canvas,
                         at({kTop, {0, -220}, {860, 120}}, {kTop, {0, -420}, {700, 130}}));
   goal->add_component<engine::Panel>()->modal = false;
-  auto* goal_text = kit.label("Level_Goal_TXT", goal,
-                              at({kCentre, {0, 0}, {820, 110}}, {kCentre, {0, 0}, {660, 110}}), "",
-                              Style::Title, 64, Icon::CutKite);
+  auto* goal_text =
+      kit.label({.name = "Level_Goal_TXT",
+                 .parent = goal,
+                 .layout = at({kCentre, {0, 0}, {820, 110}}, {kCentre, {0, 0}, {660, 110}}),
+                 .style = Style::Title,
+                 .size = 64,
+                 .icon = Icon::CutKite});
   auto* view = canvas->add_component<fight::LevelHudView>();
   view->count_label = count;
   view->goal = goal;
@@ -164,19 +193,31 @@ void build_hints(Kit& kit, engine::GameObject* canvas, Scene& s) {
   level->T_Info_Obj1 = trigger("T_Info_Obj1");
   level->T_Info_Obj2 = trigger("T_Info_Obj2");
   level->T_Info_Obj3 = trigger("T_Info_Obj3");
-  s.steer_hint = kit.label("Steer_Hint", canvas,
-                           at({kTop, {0, -350}, {1200, 90}}, {kTop, {-60, -560}, {840, 150}}),
-                           texts::kHintSteer, Style::Body, 48)
-                     ->game_object();
-  s.hold_hint = kit.label("Hold_Hint", canvas,
-                          at({kTop, {0, -440}, {1200, 90}}, {kTop, {-60, -720}, {840, 150}}),
-                          texts::kHintHold, Style::Body, 48)
-                    ->game_object();
+  s.steer_hint =
+      kit.label({.name = "Steer_Hint",
+                 .parent = canvas,
+                 .layout = at({kTop, {0, -350}, {1200, 90}}, {kTop, {-60, -560}, {840, 150}}),
+                 .text = texts::kHintSteer,
+                 .style = Style::Body,
+                 .size = 48})
+          ->game_object();
+  s.hold_hint =
+      kit.label({.name = "Hold_Hint",
+                 .parent = canvas,
+                 .layout = at({kTop, {0, -440}, {1200, 90}}, {kTop, {-60, -720}, {840, 150}}),
+                 .text = texts::kHintHold,
+                 .style = Style::Body,
+                 .size = 48})
+          ->game_object();
   // Just over the tap button, where the eyes go in a fight, unless the kite is there.
-  s.tap_cue = kit.label("Tap_Cue", canvas,
-                        at({kBottom, {0, 410}, {900, 110}}, {kBottom, {0, 800}, {900, 110}}),
-                        texts::kHintTap, Style::Title, 72)
-                  ->game_object();
+  s.tap_cue =
+      kit.label({.name = "Tap_Cue",
+                 .parent = canvas,
+                 .layout = at({kBottom, {0, 410}, {900, 110}}, {kBottom, {0, 800}, {900, 110}}),
+                 .text = texts::kHintTap,
+                 .style = Style::Title,
+                 .size = 72})
+          ->game_object();
   // Cues float over the view, placed clear of the kite and the crossing: they take no room.
   for (auto* cue : {s.steer_hint, s.hold_hint, s.tap_cue}) {
     cue->add_component<engine::ViewOverlay>();
@@ -210,7 +251,8 @@ engine::Button* bottom_choice(Kit& kit, const std::string& op, engine::Script* t
 
 void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
-  auto* pause = kit.dialog("Pause_Can", canvas, kPanel, texts::kPaused);
+  auto* pause =
+      kit.dialog({.name = "Pause_Can", .parent = canvas, .card = kPanel, .title = texts::kPaused});
   level->Pause_Can = pause;
   auto* resume = op_button(kit, "BT_Resume", level, pause,
                            at({kTop, {0, -170}, {560, 170}}, {kTop, {0, -180}, {760, 170}}),
@@ -221,18 +263,28 @@ void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
                 Icon::Restart);
   bottom_choice(kit, "BT_HOME", level, pause, 2, texts::kHome, Style::Secondary, Icon::Home);
 
-  kit.label("Volume_TXT", pause,
-            at({kCentre, {-330, 10}, {460, 90}}, {kCentre, {0, 300}, {800, 90}}), texts::kVolume,
-            Style::Body, 48, Icon::Sound, TextAlignment::MiddleLeft);
+  kit.label({.name = "Volume_TXT",
+             .parent = pause,
+             .layout = at({kCentre, {-330, 10}, {460, 90}}, {kCentre, {0, 300}, {800, 90}}),
+             .text = texts::kVolume,
+             .style = Style::Body,
+             .size = 48,
+             .icon = Icon::Sound,
+             .align = TextAlignment::MiddleLeft});
   auto* volume =
       kit.slider("Volume_Slider", pause,
                  at({kCentre, {230, 10}, {620, 150}}, {kCentre, {0, 180}, {800, 150}}), 0, 1, 1);
   volume->on_value_changed.add(level, "Sound_Volume");
   level->Volume_Slider = volume;
 
-  kit.label("Vibration_TXT", pause,
-            at({kCentre, {-330, -150}, {460, 90}}, {kCentre, {0, 30}, {800, 90}}),
-            texts::kVibration, Style::Body, 48, Icon::None, TextAlignment::MiddleLeft);
+  kit.label({.name = "Vibration_TXT",
+             .parent = pause,
+             .layout = at({kCentre, {-330, -150}, {460, 90}}, {kCentre, {0, 30}, {800, 90}}),
+             .text = texts::kVibration,
+             .style = Style::Body,
+             .size = 48,
+             .icon = Icon::None,
+             .align = TextAlignment::MiddleLeft});
   const Layout toggle = at({kCentre, {130, -150}, {380, 150}}, {kCentre, {0, -90}, {380, 150}});
   auto face = [&](const char* name, bool on) {
     auto* b = kit.button(name, pause, toggle, on ? texts::kOn : texts::kOff, Style::Secondary,
@@ -249,7 +301,11 @@ void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
 
 // The sequences' number labels, kept for them to write and read out in words instead.
 engine::Text* number_label(Kit& kit, const char* name, engine::GameObject* panel) {
-  auto* label = kit.label(name, panel, at({kCentre, {0, 0}, {220, 100}}), "", Style::Number, 56);
+  auto* label = kit.label({.name = name,
+                           .parent = panel,
+                           .layout = at({kCentre, {0, 0}, {220, 100}}),
+                           .style = Style::Number,
+                           .size = 56});
   label->game_object()->set_active(false);
   return label;
 }
@@ -262,24 +318,31 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   words->lost_stars_format = texts::kStarsLost;
   words->kept_stars_format = texts::kStarsKept;
 
-  auto* lost = kit.dialog("GameOver_Can", canvas, kPanel, texts::kKiteCut);
+  auto* lost = kit.dialog(
+      {.name = "GameOver_Can", .parent = canvas, .card = kPanel, .title = texts::kKiteCut});
   level->GameOver_Can = lost;
   words->GameOver_Can = lost;
   // Why, in one line under the title.
   auto* reason = lost->add_component<fight::LossReasonView>();
   reason->patch = s.patch;
-  reason->label = kit.label("Loss_Reason_TXT", lost,
-                            at({kCentre, {0, 245}, {1100, 80}}, {kCentre, {0, 545}, {920, 110}}),
-                            "", Style::Body, 44);
+  reason->label =
+      kit.label({.name = "Loss_Reason_TXT",
+                 .parent = lost,
+                 .layout = at({kCentre, {0, 245}, {1100, 80}}, {kCentre, {0, 545}, {920, 110}}),
+                 .style = Style::Body,
+                 .size = 44});
   reason->out_tapped_format = texts::kLossOutTapped;
   reason->restarted_text = texts::kLossRestarted;
   level->F_Cur_Star_TXT = number_label(kit, "F_Cur_Star_TXT", lost);
   level->F_Result_S_TXT = number_label(kit, "F_Result_S_TXT", lost);
   words->F_Result_S_TXT = level->F_Result_S_TXT;
   words->lost_stars =
-      kit.label("Result_Stars_TXT", lost,
-                at({kCentre, {0, 150}, {1100, 90}}, {kCentre, {0, 410}, {900, 130}}), "",
-                Style::Body, 48, Icon::Star);
+      kit.label({.name = "Result_Stars_TXT",
+                 .parent = lost,
+                 .layout = at({kCentre, {0, 150}, {1100, 90}}, {kCentre, {0, 410}, {900, 130}}),
+                 .style = Style::Body,
+                 .size = 48,
+                 .icon = Icon::Star});
   level->FreeStar_BT = kit.button(
       "FreeStar_BT", lost, at({kCentre, {-220, 20}, {420, 160}}, {kCentre, {0, 210}, {760, 160}}),
       texts::kFreeStar, Style::Secondary, Icon::Video);
@@ -290,7 +353,8 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   bottom_choice(kit, "BT_Restart", level, lost, 0, texts::kRestart, Style::Primary, Icon::Restart);
   bottom_choice(kit, "BT_HOME", level, lost, 2, texts::kHome, Style::Secondary, Icon::Home);
 
-  auto* won = kit.dialog("LevelUP_Can", canvas, kPanel, texts::kLevelComplete);
+  auto* won = kit.dialog(
+      {.name = "LevelUP_Can", .parent = canvas, .card = kPanel, .title = texts::kLevelComplete});
   level->LevelUP_Can = won;
   words->LevelUP_Can = won;
   level->LVL_EarnCoin_TXT = number_label(kit, "LVL_EarnCoin_TXT", won);
@@ -299,13 +363,19 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   words->LVL_EarnCoin_TXT = level->LVL_EarnCoin_TXT;
   words->C_Result_S_TXT = level->C_Result_S_TXT;
   words->won_coins =
-      kit.label("Result_Coins_TXT", won,
-                at({kCentre, {0, 230}, {1180, 100}}, {kCentre, {0, 450}, {900, 150}}), "",
-                Style::Body, 48, Icon::Coin);
+      kit.label({.name = "Result_Coins_TXT",
+                 .parent = won,
+                 .layout = at({kCentre, {0, 230}, {1180, 100}}, {kCentre, {0, 450}, {900, 150}}),
+                 .style = Style::Body,
+                 .size = 48,
+                 .icon = Icon::Coin});
   words->won_stars =
-      kit.label("Result_Stars_TXT", won,
-                at({kCentre, {0, 100}, {1100, 100}}, {kCentre, {0, 290}, {900, 150}}), "",
-                Style::Body, 50, Icon::Star);
+      kit.label({.name = "Result_Stars_TXT",
+                 .parent = won,
+                 .layout = at({kCentre, {0, 100}, {1100, 100}}, {kCentre, {0, 290}, {900, 150}}),
+                 .style = Style::Body,
+                 .size = 50,
+                 .icon = Icon::Star});
   op_button(kit, "BT_Next", level, won,
             at({kCentre, {0, -70}, {560, 170}}, {kCentre, {0, 60}, {760, 170}}), texts::kNext,
             Style::Primary, Icon::Next);

@@ -47,9 +47,13 @@ void build_zp_loading(engine::World& world) {
     picture->All_Kite_Img.push_back(stand_in_texture(catalogue::kite_texture(k)));
 
   auto* caption = world.create("Loading_Caption")->add_component<home::LevelCaption>();
-  caption->label = kit.label("Loading_TXT", canvas,
-                             at({kBottom, {0, 230}, {1700, 150}}, {kBottom, {0, 330}, {1000, 200}}),
-                             texts::kLoading, engine::Style::Title, 52);
+  caption->label =
+      kit.label({.name = "Loading_TXT",
+                 .parent = canvas,
+                 .layout = at({kBottom, {0, 230}, {1700, 150}}, {kBottom, {0, 330}, {1000, 200}}),
+                 .text = texts::kLoading,
+                 .style = engine::Style::Title,
+                 .size = 52});
   caption->format = texts::kLoadingLevel;
   across(caption->label->game_object(), 110);
   loading->Fill_Bar = kit.bar(
