@@ -180,7 +180,9 @@ TEST(CorruptSave, RowsOfAnotherShapeAreReadAsWhatTheyHold) {
           "INSERT INTO prefs VALUES ('NULL_INT', 'int', NULL);"
           "INSERT INTO prefs VALUES ('BLOB_STRING', 'string', x'00ff');"
           // Another writer may keep a whole float as an integer: it is still that float.
-          "INSERT INTO prefs VALUES ('Set_Volume_Value', 'float', 1);");
+          "INSERT INTO prefs VALUES ('Set_Volume_Value', 'float', 1);"
+          // Past 2^24 no float is that int: it is read by its type as the nearest float.
+          "INSERT INTO prefs VALUES ('BIG_FLOAT', 'float', 16777217);");
   auto r = sqlite::SqlitePrefStore::open(dir.path());
   ASSERT_TRUE(r.store) << r.error;
   EXPECT_TRUE(moved_files(dir.path()).empty());
@@ -200,6 +202,7 @@ TEST(CorruptSave, RowsOfAnotherShapeAreReadAsWhatTheyHold) {
   EXPECT_EQ(prefs.get_int("TEXT_AS_INT"), 11);
   EXPECT_EQ(prefs.get_int("REAL_AS_INT"), 11);
   EXPECT_EQ(prefs.get_float("Set_Volume_Value", 0.5f), 1.0f);
+  EXPECT_EQ(prefs.get_float("BIG_FLOAT", 0.5f), 16777216.0f);
 }
 
 }  // namespace
