@@ -114,6 +114,9 @@ foreach(name page touch saves offline)
   set_tests_properties(browser.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
     "MANJA_WEB_DIR=${CMAKE_BINARY_DIR};MANJA_WEB_NODE=${CMAKE_SOURCE_DIR}/build/web-node")
 endforeach()
+# The offline app's run stops its server, starts without it and serves a new build: beside the
+# other browsers it has lost its own browser midway under load, so it runs alone.
+set_tests_properties(browser.offline PROPERTIES RUN_SERIAL TRUE)
 
 # The browser build's budgets (download size, first frame, frame rate, heap) on the real page.
 add_test(NAME browser.budgets COMMAND ${MANJA_NODE} ${CMAKE_SOURCE_DIR}/bench/web_budgets.mjs)
