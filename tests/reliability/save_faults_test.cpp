@@ -2,7 +2,9 @@
 // save locked by another program, two copies on one folder, files the user may not touch,
 // and links where the save should be. Progress the game went on from is never lost, and a
 // write that cannot be made ends a headless run with a status and a message naming why.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +99,39 @@ TEST(SaveFaults, ANearlyFullDiskLosesNoLevelTheBotReported) {
     if (!coins || *coins < 100 + s.coins)
       return "saved coins " + std::to_string(coins.value_or(-1)) + " < reported " +
              std::to_string(100 + s.coins);
+    return "";
+  });
+}
+
+// A disk with room left but no free file for the save's journal: the start stops naming the
+// save and what to do, and the good save stays where it is.
+TEST(SaveFaults, ADiskWithoutAFreeFileKeepsTheSave) {
+  TempDir dir;
+  in_private_mounts([&]() -> std::string {
+    if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=8m,nr_inodes=64,mode=0700") != 0)
+      return "cannot mount a small disk";
+    const std::string save = (dir.path() / "save").string();
+    if (run_manja({"console", "--strict", "--save-dir", save}, "setpref M_LEVEL_NO int 7\nquit\n")
+            .status != 0)
+      return "the first start failed";
+    // Every file slot taken, then one given back: the journal gets it, its index does not.
+    for (int i = 0;; ++i) {
+      const fs::path f = dir.path() / ("slot_" + std::to_string(i));
+      const int fd = open(f.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+      if (fd < 0) break;
+      close(fd);
+      if (i > 1000) return "the disk never ran out of files";
+    }
+    fs::remove(dir.path() / "slot_0");
+    RunResult start = run_manja({"console", "--save-dir", save}, "pref M_LEVEL_NO\nquit\n");
+    if (start.status == 0) return "a start without a free file went on: " + start.out;
+    if (start.err.find("moved") != std::string::npos || moved_aside(save) != 0)
+      return "a start without a free file moved the save aside: " + start.err;
+    if (start.err.find("prefs.db") == std::string::npos)
+      return "the refusal does not name the save: " + start.err;
+    for (int i = 1; fs::remove(dir.path() / ("slot_" + std::to_string(i))); ++i) {
+    }
+    if (pref_int(save, "M_LEVEL_NO") != 7) return "the saved level did not survive";
     return "";
   });
 }

@@ -26,6 +26,10 @@ bool denied(int rc, int sys_errno) {
 }
 
 bool not_the_files_fault(int rc, int sys_errno) {
+  // The file was checked to be a plain, readable one before it was opened: when it still
+  // cannot be opened, its journals could not be made (a disk out of room for files), which
+  // says nothing of the save itself.
+  if ((rc & 0xff) == SQLITE_CANTOPEN) return true;
   switch (rc) {
     case SQLITE_IOERR_SHMOPEN:
     case SQLITE_IOERR_SHMSIZE:
@@ -39,6 +43,8 @@ bool not_the_files_fault(int rc, int sys_errno) {
 
 std::string cause_in_words(int rc, int sys_errno) {
   if (no_space(rc, sys_errno)) return "(the disk is full)";
+  if ((rc & 0xff) == SQLITE_CANTOPEN)
+    return "(its journal files could not be made: is the disk full?)";
   if (locked(rc)) return "(another program holds a lock on it)";
   if (sys_errno == EROFS) return "(the file system is read-only)";
   if (denied(rc, sys_errno)) return "(permission denied)";
@@ -46,7 +52,7 @@ std::string cause_in_words(int rc, int sys_errno) {
 }
 
 Remedy remedy_for(int rc, int sys_errno) {
-  if (no_space(rc, sys_errno)) return Remedy::FreeSpace;
+  if (no_space(rc, sys_errno) || (rc & 0xff) == SQLITE_CANTOPEN) return Remedy::FreeSpace;
   if (locked(rc)) return Remedy::CloseOtherProgram;
   if (denied(rc, sys_errno)) return Remedy::GrantAccess;
   return Remedy::None;
