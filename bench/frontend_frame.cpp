@@ -131,28 +131,18 @@ void draw_only(benchmark::State& state, int w, int h) {
   state.counters["cpu_ms"] = (process_cpu_ms() - cpu0) / static_cast<double>(state.iterations());
   r->frame().set_scene_scale(1);
 }
+// The scene drawn at full size and at the scales the window may step down to, in percent.
+void draw_only_scales(benchmark::internal::Benchmark* b) {
+  b->Arg(100)->Arg(85)->Arg(70)->Arg(50)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+}
 void BM_GameplayDrawOnly720p(benchmark::State& state) {
   draw_only(state, 1280, 720);
 }
-BENCHMARK(BM_GameplayDrawOnly720p)
-    ->Arg(100)
-    ->Arg(85)
-    ->Arg(70)
-    ->Arg(50)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2)
-    ->UseRealTime();
+BENCHMARK(BM_GameplayDrawOnly720p)->Apply(draw_only_scales);
 void BM_GameplayDrawOnly1080p(benchmark::State& state) {
   draw_only(state, 1920, 1080);
 }
-BENCHMARK(BM_GameplayDrawOnly1080p)
-    ->Arg(100)
-    ->Arg(85)
-    ->Arg(70)
-    ->Arg(50)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2)
-    ->UseRealTime();
+BENCHMARK(BM_GameplayDrawOnly1080p)->Apply(draw_only_scales);
 
 void register_frames() {
   struct Size {
