@@ -144,6 +144,49 @@ engine::GameObject* Kit::dialog(DialogDef def) {
   return obj;
 }
 
+engine::GameObject* Kit::body(engine::GameObject* card, float side, float gap, float top) {
+  constexpr float kFoot = 40;
+  auto* obj = fill(card->name() + "_Body", card);
+  auto* rt = obj->get_component<engine::RectTransform>();
+  rt->set_offset_min({side, kFoot});
+  rt->set_offset_max({-side, -top});
+  auto* column = obj->add_component<engine::Stack>();
+  column->rules = {engine::StackAxis::Column, gap, 0, engine::StackAlign::Centre,
+                   engine::StackAlign::Start};
+  column->portrait_across = engine::StackAlign::Stretch;
+  return obj;
+}
+
+engine::GameObject* Kit::row(const std::string& name, engine::GameObject* parent, float gap,
+                             bool turns, engine::StackAlign along) {
+  auto* obj = world_.create(name, parent->transform());
+  auto* rt = obj->add_component<engine::RectTransform>();
+  rt->anchor_min = {0, 0.5f};
+  rt->anchor_max = {1, 0.5f};
+  rt->size_delta = {0, 0};
+  auto* r = obj->add_component<engine::Stack>();
+  r->rules = {engine::StackAxis::Row, gap, 0, engine::StackAlign::Stretch, along};
+  if (turns) r->portrait_axis = engine::StackAxis::Column;
+  r->fit_height = true;
+  return obj;
+}
+
+engine::GameObject* Kit::stack(const std::string& name, engine::GameObject* parent,
+                               const Layout& layout, engine::StackRules rules,
+                               std::optional<engine::StackAxis> portrait_axis) {
+  auto* obj = node(name, parent, layout);
+  auto* s = obj->add_component<engine::Stack>();
+  s->rules = rules;
+  s->portrait_axis = portrait_axis;
+  return obj;
+}
+
+engine::GameObject* Kit::spacer(const std::string& name, engine::GameObject* parent) {
+  auto* obj = node(name, parent, sized({0, 0}));
+  grows(obj);
+  return obj;
+}
+
 Question Kit::question(const std::string& name, engine::GameObject* parent, std::string title,
                        const std::string& message_name, std::string message,
                        const std::string& no_name, std::string no) {
@@ -201,6 +244,11 @@ engine::Slider* Kit::slider(const std::string& name, engine::GameObject* parent,
   s->set_range(min_value, max_value);
   s->set_value_without_notify(value);
   return s;
+}
+
+void grows(engine::GameObject* obj, float share) {
+  auto* item = obj->get_component<engine::StackItem>();
+  (item ? item : obj->add_component<engine::StackItem>())->grow = share;
 }
 
 void shows_on_click(engine::Button* b, engine::GameObject* target) {

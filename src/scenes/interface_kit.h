@@ -19,6 +19,7 @@
 #include "engine/ui/look.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/stack.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 
@@ -56,6 +57,11 @@ inline Layout at(Place land) {
 }
 inline Layout at(Place land, Place port) {
   return {land, port};
+}
+
+// Only a size: for what a stack places, whose anchor and position the stack decides.
+inline Layout sized(Vec2 size) {
+  return at({kCentre, {0, 0}, size});
 }
 
 // A question card, and the size of an answer on it: the card's answers stand in a row (a
@@ -120,6 +126,22 @@ class Kit {
                            const Layout& layout, engine::Icon icon);
   // A modal card (see DialogDef).
   engine::GameObject* dialog(DialogDef def);
+  // What a card holds, top to bottom under its title: a column as wide as the card less
+  // `side` each side, its items centred, and as wide as the column when held upright. `top`
+  // clears the title and the close control in the corner; a card without one needs less.
+  engine::GameObject* body(engine::GameObject* card, float side = 100, float gap = 30,
+                           float top = 180);
+  // Things side by side across its parent, `gap` apart and centred, as tall as the tallest;
+  // held upright they stand one above another, as wide as the row, and it grows downwards.
+  // `turns` false keeps it a row in portrait too.
+  engine::GameObject* row(const std::string& name, engine::GameObject* parent, float gap = 40,
+                          bool turns = true, engine::StackAlign along = engine::StackAlign::Centre);
+  // A stack of its own rules, placed like any object.
+  engine::GameObject* stack(const std::string& name, engine::GameObject* parent,
+                            const Layout& layout, engine::StackRules rules,
+                            std::optional<engine::StackAxis> portrait_axis = std::nullopt);
+  // Room that pushes what follows it to the end of its stack (a panel's choices to its bottom).
+  engine::GameObject* spacer(const std::string& name, engine::GameObject* parent);
   // A hidden question card: its message and the answer that backs out, which hides it and is
   // what the back key presses. The caller adds the answer that goes on to `answers`, sized
   // kAnswer.
@@ -156,5 +178,8 @@ void closes(engine::Button* b, engine::GameObject* dialog);
 
 // Places an existing interface object (one a builder made its own way).
 void place(engine::GameObject* obj, const Layout& layout);
+
+// `obj` takes `share` of the room its stack's fixed items leave (engine::StackItem).
+void grows(engine::GameObject* obj, float share = 1);
 
 }  // namespace manja::scenes::ui

@@ -29,27 +29,44 @@ engine::GameObject* face(Kit& kit, const std::string& name, engine::GameObject* 
   return obj;
 }
 
+// The controls' column, right of the labels: every control as wide.
+constexpr float kControl = 600;
+
+// A label on the left and what it sets on the right, the label above it when upright.
+engine::GameObject* setting_row(Kit& kit, engine::GameObject* body, const std::string& name,
+                                const char* caption, Icon icon) {
+  auto* row = kit.row(name + "_Row", body, 20);
+  grows(kit.label({.name = name,
+                   .parent = row,
+                   .layout = sized({420, 90}),
+                   .text = caption,
+                   .style = Style::Body,
+                   .size = 48,
+                   .icon = icon,
+                   .align = TextAlignment::MiddleLeft})
+            ->game_object());
+  return row;
+}
+
+// Controls side by side in the controls' column, from its left.
+engine::GameObject* controls(Kit& kit, engine::GameObject* row, const std::string& name) {
+  return kit.stack(
+      name, row, sized({kControl, 150}),
+      {engine::StackAxis::Row, 20, 0, engine::StackAlign::Stretch, engine::StackAlign::Start});
+}
+
 // One key per language, each named in its own script. A tap puts it in use at once (every
 // caption follows at the next frame) and stores it; LanguageKeys marks the one in use.
-void language_row(Kit& kit, engine::GameObject* dialog) {
-  kit.label({.name = "Language_TXT",
-             .parent = dialog,
-             .layout = at({kCentre, {-350, -145}, {440, 90}}, {kCentre, {0, -5}, {800, 90}}),
-             .text = texts::kLanguage,
-             .style = Style::Body,
-             .size = 48,
-             .icon = Icon::None,
-             .align = TextAlignment::MiddleLeft});
+void language_row(Kit& kit, engine::GameObject* dialog, engine::GameObject* body) {
+  auto* keys = controls(kit, setting_row(kit, body, "Language_TXT", texts::kLanguage, Icon::None),
+                        "Language_Keys");
   auto* marks = dialog->add_component<home::LanguageKeys>();
-  const auto& all = languages();
-  for (size_t i = 0; i < all.size(); ++i) {
-    const float k = static_cast<float>(i);
-    auto* b = kit.button(std::string("Language_") + all[i].code, dialog,
-                         at({kCentre, {20 + 230 * k, -145}, {220, 150}},
-                            {kCentre, {-310 + 310 * k, -140}, {300, 150}}),
-                         all[i].name, Style::Secondary);
-    b->on_click.add([code = std::string(all[i].code)] { choose_language(code); });
-    marks->keys.emplace_back(all[i].code, b->game_object());
+  for (const auto& language : languages()) {
+    auto* b = kit.button(std::string("Language_") + language.code, keys, sized({200, 150}),
+                         language.name, Style::Secondary);
+    grows(b->game_object());
+    b->on_click.add([code = std::string(language.code)] { choose_language(code); });
+    marks->keys.emplace_back(language.code, b->game_object());
   }
   marks->Update();
 }
@@ -63,7 +80,7 @@ void build_settings(Home& home) {
   auto* dialog =
       kit.dialog({.name = "Setting_Dialog",
                   .parent = home.canvas,
-                  .card = at({kCentre, {0, 0}, {1240, 860}}, {kCentre, {0, 0}, {980, 1460}}),
+                  .card = at({kCentre, {0, 0}, {1240, 880}}, {kCentre, {0, 0}, {980, 1560}}),
                   .title = texts::kSettings,
                   .close_name = "Setting_Close",
                   .close = &close});
@@ -75,54 +92,39 @@ void build_settings(Home& home) {
   shows_on_click(open, dialog);
   open->on_click.add(s, "BT_PlaySound");
 
-  kit.label({.name = "Volume_TXT",
-             .parent = dialog,
-             .layout = at({kCentre, {-330, 165}, {480, 90}}, {kCentre, {0, 500}, {800, 90}}),
-             .text = texts::kVolume,
-             .style = Style::Body,
-             .size = 48,
-             .icon = Icon::Sound,
-             .align = TextAlignment::MiddleLeft});
+  auto* body = kit.body(dialog, 70, 20);
+
   auto* slider =
-      kit.slider("Volume_Slider", dialog,
-                 at({kCentre, {230, 165}, {560, 150}}, {kCentre, {0, 385}, {800, 150}}), 0, 1, 1);
+      kit.slider("Volume_Slider", setting_row(kit, body, "Volume_TXT", texts::kVolume, Icon::Sound),
+                 sized({kControl, 150}), 0, 1, 1);
   slider->on_value_changed.add(s, "Sound_Volume");
   s->Volume_Slider = slider;
 
-  kit.label({.name = "Vibration_TXT",
-             .parent = dialog,
-             .layout = at({kCentre, {-330, 10}, {480, 90}}, {kCentre, {0, 250}, {800, 90}}),
-             .text = texts::kVibration,
-             .style = Style::Body,
-             .size = 48,
-             .icon = Icon::None,
-             .align = TextAlignment::MiddleLeft});
-  auto* vibration = kit.node("Vibration_On_OFF", dialog,
-                             at({kCentre, {130, 10}, {380, 150}}, {kCentre, {0, 120}, {380, 150}}));
+  auto* switches = controls(
+      kit, setting_row(kit, body, "Vibration_TXT", texts::kVibration, Icon::None), "Switches");
+  auto* vibration = kit.node("Vibration_On_OFF", switches, sized({380, 150}));
   auto* toggle = vibration->add_component<engine::Button>();
   vibration->add_component<engine::Look>()->toggle = true;
   toggle->on_click.add(s, "Vibration_On_OFF");
   s->Vibrate_ON = face(kit, "Vibrate_ON", vibration, true);
   s->Vibrate_Off = face(kit, "Vibrate_Off", vibration, false);
   // Beside the switch, only where the browser offers to install the game as an app.
-  auto* install = kit.button("BT_Install", dialog,
-                             at({kCentre, {460, 0}, {260, 150}}, {kCentre, {335, 60}, {250, 150}}),
-                             texts::kInstall, Style::Secondary, Icon::Home);
+  auto* install = kit.button("BT_Install", switches, sized({240, 150}), texts::kInstall,
+                             Style::Secondary, Icon::Home);
   install->game_object()->set_active(false);
   auto* offer = dialog->add_component<home::Install_Offer>();
   offer->Row = install->game_object();
   install->on_click.add(offer, "Install");
 
-  language_row(kit, dialog);
+  language_row(kit, dialog, body);
 
-  const Layout share = at({kCentre, {-390, -300}, {350, 150}}, {kCentre, {0, -300}, {700, 150}});
-  const Layout rate = at({kCentre, {0, -300}, {350, 150}}, {kCentre, {0, -460}, {700, 150}});
-  const Layout more = at({kCentre, {390, -300}, {350, 150}}, {kCentre, {0, -620}, {700, 150}});
-  kit.button("BT_shareText_URL", dialog, share, texts::kShare, Style::Secondary, Icon::Share)
+  auto* links = kit.row("Setting_Links", body, 20);
+  const Layout link = sized({340, 150});
+  kit.button("BT_shareText_URL", links, link, texts::kShare, Style::Secondary, Icon::Share)
       ->on_click.add(home.store, "BT_shareText_URL");
-  kit.button("BT_RateUS", dialog, rate, texts::kRate, Style::Secondary, Icon::Rate)
+  kit.button("BT_RateUS", links, link, texts::kRate, Style::Secondary, Icon::Rate)
       ->on_click.add(home.store, "BT_RateUS");
-  kit.button("BT_MoreGame", dialog, more, texts::kMoreGames, Style::Secondary, Icon::More)
+  kit.button("BT_MoreGame", links, link, texts::kMoreGames, Style::Secondary, Icon::More)
       ->on_click.add(home.store, "BT_MoreGame");
 }
 

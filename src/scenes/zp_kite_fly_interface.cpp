@@ -225,12 +225,9 @@ void build_hints(Kit& kit, engine::GameObject* canvas, Scene& s) {
   }
 }
 
-const Layout kPanel = at({kCentre, {0, 0}, {1240, 860}}, {kCentre, {0, 0}, {1000, 1500}});
-// Three buttons along the bottom of a panel, or stacked when upright.
-Layout bottom_button(int i) {
-  return at({kBottom, {-400.0f + 400.0f * static_cast<float>(i), 40}, {360, 160}},
-            {kBottom, {0, 40.0f + 180.0f * static_cast<float>(2 - i)}, {760, 160}});
-}
+const Layout kPanel = at({kCentre, {0, 0}, {1240, 880}}, {kCentre, {0, 0}, {1000, 1500}});
+const Layout kChoice = sized({360, 160});
+const Layout kWideChoice = sized({420, 160});
 
 engine::Button* op_button(Kit& kit, const std::string& op, engine::Script* target,
                           engine::GameObject* parent, const Layout& layout, const char* caption,
@@ -240,13 +237,41 @@ engine::Button* op_button(Kit& kit, const std::string& op, engine::Script* targe
   return b;
 }
 
-// The choices along a panel's bottom: one size of words for all of them.
-engine::Button* bottom_choice(Kit& kit, const std::string& op, engine::Script* target,
-                              engine::GameObject* parent, int i, const char* caption, Style style,
-                              Icon icon) {
-  auto* b = op_button(kit, op, target, parent, bottom_button(i), caption, style, icon);
-  b->game_object()->get_component<engine::Look>()->caption_size = 48;
-  return b;
+// What a panel holds goes in its column; `last` sets the choices along its bottom, one size of
+// words for all of them (one above another when upright).
+struct PanelColumn {
+  Kit& kit;
+  engine::GameObject* body;
+  engine::GameObject* choices = nullptr;
+
+  PanelColumn(Kit& k, engine::GameObject* panel, float gap = 30, float top = 180)
+      : kit(k), body(k.body(panel, 100, gap, top)) {}
+
+  void choice(const std::string& op, engine::Script* target, const char* caption, Style style,
+              Icon icon) {
+    if (!choices) {
+      kit.spacer(body->name() + "_Room", body);
+      choices = kit.row(body->name() + "_Choices", body);
+    }
+    auto* b = op_button(kit, op, target, choices, kChoice, caption, style, icon);
+    b->game_object()->get_component<engine::Look>()->caption_size = 48;
+  }
+};
+
+// A label on the left and its control on the right (the label above it when upright).
+engine::GameObject* setting_row(Kit& kit, engine::GameObject* body, const std::string& name,
+                                const char* caption, Icon icon) {
+  auto* row = kit.row(name + "_Row", body, 20);
+  auto* label = kit.label({.name = name,
+                           .parent = row,
+                           .layout = sized({460, 90}),
+                           .text = caption,
+                           .style = Style::Body,
+                           .size = 48,
+                           .icon = icon,
+                           .align = TextAlignment::MiddleLeft});
+  grows(label->game_object());
+  return row;
 }
 
 void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
@@ -254,41 +279,24 @@ void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* pause =
       kit.dialog({.name = "Pause_Can", .parent = canvas, .card = kPanel, .title = texts::kPaused});
   level->Pause_Can = pause;
-  auto* resume = op_button(kit, "BT_Resume", level, pause,
-                           at({kTop, {0, -170}, {560, 170}}, {kTop, {0, -180}, {760, 170}}),
-                           texts::kResume, Style::Primary, Icon::Play);
+  // No close control: the column starts right under the title.
+  PanelColumn column(kit, pause, 16, 150);
+  auto* resume = op_button(kit, "BT_Resume", level, column.body, sized({560, 160}), texts::kResume,
+                           Style::Primary, Icon::Play);
   bind(resume, Binding::Action::Click, {Key::P}, {PadButton::Start});
   pause->get_component<engine::Panel>()->close = resume;
-  bottom_choice(kit, "BT_Restart", level, pause, 0, texts::kRestart, Style::Secondary,
-                Icon::Restart);
-  bottom_choice(kit, "BT_HOME", level, pause, 2, texts::kHome, Style::Secondary, Icon::Home);
 
-  kit.label({.name = "Volume_TXT",
-             .parent = pause,
-             .layout = at({kCentre, {-330, 10}, {460, 90}}, {kCentre, {0, 300}, {800, 90}}),
-             .text = texts::kVolume,
-             .style = Style::Body,
-             .size = 48,
-             .icon = Icon::Sound,
-             .align = TextAlignment::MiddleLeft});
-  auto* volume =
-      kit.slider("Volume_Slider", pause,
-                 at({kCentre, {230, 10}, {620, 150}}, {kCentre, {0, 180}, {800, 150}}), 0, 1, 1);
+  auto* volume_row = setting_row(kit, column.body, "Volume_TXT", texts::kVolume, Icon::Sound);
+  auto* volume = kit.slider("Volume_Slider", volume_row, sized({620, 150}), 0, 1, 1);
   volume->on_value_changed.add(level, "Sound_Volume");
   level->Volume_Slider = volume;
 
-  kit.label({.name = "Vibration_TXT",
-             .parent = pause,
-             .layout = at({kCentre, {-330, -150}, {460, 90}}, {kCentre, {0, 30}, {800, 90}}),
-             .text = texts::kVibration,
-             .style = Style::Body,
-             .size = 48,
-             .icon = Icon::None,
-             .align = TextAlignment::MiddleLeft});
-  const Layout toggle = at({kCentre, {130, -150}, {380, 150}}, {kCentre, {0, -90}, {380, 150}});
+  auto* vibration_row =
+      setting_row(kit, column.body, "Vibration_TXT", texts::kVibration, Icon::None);
+  // Two faces in the one place: the level shows the one that is true.
   auto face = [&](const char* name, bool on) {
-    auto* b = kit.button(name, pause, toggle, on ? texts::kOn : texts::kOff, Style::Secondary,
-                         Icon::None);
+    auto* b = kit.button(name, vibration_row, sized({380, 150}), on ? texts::kOn : texts::kOff,
+                         Style::Secondary, Icon::None);
     auto* look = b->game_object()->get_component<engine::Look>();
     look->toggle = true;
     look->on = on;
@@ -297,6 +305,9 @@ void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
   };
   level->Vibrate_ON = face("Vibrate_ON", true);
   level->Vibrate_Off = face("Vibrate_Off", false);
+
+  column.choice("BT_Restart", level, texts::kRestart, Style::Secondary, Icon::Restart);
+  column.choice("BT_HOME", level, texts::kHome, Style::Secondary, Icon::Home);
 }
 
 // The sequences' number labels, kept for them to write and read out in words instead.
@@ -322,36 +333,34 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
       {.name = "GameOver_Can", .parent = canvas, .card = kPanel, .title = texts::kKiteCut});
   level->GameOver_Can = lost;
   words->GameOver_Can = lost;
-  // Why, in one line under the title.
-  auto* reason = lost->add_component<fight::LossReasonView>();
-  reason->patch = s.patch;
-  reason->label =
-      kit.label({.name = "Loss_Reason_TXT",
-                 .parent = lost,
-                 .layout = at({kCentre, {0, 245}, {1100, 80}}, {kCentre, {0, 545}, {920, 110}}),
-                 .style = Style::Body,
-                 .size = 44});
-  reason->out_tapped_format = texts::kLossOutTapped;
-  reason->restarted_text = texts::kLossRestarted;
   level->F_Cur_Star_TXT = number_label(kit, "F_Cur_Star_TXT", lost);
   level->F_Result_S_TXT = number_label(kit, "F_Result_S_TXT", lost);
   words->F_Result_S_TXT = level->F_Result_S_TXT;
-  words->lost_stars =
-      kit.label({.name = "Result_Stars_TXT",
-                 .parent = lost,
-                 .layout = at({kCentre, {0, 150}, {1100, 90}}, {kCentre, {0, 410}, {900, 130}}),
-                 .style = Style::Body,
-                 .size = 48,
-                 .icon = Icon::Star});
-  level->FreeStar_BT = kit.button(
-      "FreeStar_BT", lost, at({kCentre, {-220, 20}, {420, 160}}, {kCentre, {0, 210}, {760, 160}}),
-      texts::kFreeStar, Style::Secondary, Icon::Video);
+  PanelColumn lost_column(kit, lost, 30, 150);
+  // Why, in one line under the title.
+  auto* reason = lost->add_component<fight::LossReasonView>();
+  reason->patch = s.patch;
+  reason->label = kit.label({.name = "Loss_Reason_TXT",
+                             .parent = lost_column.body,
+                             .layout = sized({1100, 110}),
+                             .style = Style::Body,
+                             .size = 44});
+  reason->out_tapped_format = texts::kLossOutTapped;
+  reason->restarted_text = texts::kLossRestarted;
+  words->lost_stars = kit.label({.name = "Result_Stars_TXT",
+                                 .parent = lost_column.body,
+                                 .layout = sized({1100, 120}),
+                                 .style = Style::Body,
+                                 .size = 48,
+                                 .icon = Icon::Star});
+  auto* videos = kit.row("GameOver_Videos", lost_column.body);
+  level->FreeStar_BT = kit.button("FreeStar_BT", videos, kWideChoice, texts::kFreeStar,
+                                  Style::Secondary, Icon::Video);
   level->FreeStar_BT->on_click.add(level, "WatchVideo_TO_STAR_Inc");
-  op_button(kit, "BT_WatchVideo_TO_SKIP_LVL", level, lost,
-            at({kCentre, {220, 20}, {420, 160}}, {kCentre, {0, 30}, {760, 160}}), texts::kSkipLevel,
+  op_button(kit, "BT_WatchVideo_TO_SKIP_LVL", level, videos, kWideChoice, texts::kSkipLevel,
             Style::Secondary, Icon::Video);
-  bottom_choice(kit, "BT_Restart", level, lost, 0, texts::kRestart, Style::Primary, Icon::Restart);
-  bottom_choice(kit, "BT_HOME", level, lost, 2, texts::kHome, Style::Secondary, Icon::Home);
+  lost_column.choice("BT_Restart", level, texts::kRestart, Style::Primary, Icon::Restart);
+  lost_column.choice("BT_HOME", level, texts::kHome, Style::Secondary, Icon::Home);
 
   auto* won = kit.dialog(
       {.name = "LevelUP_Can", .parent = canvas, .card = kPanel, .title = texts::kLevelComplete});
@@ -362,25 +371,23 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   level->C_Result_S_TXT = number_label(kit, "C_Result_S_TXT", won);
   words->LVL_EarnCoin_TXT = level->LVL_EarnCoin_TXT;
   words->C_Result_S_TXT = level->C_Result_S_TXT;
-  words->won_coins =
-      kit.label({.name = "Result_Coins_TXT",
-                 .parent = won,
-                 .layout = at({kCentre, {0, 230}, {1180, 100}}, {kCentre, {0, 450}, {900, 150}}),
-                 .style = Style::Body,
-                 .size = 48,
-                 .icon = Icon::Coin});
-  words->won_stars =
-      kit.label({.name = "Result_Stars_TXT",
-                 .parent = won,
-                 .layout = at({kCentre, {0, 100}, {1100, 100}}, {kCentre, {0, 290}, {900, 150}}),
-                 .style = Style::Body,
-                 .size = 50,
-                 .icon = Icon::Star});
-  op_button(kit, "BT_Next", level, won,
-            at({kCentre, {0, -70}, {560, 170}}, {kCentre, {0, 60}, {760, 170}}), texts::kNext,
-            Style::Primary, Icon::Next);
-  bottom_choice(kit, "BT_Restart", level, won, 0, texts::kRestart, Style::Secondary, Icon::Restart);
-  bottom_choice(kit, "BT_HOME", level, won, 2, texts::kHome, Style::Secondary, Icon::Home);
+  PanelColumn won_column(kit, won, 30, 150);
+  words->won_coins = kit.label({.name = "Result_Coins_TXT",
+                                .parent = won_column.body,
+                                .layout = sized({1120, 130}),
+                                .style = Style::Body,
+                                .size = 48,
+                                .icon = Icon::Coin});
+  words->won_stars = kit.label({.name = "Result_Stars_TXT",
+                                .parent = won_column.body,
+                                .layout = sized({1100, 130}),
+                                .style = Style::Body,
+                                .size = 50,
+                                .icon = Icon::Star});
+  op_button(kit, "BT_Next", level, won_column.body, sized({560, 170}), texts::kNext, Style::Primary,
+            Icon::Next);
+  won_column.choice("BT_Restart", level, texts::kRestart, Style::Secondary, Icon::Restart);
+  won_column.choice("BT_HOME", level, texts::kHome, Style::Secondary, Icon::Home);
 
   auto* store =
       kit.world().create("ShareApp_Rate_MoreGame")->add_component<home::ShareApp_Rate_MoreGame>();

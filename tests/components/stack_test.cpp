@@ -68,6 +68,19 @@ INSTANTIATE_TEST_SUITE_P(
                   kBox,
                   {{{100, 50}}},
                   {{{300, 0}, {400, 50}}}},
+        // Wrapping: the third item does not fit beside the first two, so it starts a line
+        // below them, placed by the row's own rules (centred along).
+        StackCase{"row wraps",
+                  {StackAxis::Row, 20, 0, A::Start, A::Centre, true},
+                  kBox,
+                  {{{150, 100}}, {{150, 60}}, {{150, 80}}},
+                  {{{40, 200}, {190, 300}}, {{210, 240}, {360, 300}}, {{125, 100}, {275, 180}}}},
+        // One item longer than the box still gets a line of its own, not an empty one.
+        StackCase{"wrap one too long",
+                  {StackAxis::Row, 20, 0, A::Start, A::Start, true},
+                  kBox,
+                  {{{500, 50}}, {{100, 50}}},
+                  {{{0, 250}, {400, 300}}, {{0, 180}, {100, 230}}}},
         // Nonsense sizes take no room rather than poisoning the others.
         StackCase{"nan",
                   {StackAxis::Column, 0, 0, A::Start, A::Start},
@@ -134,6 +147,58 @@ TEST_F(StackLayout, HiddenItemsTakeNoRoomAndEveryReaderAgrees) {
   const Rect b = yes->get_component<RectTransform>()->canvas_rect();
   EXPECT_NEAR(b.min.x - a.max.x, 60, 0.01);
   EXPECT_NEAR(a.size().x, 300, 0.01);
+}
+
+// A row of answers that stands them one above another in portrait: the row fits its height
+// to the column it becomes, as wide as the column; what follows it in the card moves down
+// instead of being covered; a note holding its room keeps the answers where they are.
+TEST_F(StackLayout, PortraitTurnsARowThatFitsItsHeight) {
+  auto* row = stack_->get_component<Stack>();
+  row->fit_height = true;
+  row->portrait_across = StackAlign::Stretch;
+  GameObject* note = item("Note", {150, 80});
+  note->add_component<StackItem>()->holds_room = true;
+  note->set_active(false);
+  GameObject* no = item("No", {300, 150});
+  GameObject* yes = item("Yes", {300, 150});
+  // The card: the answers, then a line under them.
+  GameObject* card = engine_.world().create("Card", canvas_->transform());
+  card->add_component<RectTransform>()->size_delta = {1000, 1400};
+  auto* column = card->add_component<Stack>();
+  column->rules = {StackAxis::Column, 40, 0, StackAlign::Centre, StackAlign::Start};
+  stack_->transform()->set_parent(card->transform());
+  GameObject* under = engine_.world().create("Under", card->transform());
+  under->add_component<RectTransform>()->size_delta = {400, 100};
+
+  struct Want {
+    Screen shape;
+    float answers_height;  // the note's room, the answers and their gaps
+    bool side_by_side;
+  };
+  for (const Want& w :
+       {Want{{1280, 720}, 150, true}, Want{{720, 1280}, 80 + 60 + 150 + 60 + 150, false}}) {
+    engine_.screen().width = w.shape.width;
+    engine_.screen().height = w.shape.height;
+    engine_.step(1.0f / 60);
+    lay_out(engine_.world(), engine_.screen(), 1e9, Elements::Listed);
+    const Rect answers = stack_->get_component<RectTransform>()->canvas_rect();
+    const Rect a = no->get_component<RectTransform>()->canvas_rect();
+    const Rect b = yes->get_component<RectTransform>()->canvas_rect();
+    const Rect u = under->get_component<RectTransform>()->canvas_rect();
+    SCOPED_TRACE(w.shape.width);
+    EXPECT_NEAR(answers.size().y, w.answers_height, 0.01);
+    EXPECT_NEAR(answers.size().x, 900, 0.01);  // its own width, fitted or not
+    EXPECT_NEAR(u.max.y, answers.min.y - 40, 0.01);
+    if (w.side_by_side) {
+      EXPECT_NEAR(a.size().x, 300, 0.01);
+      EXPECT_NEAR(b.min.x - a.max.x, 60, 0.01);
+    } else {
+      // Under the note's room, one above the other, as wide as the column.
+      EXPECT_NEAR(answers.max.y - a.max.y, 80 + 60, 0.01);
+      EXPECT_NEAR(a.min.y - b.max.y, 60, 0.01);
+      EXPECT_NEAR(a.size().x, 900, 0.01);
+    }
+  }
 }
 
 }  // namespace

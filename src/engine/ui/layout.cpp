@@ -505,7 +505,7 @@ class Walker {
     Rect px{};
     if (rt) {
       const bool portrait = canvas_.portrait;
-      const Rect r = placed ? *placed : rt->rect_in(parent.layout, portrait);
+      const Rect r = placed ? *placed : own_rect(o, *rt, parent.layout, portrait);
       const Vec2 pivot_point = r.min + r.size() * rt->active(portrait).pivot;
       const Vec3 s = t.local_scale();
       n.to_canvas = parent.to_canvas.then(scale_about(pivot_point, {s.x, s.y}));
