@@ -192,18 +192,15 @@ Question Kit::question(const std::string& name, engine::GameObject* parent, std:
                        const std::string& no_name, std::string no) {
   auto* obj =
       dialog({.name = name, .parent = parent, .card = kQuestionCard, .title = std::move(title)});
-  label({.name = message_name,
-         .parent = obj,
-         .layout = at({kCentre, {0, 60}, {1000, 200}}, {kCentre, {0, 120}, {860, 300}}),
-         .text = std::move(message),
-         .style = engine::Style::Body,
-         .size = 48});
-  auto* answers = node(name + "_Answers", obj,
-                       at({kBottom, {0, 50}, {1040, 160}}, {kBottom, {0, 50}, {760, 380}}));
-  auto* row = answers->add_component<engine::Stack>();
-  row->rules = {engine::StackAxis::Row, 60, 0, engine::StackAlign::Centre,
-                engine::StackAlign::Centre};
-  row->portrait_axis = engine::StackAxis::Column;
+  auto* column = body(obj, 100, 30, 160);
+  grows(label({.name = message_name,
+               .parent = column,
+               .layout = sized({1000, 200}),
+               .text = std::move(message),
+               .style = engine::Style::Body,
+               .size = 48})
+            ->game_object());
+  auto* answers = row(name + "_Answers", column, 60);
   auto* back = button(no_name, answers, kAnswer, std::move(no), engine::Style::Secondary);
   closes(back, obj);
   return {obj, back, answers};

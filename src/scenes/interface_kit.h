@@ -65,10 +65,11 @@ inline Layout sized(Vec2 size) {
 }
 
 // A question card, and the size of an answer on it: the card's answers stand in a row (a
-// column in portrait) that places them, so only their size is given.
+// column in portrait, as wide as the card's column) that places them, so only their size is
+// given.
 inline const Layout kQuestionCard =
     at({kCentre, {0, 0}, {1160, 720}}, {kCentre, {0, 0}, {980, 1000}});
-inline const Layout kAnswer = at({kCentre, {0, 0}, {440, 160}}, {kCentre, {0, 0}, {760, 160}});
+inline const Layout kAnswer = sized({440, 160});
 
 // A question, the answer that backs out of it, and the row its other answers go in
 // (Kit::question).

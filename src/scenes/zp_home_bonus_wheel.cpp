@@ -45,15 +45,13 @@ engine::ParticleSystem* particles(Kit& kit, engine::GameObject* parent) {
   return ps;
 }
 
-// Seven day tiles in a row (two rows upright), each with its reward, a today mark and a tick.
-void build_week(Kit& kit, engine::GameObject* canvas, home::DailyBonusView* view) {
+// Seven day tiles in a row, as many lines as the card's width needs (two upright), each with
+// its reward, a today mark and a tick.
+void build_week(Kit& kit, engine::GameObject* column, home::DailyBonusView* view) {
+  auto* week = kit.row("Bonus_Week", column, 20, false);
+  week->get_component<engine::Stack>()->rules.wrap = true;
   for (int d = 1; d <= 7; ++d) {
-    const float i = static_cast<float>(d - 1);
-    const Place land{kCentre, {-585.0f + 195.0f * i, 90}, {180, 240}};
-    const float row = d <= 4 ? 0.0f : 1.0f, col = d <= 4 ? i : i - 4;
-    const Place port{
-        kCentre, {-330.0f + 220.0f * col + (d > 4 ? 110.0f : 0.0f), 330 - 270 * row}, {200, 250}};
-    auto* tile = kit.node("Bonus_Day_" + std::to_string(d), canvas, at(land, port));
+    auto* tile = kit.node("Bonus_Day_" + std::to_string(d), week, sized({180, 240}));
     auto* card = tile->add_component<engine::Image>();
     card->sprite = engine::theme().card;
     card->type = engine::ImageType::Sliced;
@@ -89,7 +87,7 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
   auto* canvas =
       kit.dialog({.name = "DailyReward_Canvas",
                   .parent = home.canvas,
-                  .card = at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1300}}),
+                  .card = at({kCentre, {0, 0}, {1500, 880}}, {kCentre, {0, 0}, {1000, 1300}}),
                   .title = texts::kDailyBonus,
                   .close_name = "DailyReward_Close",
                   .close = &close});
@@ -98,13 +96,16 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
   bonus->DailyReward_Canvas = canvas;
   bonus->Spin_Canvas = wheel_canvas;
   auto* view = canvas->add_component<home::DailyBonusView>();
-  build_week(kit, canvas, view);
-  kit.label({.name = "Bonus_Pays_TXT",
-             .parent = canvas,
-             .layout = at({kCentre, {0, -110}, {1300, 70}}, {kCentre, {0, -170}, {880, 110}}),
-             .text = texts::kBonusEveryDay,
-             .style = Style::Body,
-             .size = 42});
+  auto* column = kit.body(canvas, 60, 20);
+  build_week(kit, column, view);
+  // The two notes share what the week and the claim leave.
+  grows(kit.label({.name = "Bonus_Pays_TXT",
+                   .parent = column,
+                   .layout = sized({1300, 70}),
+                   .text = texts::kBonusEveryDay,
+                   .style = Style::Body,
+                   .size = 42})
+            ->game_object());
   // The bonus draws a number for this label that pays nothing: it is kept, never shown.
   bonus->Reward_Value_TXT = kit.label({.name = "Reward_Value_TXT",
                                        .parent = canvas,
@@ -112,17 +113,16 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
                                        .style = Style::Number,
                                        .size = 56});
   bonus->Reward_Value_TXT->game_object()->set_active(false);
-  view->claimed_note =
-      kit.label({.name = "Bonus_Claimed_TXT",
-                 .parent = canvas,
-                 .layout = at({kCentre, {0, -205}, {1300, 90}}, {kCentre, {0, -330}, {880, 150}}),
-                 .text = texts::kBonusClaimed,
-                 .style = Style::Body,
-                 .size = 42})
-          ->game_object();
-  auto* claim = kit.button("CLIMB_BT", canvas,
-                           at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}),
-                           texts::kClaim, Style::Primary, Icon::Gift);
+  view->claimed_note = kit.label({.name = "Bonus_Claimed_TXT",
+                                  .parent = column,
+                                  .layout = sized({1300, 90}),
+                                  .text = texts::kBonusClaimed,
+                                  .style = Style::Body,
+                                  .size = 42})
+                           ->game_object();
+  grows(view->claimed_note.get());
+  auto* claim =
+      kit.button("CLIMB_BT", column, sized({460, 160}), texts::kClaim, Style::Primary, Icon::Gift);
   claim->on_click.add(bonus, "BT_RewardAccept");
   bonus->CLIMB_BT = claim->game_object();
   bonus->Coin_Particle = particles(kit, canvas);
@@ -160,9 +160,14 @@ void build_disc(Kit& kit, engine::GameObject* disc) {
 void build_wheel(Home& home, engine::GameObject* canvas) {
   auto& kit = home.kit;
   auto* wheel = canvas->add_component<home::FortuneWheelManager>();
-  const Layout disc_place = at({kLeft, {110, -40}, {2 * kDiscRadius + 40, 2 * kDiscRadius + 40}},
-                               {kTop, {0, -190}, {2 * kDiscRadius + 40, 2 * kDiscRadius + 40}});
-  auto* holder = kit.node("Wheel_Holder", canvas, disc_place);
+  // The disc and, beside it (under it when upright), what the wheel says and the ways to spin.
+  auto* sides = kit.row("Wheel_Sides", kit.body(canvas, 60, 20), 40);
+  // Kept square: the pointer stands on the disc's top.
+  auto* sides_rules = sides->get_component<engine::Stack>();
+  sides_rules->rules.across = engine::StackAlign::Centre;
+  sides_rules->portrait_across = engine::StackAlign::Stretch;
+  const float holder_size = 2 * kDiscRadius + 40;
+  auto* holder = kit.node("Wheel_Holder", sides, sized({holder_size, holder_size}));
   // A shine turning slowly behind the disc.
   auto* shine = kit.node("Wheel_Shine", holder, at({kCentre, {0, 0}, {820, 820}}));
   auto* shine_img = shine->add_component<engine::Image>();
@@ -177,62 +182,69 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
   auto* pointer = kit.node("Wheel_Pointer", holder, at({kTop, {0, 30}, {90, 110}}));
   pointer->add_component<engine::Image>()->sprite = stand_in_texture("Wheel_Pointer");
 
-  // The side column: coins, the prize, spins left and the two ways to spin.
-  const auto side = [](float y_land, float y_port, engine::Vec2 size) {
-    return at({kRight, {-90, y_land}, size}, {kBottom, {0, y_port}, size});
-  };
+  auto* side = kit.stack(
+      "Wheel_Side", sides, sized({800, 0}),
+      {engine::StackAxis::Column, 16, 0, engine::StackAlign::Stretch, engine::StackAlign::Centre});
+  side->get_component<engine::Stack>()->fit_height = true;
   // The wheel counts its last prize up in this label; the caption says what the number is.
   // Shown from the first paid win on; until then a note on how the wheel closes stands there.
   auto* notes = canvas->add_component<home::WheelNotes>();
+  auto* last_win = kit.row("Last_Win", side, 20, false);
   auto* caption = kit.label({.name = "Last_Win_Caption",
-                             .parent = canvas,
-                             .layout = side(225, 760, {600, 100}),
+                             .parent = last_win,
+                             .layout = sized({300, 110}),
                              .text = texts::kLastWin,
                              .style = Style::Body,
                              .size = 46,
                              .icon = Icon::None,
                              .align = TextAlignment::MiddleLeft});
   wheel->CurrentCoinsText = kit.label({.name = "CurrentCoinsText",
-                                       .parent = canvas,
-                                       .layout = side(225, 760, {600, 100}),
+                                       .parent = last_win,
+                                       .layout = sized({300, 110}),
                                        .style = Style::Number,
                                        .size = 56,
                                        .icon = Icon::Coin,
                                        .align = TextAlignment::MiddleRight});
   notes->last_win = {caption->game_object(), wheel->CurrentCoinsText->game_object()};
-  for (auto& o : notes->last_win) o->set_active(false);
+  for (auto& o : notes->last_win) {
+    grows(o.get());
+    o->set_active(false);
+  }
   notes->close_note = kit.label({.name = "Wheel_Close_Note",
-                                 .parent = canvas,
-                                 .layout = side(225, 760, {600, 110}),
+                                 .parent = side,
+                                 .layout = sized({800, 110}),
                                  .text = texts::kWheelCloseNote,
                                  .style = Style::Body,
                                  .size = 38})
                           ->game_object();
+  // Shown a moment after each win, in a place of its own so the buttons stay put.
   auto* delta = kit.label({.name = "CoinsDeltaText",
-                           .parent = canvas,
-                           .layout = side(120, 660, {600, 100}),
+                           .parent = side,
+                           .layout = sized({800, 100}),
                            .style = Style::Number,
                            .size = 60,
                            .icon = Icon::Coin});
+  delta->game_object()->add_component<engine::StackItem>()->holds_room = true;
   delta->game_object()->set_active(false);
   wheel->CoinsDeltaText = delta;
   wheel->Total_SPIN_Text = kit.label({.name = "Total_SPIN_Text",
-                                      .parent = canvas,
-                                      .layout = side(20, 570, {600, 80}),
+                                      .parent = side,
+                                      .layout = sized({800, 80}),
                                       .style = Style::Body,
                                       .size = 46,
                                       .icon = Icon::Spin});
-  auto* turn = kit.button("TurnButton", canvas, side(-100, 380, {600, 170}), texts::kSpin,
-                          Style::Primary, Icon::Spin);
+  auto* spins = kit.row("Wheel_Spins", side, 20);
+  auto* turn =
+      kit.button("TurnButton", spins, sized({390, 170}), texts::kSpin, Style::Primary, Icon::Spin);
   turn->on_click.add(wheel, "TurnWheel");
   wheel->TurnButton = turn;
-  auto* video = kit.button("WatchVideo_BT", canvas, side(-275, 190, {600, 170}), texts::kFreeSpin,
+  auto* video = kit.button("WatchVideo_BT", spins, sized({390, 170}), texts::kFreeSpin,
                            Style::Secondary, Icon::Video);
   video->on_click.add(wheel, "WatchVideo_FreeSpin");
   wheel->WatchVideo_BT = video;
   auto* paid = kit.label({.name = "Bonus_Paid_TXT",
-                          .parent = canvas,
-                          .layout = side(-395, 70, {600, 80}),
+                          .parent = side,
+                          .layout = sized({800, 80}),
                           .style = Style::Body,
                           .size = 40,
                           .icon = Icon::Gift});

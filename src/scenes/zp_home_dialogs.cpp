@@ -35,27 +35,31 @@ void build_tutorial(Home& home) {
   auto* tutorial =
       kit.dialog({.name = "Tutorial_Dialog",
                   .parent = home.canvas,
-                  .card = at({kCentre, {0, 0}, {1500, 860}}, {kCentre, {0, 0}, {1000, 1640}}),
+                  .card = at({kCentre, {0, 0}, {1500, 900}}, {kCentre, {0, 0}, {1000, 1640}}),
                   .title = texts::kTutorial});
+  auto* column = kit.body(tutorial, 60, 20, 160);
+  // Four steps in a row, each its picture over its words; held upright, one under another,
+  // each its picture beside its words.
+  auto* steps = kit.row("Tutorial_Steps", column, 30);
   static constexpr Icon kPictures[] = {Icon::Kite, Icon::Pull, Icon::CutKite, Icon::Tap};
   for (int i = 0; i < 4; ++i) {
-    const float k = static_cast<float>(i);
-    // Four steps in a row, or one under another when held upright.
-    const Place land{kCentre, {-525.0f + 350.0f * k, 40}, {320, 520}};
-    const Place port{kTop, {0, -170.0f - 300.0f * k}, {900, 280}};
-    auto* step = kit.node("Tutorial_Step_" + std::to_string(i + 1), tutorial, at(land, port));
-    kit.icon("Tutorial_Picture", step,
-             at({kTop, {0, -20}, {200, 200}}, {kLeft, {20, 0}, {200, 200}}), kPictures[i]);
-    kit.label({.name = "Tutorial_Step_TXT",
-               .parent = step,
-               .layout = at({kBottom, {0, 10}, {320, 280}}, {kRight, {-10, 0}, {640, 260}}),
-               .text = std::to_string(i + 1) + ". " + texts::kTutorialSteps[i],
-               .style = Style::Body,
-               .size = 44});
+    auto* step = kit.stack(
+        "Tutorial_Step_" + std::to_string(i + 1), steps, sized({320, 0}),
+        {engine::StackAxis::Column, 10, 0, engine::StackAlign::Centre, engine::StackAlign::Start},
+        engine::StackAxis::Row);
+    step->get_component<engine::Stack>()->fit_height = true;
+    kit.icon("Tutorial_Picture", step, sized({200, 200}), kPictures[i]);
+    grows(kit.label({.name = "Tutorial_Step_TXT",
+                     .parent = step,
+                     .layout = sized({320, 280}),
+                     .text = std::to_string(i + 1) + ". " + texts::kTutorialSteps[i],
+                     .style = Style::Body,
+                     .size = 44})
+              ->game_object());
   }
-  auto* ok = kit.button("Tutorial_OK", tutorial,
-                        at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}),
-                        texts::kGotIt, Style::Primary, Icon::Tick);
+  kit.spacer("Tutorial_Room", column);
+  auto* ok = kit.button("Tutorial_OK", column, sized({460, 160}), texts::kGotIt, Style::Primary,
+                        Icon::Tick);
   ok->on_click.add(home.screen, "Tutorial_OK");
   closes(ok, tutorial);
   shows_on_click(kit.icon_button(
@@ -77,14 +81,15 @@ void build_info(Home& home) {
                   .close = &close});
   home.screen->Info_Dialog = info;
   close->on_click.add(home.screen, "BT_PlaySound");
-  kit.label({.name = "Info_TXT",
-             .parent = info,
-             .layout = at({kCentre, {0, -60}, {1340, 660}}, {kCentre, {0, -70}, {880, 1220}}),
-             .text = texts::kHowToPlayText,
-             .style = Style::Body,
-             .size = 46,
-             .icon = Icon::None,
-             .align = TextAlignment::MiddleLeft});
+  grows(kit.label({.name = "Info_TXT",
+                   .parent = kit.body(info, 80),
+                   .layout = sized({1340, 660}),
+                   .text = texts::kHowToPlayText,
+                   .style = Style::Body,
+                   .size = 46,
+                   .icon = Icon::None,
+                   .align = TextAlignment::MiddleLeft})
+            ->game_object());
   shows_on_click(kit.icon_button(
                      "Info_Open", home.panel,
                      at({kTopRight, {-40, -420}, {150, 150}}, {kTopRight, {-30, -430}, {150, 150}}),
@@ -127,22 +132,21 @@ void build_dialogs(Home& home) {
                                    .close = &close});
   s->WatchVideo_Dialog = short_wallet;
   close->on_click.add(s, "BT_PlaySound");
-  s->TotalCoin_TXT3 =
-      kit.label({.name = "TotalCoin_TXT3",
-                 .parent = short_wallet,
-                 .layout = at({kCentre, {0, 120}, {600, 100}}, {kCentre, {0, 200}, {600, 100}}),
-                 .style = Style::Number,
-                 .size = 56,
-                 .icon = Icon::Coin});
-  home.words->short_text =
-      kit.label({.name = "WatchVideo_TXT",
-                 .parent = short_wallet,
-                 .layout = at({kCentre, {0, -20}, {1040, 170}}, {kCentre, {0, 20}, {860, 300}}),
-                 .style = Style::Body,
-                 .size = 44});
-  auto* watch = kit.button("ADS_Admob_Reward_Show", short_wallet,
-                           at({kBottom, {0, 50}, {560, 160}}, {kBottom, {0, 60}, {760, 160}}),
-                           texts::kWatchVideo, Style::Primary, Icon::Video);
+  auto* column = kit.body(short_wallet, 100, 20);
+  s->TotalCoin_TXT3 = kit.label({.name = "TotalCoin_TXT3",
+                                 .parent = column,
+                                 .layout = sized({600, 100}),
+                                 .style = Style::Number,
+                                 .size = 56,
+                                 .icon = Icon::Coin});
+  home.words->short_text = kit.label({.name = "WatchVideo_TXT",
+                                      .parent = column,
+                                      .layout = sized({1040, 170}),
+                                      .style = Style::Body,
+                                      .size = 44});
+  grows(home.words->short_text->game_object());
+  auto* watch = kit.button("ADS_Admob_Reward_Show", column, sized({560, 160}), texts::kWatchVideo,
+                           Style::Primary, Icon::Video);
   // The ad button script binds the money video (scene_wiring).
   hides_on_click(watch, short_wallet);
   home.money_video = watch;
