@@ -79,21 +79,20 @@ void add_facade(engine::World& world) {
     auto* panel =
         kit.dialog({.name = "ADS_Canvas_Obj",
                     .parent = root,
-                    .card = at({kCentre, {0, 0}, {1300, 800}}, {kCentre, {0, 0}, {980, 1200}}),
+                    .card = at({kCentre, {0, 0}, {1300, 840}}, {kCentre, {0, 0}, {980, 1200}}),
                     .title = texts::kPromotionTitle,
                     .close_name = "ADS_Canvas_Close"});
-    kit.icon("Promotion_Picture", panel,
-             at({kCentre, {0, 60}, {300, 300}}, {kCentre, {0, 120}, {360, 360}}),
-             engine::Icon::Kite);
-    kit.label({.name = "Promotion_TXT",
-               .parent = panel,
-               .layout = at({kCentre, {0, -160}, {1100, 110}}, {kCentre, {0, -170}, {880, 160}}),
-               .text = texts::kPromotionText,
-               .style = engine::Style::Body,
-               .size = 46});
-    kit.button("BT_ADS_CLIK", panel,
-               at({kBottom, {0, 40}, {460, 160}}, {kBottom, {0, 50}, {760, 160}}), texts::kOpen,
-               engine::Style::Primary, engine::Icon::Play)
+    auto* column = kit.body(panel, 100, 20);
+    kit.icon("Promotion_Picture", column, sized({300, 300}), engine::Icon::Kite);
+    grows(kit.label({.name = "Promotion_TXT",
+                     .parent = column,
+                     .layout = sized({1100, 110}),
+                     .text = texts::kPromotionText,
+                     .style = engine::Style::Body,
+                     .size = 46})
+              ->game_object());
+    kit.button("BT_ADS_CLIK", column, sized({460, 160}), texts::kOpen, engine::Style::Primary,
+               engine::Icon::Play)
         ->on_click.add(facade, "BT_ADS_CLIK");
     facade->ADS_Canvas_Obj.push_back(panel);
   }

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/look.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/theme.h"
 #include "fight/rotate_image.h"
@@ -183,7 +184,7 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
   pointer->add_component<engine::Image>()->sprite = stand_in_texture("Wheel_Pointer");
 
   auto* side = kit.stack(
-      "Wheel_Side", sides, sized({800, 0}),
+      "Wheel_Side", sides, sized({840, 0}),
       {engine::StackAxis::Column, 16, 0, engine::StackAlign::Stretch, engine::StackAlign::Centre});
   side->get_component<engine::Stack>()->fit_height = true;
   // The wheel counts its last prize up in this label; the caption says what the number is.
@@ -212,7 +213,7 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
   }
   notes->close_note = kit.label({.name = "Wheel_Close_Note",
                                  .parent = side,
-                                 .layout = sized({800, 110}),
+                                 .layout = sized({840, 110}),
                                  .text = texts::kWheelCloseNote,
                                  .style = Style::Body,
                                  .size = 38})
@@ -220,7 +221,7 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
   // Shown a moment after each win, in a place of its own so the buttons stay put.
   auto* delta = kit.label({.name = "CoinsDeltaText",
                            .parent = side,
-                           .layout = sized({800, 100}),
+                           .layout = sized({840, 100}),
                            .style = Style::Number,
                            .size = 60,
                            .icon = Icon::Coin});
@@ -229,22 +230,24 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
   wheel->CoinsDeltaText = delta;
   wheel->Total_SPIN_Text = kit.label({.name = "Total_SPIN_Text",
                                       .parent = side,
-                                      .layout = sized({800, 80}),
+                                      .layout = sized({840, 80}),
                                       .style = Style::Body,
                                       .size = 46,
                                       .icon = Icon::Spin});
   auto* spins = kit.row("Wheel_Spins", side, 20);
   auto* turn =
-      kit.button("TurnButton", spins, sized({390, 170}), texts::kSpin, Style::Primary, Icon::Spin);
+      kit.button("TurnButton", spins, sized({410, 170}), texts::kSpin, Style::Primary, Icon::Spin);
   turn->on_click.add(wheel, "TurnWheel");
   wheel->TurnButton = turn;
-  auto* video = kit.button("WatchVideo_BT", spins, sized({390, 170}), texts::kFreeSpin,
+  auto* video = kit.button("WatchVideo_BT", spins, sized({410, 170}), texts::kFreeSpin,
                            Style::Secondary, Icon::Video);
   video->on_click.add(wheel, "WatchVideo_FreeSpin");
   wheel->WatchVideo_BT = video;
+  // Side by side: one size of words for both, on one line in a wide window.
+  for (auto* b : {turn, video}) b->game_object()->get_component<engine::Look>()->caption_size = 48;
   auto* paid = kit.label({.name = "Bonus_Paid_TXT",
                           .parent = side,
-                          .layout = sized({800, 80}),
+                          .layout = sized({840, 80}),
                           .style = Style::Body,
                           .size = 40,
                           .icon = Icon::Gift});

@@ -26,6 +26,23 @@ namespace {
 
 constexpr engine::Vec2 kItem{230, 260};
 
+// As wide as its parent (or, `wide` false, as tall), whatever its placement's size that way.
+void across(engine::GameObject* obj, bool wide = true) {
+  auto* rt = obj->get_component<engine::RectTransform>();
+  const int axis = wide ? 0 : 1;
+  rt->anchor_min[axis] = 0;
+  rt->anchor_max[axis] = 1;
+  rt->size_delta[axis] = 0;
+}
+
+// Centred in its parent, `margin` of the parent's size in from each side.
+void inset(engine::GameObject* obj, float margin) {
+  auto* rt = obj->get_component<engine::RectTransform>();
+  rt->anchor_min = {margin, margin};
+  rt->anchor_max = {1 - margin, 1 - margin};
+  rt->size_delta = {0, 0};
+}
+
 // Copied once per kite and per reel; its fields point at its own children, so each copy's
 // point at the copy's.
 engine::GameObject* build_item_template(Home& home) {
@@ -84,14 +101,12 @@ engine::GameObject* build_item_template(Home& home) {
   return item;
 }
 
-engine::GameObject* scroll_list(Home& home, const std::string& name, const std::string& content,
-                                bool shown, engine::Ref<engine::GameObject>& content_field) {
-  // Whole cards across, a gap at each end: seven side by side, four when upright, under the
-  // buy group.
-  constexpr float kStep = kItem.x + 24;
-  auto* list = home.kit.node(
-      name, home.shop,
-      at({kBottom, {0, 20}, {7 * kStep + 24, 270}}, {kTop, {0, -1430}, {4 * kStep + 24, 300}}));
+// Along the bottom, as wide as the shop (four cards across when upright), under the buy group.
+engine::GameObject* scroll_list(Home& home, engine::GameObject* column, const std::string& name,
+                                const std::string& content, bool shown,
+                                engine::Ref<engine::GameObject>& content_field) {
+  auto* list = home.kit.node(name, column, sized({0, 280}));
+  across(list);
   auto* row = home.kit.fill(content, list);
   row->add_component<engine::ScrollList>();
   content_field = row;
@@ -99,9 +114,9 @@ engine::GameObject* scroll_list(Home& home, const std::string& name, const std::
   return list;
 }
 
-engine::RawImage* tab(Home& home, const char* name, const Layout& layout, const char* id,
+engine::RawImage* tab(Home& home, engine::GameObject* tabs, const char* name, const char* id,
                       const char* caption) {
-  auto* obj = home.kit.node(name, home.shop, layout);
+  auto* obj = home.kit.node(name, tabs, sized({320, 150}));
   auto* look = obj->add_component<engine::RawImage>();
   obj->add_component<engine::Button>()->on_click.add(home.screen, "K_R_Index", id);
   home.kit.label({.name = std::string(name) + "_TXT",
@@ -111,6 +126,14 @@ engine::RawImage* tab(Home& home, const char* name, const Layout& layout, const 
                   .style = Style::Number,
                   .size = 48});
   return look;
+}
+
+engine::GameObject* column(Kit& kit, const std::string& name, engine::GameObject* parent,
+                           const Layout& layout) {
+  auto* obj = kit.stack(
+      name, parent, layout,
+      {engine::StackAxis::Column, 10, 0, engine::StackAlign::Centre, engine::StackAlign::Centre});
+  return obj;
 }
 
 }  // namespace
@@ -134,17 +157,16 @@ void build_shop(Home& home) {
   closes(close, shop);
   close->on_click.add(s, "BT_PlaySound");
 
-  s->TotalCoin_TXT2 = kit.label(
-      {.name = "TotalCoin_TXT2",
-       .parent = shop,
-       .layout = at({kTopRight, {-40, -30}, {380, 110}}, {kTopRight, {-30, -40}, {380, 110}}),
-       .style = Style::Number,
-       .size = 56,
-       .icon = Icon::Coin,
-       .align = TextAlignment::MiddleRight});
+  s->TotalCoin_TXT2 = kit.label({.name = "TotalCoin_TXT2",
+                                 .parent = shop,
+                                 .layout = at({kTopRight, {-40, -30}, {380, 110}}),
+                                 .style = Style::Number,
+                                 .size = 56,
+                                 .icon = Icon::Coin,
+                                 .align = TextAlignment::MiddleRight});
   // The script names its tabs in capitals of its own ("KITE", "REEL"); the tabs say it in
   // the player's words, so its label stays hidden under the shop's title.
-  const Layout title = at({kTop, {0, -40}, {560, 110}}, {kTop, {0, -40}, {440, 110}});
+  const Layout title = at({kTop, {0, -40}, {440, 110}});
   s->K_R_Title_TXT = kit.label({.name = "K_R_Title_TXT",
                                 .parent = shop,
                                 .layout = title,
@@ -157,36 +179,55 @@ void build_shop(Home& home) {
              .text = texts::kShop,
              .style = Style::Title,
              .size = 64});
+
+  // Under the title: the tabs over the item on view, the buy group beside them (under them
+  // when upright), and the list along the bottom.
+  auto* body = kit.fill("Shop_Body", shop);
+  auto* body_rt = body->get_component<engine::RectTransform>();
+  body_rt->set_offset_min({20, 20});
+  body_rt->set_offset_max({-20, -150});
+  body->add_component<engine::Stack>()->rules = {
+      engine::StackAxis::Column, 10, 0, engine::StackAlign::Centre, engine::StackAlign::Start};
+  auto* main = kit.row("Shop_Main", body, 40);
+  main->get_component<engine::Stack>()->fit_height = false;
+  grows(main);
+  // The view takes the room the buy group leaves: beside it in a wide window, above it and
+  // as large as the window allows when upright.
+  auto* view = column(kit, "Shop_View", main, sized({700, 460}));
+  view->get_component<engine::Stack>()->portrait_across = engine::StackAlign::Stretch;
+  grows(view);
+
+  auto* tabs = kit.row("Shop_Tabs", view, 30, false);
   for (int i = 0; i < 2; ++i)
     s->SLT_BTN.push_back(stand_in_texture(i == 0 ? "Tab_Normal" : "Tab_Selected"));
-  s->_Kite_BTN =
-      tab(home, "_Kite_BTN", at({kTop, {-180, -155}, {320, 150}}, {kTop, {-180, -180}, {340, 150}}),
-          "1", texts::kKites);
-  s->_Face_BTN =
-      tab(home, "_Face_BTN", at({kTop, {180, -155}, {320, 150}}, {kTop, {180, -180}, {340, 150}}),
-          "2", texts::kFaces);
+  s->_Kite_BTN = tab(home, tabs, "_Kite_BTN", "1", texts::kKites);
+  s->_Face_BTN = tab(home, tabs, "_Face_BTN", "2", texts::kFaces);
 
-  s->Kite = kit.picture("Kite", shop,
-                        at({kBottom, {-330, 300}, {320, 320}}, {kTop, {0, -370}, {500, 500}}));
-  s->Face = kit.picture("Face", shop,
-                        at({kBottom, {-330, 360}, {200, 200}}, {kTop, {0, -500}, {260, 260}}));
-  auto* prev = kit.icon_button(
-      "K_PREV", shop, at({kBottom, {-580, 385}, {150, 150}}, {kTop, {-430, -545}, {150, 150}}),
-      Icon::Prev);
+  auto* turns = kit.stack(
+      "Shop_Turns", view, sized({700, 320}),
+      {engine::StackAxis::Row, 20, 0, engine::StackAlign::Centre, engine::StackAlign::Centre});
+  grows(turns);
+  auto* prev = kit.icon_button("K_PREV", turns, sized({150, 150}), Icon::Prev);
   prev->on_click.add(s, "Kite_Prev");
   s->K_PREV = prev;
-  auto* next = kit.icon_button(
-      "K_NXT", shop, at({kBottom, {-80, 385}, {150, 150}}, {kTop, {430, -545}, {150, 150}}),
-      Icon::Next);
+  // The kite, and its face over its middle; as tall as the row.
+  auto* preview = kit.node("Shop_Preview", turns, sized({320, 0}));
+  across(preview, false);
+  grows(preview);
+  s->Kite = kit.picture("Kite", preview, sized({0, 0}));
+  s->Kite->game_object()->get_component<engine::RectTransform>()->stretch_to_parent();
+  s->Face = kit.picture("Face", preview, sized({0, 0}));
+  inset(s->Face->game_object(), 0.2f);
+  auto* next = kit.icon_button("K_NXT", turns, sized({150, 150}), Icon::Next);
   next->on_click.add(s, "Kite_Next");
   s->K_NXT = next;
 
-  auto* buy_group = kit.node("Kite_Buy_Obj", shop,
-                             at({kBottom, {470, 465}, {540, 150}}, {kTop, {0, -930}, {720, 170}}));
+  auto* buying = column(kit, "Shop_Buying", main, sized({640, 0}));
+  buying->get_component<engine::Stack>()->fit_height = true;
+  auto* buy_group = kit.node("Kite_Buy_Obj", buying, sized({640, 150}));
   s->Kite_Buy_Obj = buy_group;
-  auto* buy = kit.button("Kite_Buy_Button", buy_group,
-                         at({kCentre, {0, 0}, {540, 150}}, {kCentre, {0, 0}, {720, 170}}), {},
-                         Style::Primary);
+  auto* buy = kit.button("Kite_Buy_Button", buy_group, sized({0, 0}), {}, Style::Primary);
+  buy->game_object()->get_component<engine::RectTransform>()->stretch_to_parent();
   buy->on_click.add(s, "Kite_Buy_Button");
   s->Kite_Buy_Price_TXT = kit.label({.name = "Kite_Buy_Price_TXT",
                                      .parent = buy->game_object(),
@@ -197,20 +238,21 @@ void build_shop(Home& home) {
   // Its bare number reads as coins for a video kite too: the words below say which it is.
   s->Kite_Buy_Price_TXT->game_object()->set_active(false);
   auto* words = shop->add_component<home::ShopWords>();
-  words->buy_coins =
-      kit.label({.name = "Buy_Coins_TXT",
-                 .parent = buy->game_object(),
-                 .layout = at({kCentre, {0, 0}, {500, 120}}, {kCentre, {0, 0}, {660, 130}}),
-                 .style = Style::Number,
-                 .size = 50,
-                 .icon = Icon::Coin});
-  words->buy_videos =
-      kit.label({.name = "Buy_Videos_TXT",
-                 .parent = buy->game_object(),
-                 .layout = at({kCentre, {0, 0}, {500, 120}}, {kCentre, {0, 0}, {660, 130}}),
-                 .style = Style::Number,
-                 .size = 50,
-                 .icon = Icon::Video});
+  // Inside the button, clear of its rim.
+  const auto words_label = [&](const char* name, Icon icon) {
+    auto* label = kit.label({.name = name,
+                             .parent = buy->game_object(),
+                             .layout = sized({0, 0}),
+                             .style = Style::Number,
+                             .size = 50,
+                             .icon = icon});
+    auto* rt = label->game_object()->get_component<engine::RectTransform>();
+    rt->stretch_to_parent();
+    rt->size_delta = {-40, -30};
+    return label;
+  };
+  words->buy_coins = words_label("Buy_Coins_TXT", Icon::Coin);
+  words->buy_videos = words_label("Buy_Videos_TXT", Icon::Video);
   words->buy_coins_format = texts::kBuyForCoins;
   words->buy_videos_format = texts::kUnlockByVideos;
   words->kite_name = texts::kKiteName;
@@ -219,29 +261,27 @@ void build_shop(Home& home) {
   words->short_format = texts::kShortText;
   words->video_format = texts::kVideoText;
   home.words = words;
-  words->play_hint =
-      kit.label({.name = "Play_Hint_TXT",
-                 .parent = shop,
-                 .layout = at({kTopRight, {-40, -150}, {560, 110}}, {kTop, {0, -1300}, {960, 110}}),
-                 .text = texts::kPlayNeedsOwned,
-                 .style = Style::Body,
-                 .size = 36})
-          ->game_object();
-  auto* proceed = kit.button("Main_NEXT_BT", shop,
-                             at({kBottom, {470, 300}, {540, 150}}, {kTop, {0, -1120}, {720, 170}}),
-                             texts::kPlay, Style::Primary, Icon::Play);
+  auto* proceed = kit.button("Main_NEXT_BT", buying, sized({640, 150}), texts::kPlay,
+                             Style::Primary, Icon::Play);
   proceed->on_click.add(s, "BT_PlayClick");
   s->Main_NEXT_BT = proceed;
+  words->play_hint = kit.label({.name = "Play_Hint_TXT",
+                                .parent = buying,
+                                .layout = sized({640, 110}),
+                                .text = texts::kPlayNeedsOwned,
+                                .style = Style::Body,
+                                .size = 36})
+                         ->game_object();
   auto* burst = kit.fill("BUY_Particle", shop)->add_component<engine::ParticleSystem>();
   burst->texture = engine::theme().icon(Icon::Coin);
   s->BUY_Particle = burst;
 
   s->Kite_Price_Value.assign(catalogue::kite_prices().begin(), catalogue::kite_prices().end());
   s->Reel_Price_Value.assign(catalogue::reel_prices().begin(), catalogue::reel_prices().end());
-  s->Kite_Scroll_Obj =
-      scroll_list(home, "Kite_Scroll_Obj", "Kite_Scroll_content", true, s->Kite_Scroll_content);
-  s->Reel_Scroll_Obj =
-      scroll_list(home, "Reel_Scroll_Obj", "reel_Scroll_content", false, s->reel_Scroll_content);
+  s->Kite_Scroll_Obj = scroll_list(home, body, "Kite_Scroll_Obj", "Kite_Scroll_content", true,
+                                   s->Kite_Scroll_content);
+  s->Reel_Scroll_Obj = scroll_list(home, body, "Reel_Scroll_Obj", "reel_Scroll_content", false,
+                                   s->reel_Scroll_content);
   s->Kite_Scroll_Prefeb = build_item_template(home);
 }
 

@@ -287,7 +287,7 @@ void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
   pause->get_component<engine::Panel>()->close = resume;
 
   auto* volume_row = setting_row(kit, column.body, "Volume_TXT", texts::kVolume, Icon::Sound);
-  auto* volume = kit.slider("Volume_Slider", volume_row, sized({620, 150}), 0, 1, 1);
+  auto* volume = kit.slider("Volume_Slider", volume_row, sized({560, 150}), 0, 1, 1);
   volume->on_value_changed.add(level, "Sound_Volume");
   level->Volume_Slider = volume;
 

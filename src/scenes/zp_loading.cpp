@@ -1,5 +1,6 @@
 #include "engine/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/stack.h"
 #include "home/level_caption.h"
 #include "home/loading_script.h"
 #include "home/temp_loading_selected_kite.h"
@@ -40,24 +41,27 @@ void build_zp_loading(engine::World& world) {
   for (const auto& w : catalogue::weathers())
     loading->All_BG_Img.push_back(stand_in_texture(w.loading_background));
 
-  auto* kite = kit.picture("Loading_Kite", canvas,
-                           at({kCentre, {0, 100}, {440, 440}}, {kCentre, {0, 160}, {560, 560}}));
+  // The kite in the middle of the room above the words and the bar along the bottom.
+  auto* pieces = kit.fill("Loading_Pieces", canvas);
+  pieces->add_component<engine::Stack>()->rules = {
+      engine::StackAxis::Column, 20, 60, engine::StackAlign::Centre, engine::StackAlign::Start};
+  kit.spacer("Loading_Above", pieces);
+  auto* kite = kit.picture("Loading_Kite", pieces, sized({480, 480}));
   auto* picture = kite->game_object()->add_component<home::TEMP_LOADING_SELECTED_KITE>();
   for (int k = 1; k <= catalogue::kKiteCount; ++k)
     picture->All_Kite_Img.push_back(stand_in_texture(catalogue::kite_texture(k)));
+  kit.spacer("Loading_Below", pieces);
 
   auto* caption = world.create("Loading_Caption")->add_component<home::LevelCaption>();
-  caption->label =
-      kit.label({.name = "Loading_TXT",
-                 .parent = canvas,
-                 .layout = at({kBottom, {0, 230}, {1700, 150}}, {kBottom, {0, 330}, {1000, 200}}),
-                 .text = texts::kLoading,
-                 .style = engine::Style::Title,
-                 .size = 52});
+  caption->label = kit.label({.name = "Loading_TXT",
+                              .parent = pieces,
+                              .layout = sized({1700, 150}),
+                              .text = texts::kLoading,
+                              .style = engine::Style::Title,
+                              .size = 52});
   caption->format = texts::kLoadingLevel;
   across(caption->label->game_object(), 110);
-  loading->Fill_Bar = kit.bar(
-      "Fill_Bar", canvas, at({kBottom, {0, 120}, {1100, 60}}, {kBottom, {0, 240}, {900, 60}}), 0);
+  loading->Fill_Bar = kit.bar("Fill_Bar", pieces, sized({1100, 60}), 0);
   across(loading->Fill_Bar->game_object(), 160);
 
   add_no_internet_notice(kit, canvas);
