@@ -117,23 +117,25 @@ engine::GameObject* Kit::icon(const std::string& name, engine::GameObject* paren
 engine::GameObject* Kit::dialog(DialogDef def) {
   const std::string& name = def.name;
   const std::string& close_name = def.close_name;
-  const Layout& card = def.card;
-  auto* obj = node(name, def.parent, card);
+  auto* obj = node(name, def.parent, def.card);
   obj->add_component<engine::Panel>();
   // The manager's alert each time the dialog comes up.
   obj->add_component<home::Sound_Cue>()->Operation = "Alert_Open_Sound";
   // Clear of the close control in the corner, when there is one.
   const float margin = close_name.empty() ? 120 : 380;
-  if (!def.title.empty())
-    label(
-        {.name = name + "_Title",
-         .parent = obj,
-         .layout = at(
-             {kTop, {0, -30}, {card.land.size.x - margin, 110}},
-             {kTop, {0, -30}, {(card.port ? card.port->size.x : card.land.size.x) - margin, 110}}),
-         .text = std::move(def.title),
-         .style = engine::Style::Title,
-         .size = 58});
+  if (!def.title.empty()) {
+    // Across the top of the card, whichever way it is held.
+    auto* title = label({.name = name + "_Title",
+                         .parent = obj,
+                         .layout = at({kTop, {0, -30}, {0, 110}}),
+                         .text = std::move(def.title),
+                         .style = engine::Style::Title,
+                         .size = 58});
+    auto* rt = title->game_object()->get_component<engine::RectTransform>();
+    rt->anchor_min.x = 0;
+    rt->anchor_max.x = 1;
+    rt->size_delta.x = -margin;
+  }
   if (!close_name.empty()) {
     auto* x =
         icon_button(close_name, obj, at({kTopRight, {-24, -24}, {150, 150}}), engine::Icon::Close);

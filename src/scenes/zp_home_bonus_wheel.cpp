@@ -133,9 +133,7 @@ void build_bonus(Home& home, engine::GameObject* wheel_canvas) {
   close->on_click.add(home.screen, "BT_PlaySound");
   home.canvas->add_component<home::DailyBonusOpener>()->DailyReward_Canvas = canvas;
   // The week, any time: a gift beside the other openers.
-  auto* open = kit.icon_button(
-      "Bonus_Open", home.panel,
-      at({kTopRight, {-40, -760}, {150, 150}}, {kTopRight, {-30, -770}, {150, 150}}), Icon::Gift);
+  auto* open = kit.icon_button("Bonus_Open", home.openers, sized({150, 150}), Icon::Gift);
   shows_on_click(open, canvas);
   open->on_click.add(home.screen, "BT_PlaySound");
 }

@@ -62,10 +62,7 @@ void build_tutorial(Home& home) {
                         Icon::Tick);
   ok->on_click.add(home.screen, "Tutorial_OK");
   closes(ok, tutorial);
-  shows_on_click(kit.icon_button(
-                     "Tutorial_Open", home.panel,
-                     at({kTopRight, {-40, -590}, {150, 150}}, {kTopRight, {-30, -600}, {150, 150}}),
-                     Icon::Help),
+  shows_on_click(kit.icon_button("Tutorial_Open", home.openers, sized({150, 150}), Icon::Help),
                  tutorial);
 }
 
@@ -90,11 +87,7 @@ void build_info(Home& home) {
                    .icon = Icon::None,
                    .align = TextAlignment::MiddleLeft})
             ->game_object());
-  shows_on_click(kit.icon_button(
-                     "Info_Open", home.panel,
-                     at({kTopRight, {-40, -420}, {150, 150}}, {kTopRight, {-30, -430}, {150, 150}}),
-                     Icon::Info),
-                 info);
+  shows_on_click(kit.icon_button("Info_Open", home.openers, sized({150, 150}), Icon::Info), info);
 }
 
 }  // namespace

@@ -116,6 +116,11 @@ void build_main(Home& home) {
   home.panel = p;
   s->HomeScree_Pannel = p;
   build_counters(home, p);
+  // Down the right edge under the wallet: each dialog's builder adds its opener, in order.
+  home.openers = kit.stack(
+      "Openers", p, at({kTopRight, {-30, -250}, {150, 0}}),
+      {engine::StackAxis::Column, 20, 0, engine::StackAlign::Centre, engine::StackAlign::Start});
+  home.openers->get_component<engine::Stack>()->fit_height = true;
 
   const Layout preview = at({kBottom, {-420, 250}, {440, 440}}, {kBottom, {0, 1010}, {460, 460}});
   s->SM_Kite = kit.picture("SM_Kite", p, preview);

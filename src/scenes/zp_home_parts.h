@@ -18,8 +18,9 @@ struct Home {
   ui::Kit& kit;
   home::HomeScreen* screen = nullptr;
   engine::GameObject* canvas = nullptr;
-  engine::GameObject* panel = nullptr;  // HomeScree_Pannel
-  engine::GameObject* shop = nullptr;   // Shop_Pannel
+  engine::GameObject* panel = nullptr;    // HomeScree_Pannel
+  engine::GameObject* shop = nullptr;     // Shop_Pannel
+  engine::GameObject* openers = nullptr;  // the column of dialog openers down the right
   home::ShareApp_Rate_MoreGame* store = nullptr;
   engine::Button* money_video = nullptr;  // ADS_Admob_Reward_Show, bound by wire_home
   home::ShopWords* words = nullptr;       // the shop's words, which the dialogs' lines take

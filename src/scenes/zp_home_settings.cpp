@@ -86,9 +86,7 @@ void build_settings(Home& home) {
                   .close = &close});
   s->Setting_Dialog = dialog;
   close->on_click.add(s, "BT_PlaySound");
-  auto* open = kit.icon_button(
-      "Setting_Open", home.panel,
-      at({kTopRight, {-40, -250}, {150, 150}}, {kTopRight, {-30, -260}, {150, 150}}), Icon::Gear);
+  auto* open = kit.icon_button("Setting_Open", home.openers, sized({150, 150}), Icon::Gear);
   shows_on_click(open, dialog);
   open->on_click.add(s, "BT_PlaySound");
 
