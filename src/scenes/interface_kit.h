@@ -1,6 +1,9 @@
 #pragma once
 // The one way the scenes build their interfaces: labels, buttons, icon buttons, dialogs,
-// pictures, bars and sliders, each placed for landscape and, where it differs, for portrait.
+// pictures, bars and sliders. What a dialog holds stands in its column and rows, in order, each
+// piece given only its size; the stacks place it for landscape and portrait alike. Cards and
+// the controls pinned to the screen's edges are placed for landscape and, where it differs,
+// for portrait.
 // Everything gets its look from the theme through a style (engine/ui/look.h) and its words
 // from the text table (scenes/player_texts.h); no builder sets a colour or a font.
 //
