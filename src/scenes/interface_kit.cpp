@@ -173,6 +173,21 @@ engine::GameObject* Kit::row(const std::string& name, engine::GameObject* parent
   return obj;
 }
 
+engine::GameObject* Kit::setting_row(engine::GameObject* parent, const std::string& label_name,
+                                     std::string caption, engine::Icon icon) {
+  auto* r = row(label_name + "_Row", parent, 20);
+  grows(label({.name = label_name,
+               .parent = r,
+               .layout = sized({420, 90}),
+               .text = std::move(caption),
+               .style = engine::Style::Body,
+               .size = 48,
+               .icon = icon,
+               .align = engine::TextAlignment::MiddleLeft})
+            ->game_object());
+  return r;
+}
+
 engine::GameObject* Kit::stack(const std::string& name, engine::GameObject* parent,
                                const Layout& layout, engine::StackRules rules,
                                std::optional<engine::StackAxis> portrait_axis) {

@@ -140,6 +140,10 @@ class Kit {
   // `turns` false keeps it a row in portrait too.
   engine::GameObject* row(const std::string& name, engine::GameObject* parent, float gap = 40,
                           bool turns = true, engine::StackAlign along = engine::StackAlign::Centre);
+  // A setting's row: its label (named `label_name`) on the left, taking what the control the
+  // caller adds after it leaves; the label above the control when upright.
+  engine::GameObject* setting_row(engine::GameObject* parent, const std::string& label_name,
+                                  std::string caption, engine::Icon icon = engine::Icon::None);
   // A stack of its own rules, placed like any object.
   engine::GameObject* stack(const std::string& name, engine::GameObject* parent,
                             const Layout& layout, engine::StackRules rules,

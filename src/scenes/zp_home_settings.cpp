@@ -32,22 +32,6 @@ engine::GameObject* face(Kit& kit, const std::string& name, engine::GameObject* 
 // The controls' column, right of the labels: every control as wide.
 constexpr float kControl = 600;
 
-// A label on the left and what it sets on the right, the label above it when upright.
-engine::GameObject* setting_row(Kit& kit, engine::GameObject* body, const std::string& name,
-                                const char* caption, Icon icon) {
-  auto* row = kit.row(name + "_Row", body, 20);
-  grows(kit.label({.name = name,
-                   .parent = row,
-                   .layout = sized({420, 90}),
-                   .text = caption,
-                   .style = Style::Body,
-                   .size = 48,
-                   .icon = icon,
-                   .align = TextAlignment::MiddleLeft})
-            ->game_object());
-  return row;
-}
-
 // Controls side by side in the controls' column, from its left.
 engine::GameObject* controls(Kit& kit, engine::GameObject* row, const std::string& name) {
   return kit.stack(
@@ -58,7 +42,7 @@ engine::GameObject* controls(Kit& kit, engine::GameObject* row, const std::strin
 // One key per language, each named in its own script. A tap puts it in use at once (every
 // caption follows at the next frame) and stores it; LanguageKeys marks the one in use.
 void language_row(Kit& kit, engine::GameObject* dialog, engine::GameObject* body) {
-  auto* keys = controls(kit, setting_row(kit, body, "Language_TXT", texts::kLanguage, Icon::None),
+  auto* keys = controls(kit, kit.setting_row(body, "Language_TXT", texts::kLanguage, Icon::None),
                         "Language_Keys");
   auto* marks = dialog->add_component<home::LanguageKeys>();
   for (const auto& language : languages()) {
@@ -93,13 +77,13 @@ void build_settings(Home& home) {
   auto* body = kit.body(dialog, 70, 20);
 
   auto* slider =
-      kit.slider("Volume_Slider", setting_row(kit, body, "Volume_TXT", texts::kVolume, Icon::Sound),
+      kit.slider("Volume_Slider", kit.setting_row(body, "Volume_TXT", texts::kVolume, Icon::Sound),
                  sized({kControl, 150}), 0, 1, 1);
   slider->on_value_changed.add(s, "Sound_Volume");
   s->Volume_Slider = slider;
 
   auto* switches = controls(
-      kit, setting_row(kit, body, "Vibration_TXT", texts::kVibration, Icon::None), "Switches");
+      kit, kit.setting_row(body, "Vibration_TXT", texts::kVibration, Icon::None), "Switches");
   auto* vibration = kit.node("Vibration_On_OFF", switches, sized({380, 150}));
   auto* toggle = vibration->add_component<engine::Button>();
   vibration->add_component<engine::Look>()->toggle = true;

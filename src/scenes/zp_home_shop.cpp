@@ -130,10 +130,9 @@ engine::RawImage* tab(Home& home, engine::GameObject* tabs, const char* name, co
 
 engine::GameObject* column(Kit& kit, const std::string& name, engine::GameObject* parent,
                            const Layout& layout) {
-  auto* obj = kit.stack(
+  return kit.stack(
       name, parent, layout,
       {engine::StackAxis::Column, 10, 0, engine::StackAlign::Centre, engine::StackAlign::Centre});
-  return obj;
 }
 
 }  // namespace
@@ -188,6 +187,7 @@ void build_shop(Home& home) {
   body_rt->set_offset_max({-20, -150});
   body->add_component<engine::Stack>()->rules = {
       engine::StackAxis::Column, 10, 0, engine::StackAlign::Centre, engine::StackAlign::Start};
+  // It takes what the list leaves rather than fitting its height.
   auto* main = kit.row("Shop_Main", body, 40);
   main->get_component<engine::Stack>()->fit_height = false;
   grows(main);

@@ -237,15 +237,16 @@ engine::Button* op_button(Kit& kit, const std::string& op, engine::Script* targe
   return b;
 }
 
-// What a panel holds goes in its column; `last` sets the choices along its bottom, one size of
-// words for all of them (one above another when upright).
+// What a panel holds goes in its column, straight under the title (the panels have no close
+// control); `choice` adds a choice along its bottom, one size of words for all of them (one
+// above another when upright).
 struct PanelColumn {
   Kit& kit;
   engine::GameObject* body;
   engine::GameObject* choices = nullptr;
 
-  PanelColumn(Kit& k, engine::GameObject* panel, float gap = 30, float top = 180)
-      : kit(k), body(k.body(panel, 100, gap, top)) {}
+  PanelColumn(Kit& k, engine::GameObject* panel, float gap = 30)
+      : kit(k), body(k.body(panel, 100, gap, 150)) {}
 
   void choice(const std::string& op, engine::Script* target, const char* caption, Style style,
               Icon icon) {
@@ -258,41 +259,24 @@ struct PanelColumn {
   }
 };
 
-// A label on the left and its control on the right (the label above it when upright).
-engine::GameObject* setting_row(Kit& kit, engine::GameObject* body, const std::string& name,
-                                const char* caption, Icon icon) {
-  auto* row = kit.row(name + "_Row", body, 20);
-  auto* label = kit.label({.name = name,
-                           .parent = row,
-                           .layout = sized({460, 90}),
-                           .text = caption,
-                           .style = Style::Body,
-                           .size = 48,
-                           .icon = icon,
-                           .align = TextAlignment::MiddleLeft});
-  grows(label->game_object());
-  return row;
-}
-
 void build_pause(Kit& kit, engine::GameObject* canvas, Scene& s) {
   auto* level = s.level;
   auto* pause =
       kit.dialog({.name = "Pause_Can", .parent = canvas, .card = kPanel, .title = texts::kPaused});
   level->Pause_Can = pause;
-  // No close control: the column starts right under the title.
-  PanelColumn column(kit, pause, 16, 150);
+  PanelColumn column(kit, pause, 16);
   auto* resume = op_button(kit, "BT_Resume", level, column.body, sized({560, 160}), texts::kResume,
                            Style::Primary, Icon::Play);
   bind(resume, Binding::Action::Click, {Key::P}, {PadButton::Start});
   pause->get_component<engine::Panel>()->close = resume;
 
-  auto* volume_row = setting_row(kit, column.body, "Volume_TXT", texts::kVolume, Icon::Sound);
+  auto* volume_row = kit.setting_row(column.body, "Volume_TXT", texts::kVolume, Icon::Sound);
   auto* volume = kit.slider("Volume_Slider", volume_row, sized({560, 150}), 0, 1, 1);
   volume->on_value_changed.add(level, "Sound_Volume");
   level->Volume_Slider = volume;
 
   auto* vibration_row =
-      setting_row(kit, column.body, "Vibration_TXT", texts::kVibration, Icon::None);
+      kit.setting_row(column.body, "Vibration_TXT", texts::kVibration, Icon::None);
   // Two faces in the one place: the level shows the one that is true.
   auto face = [&](const char* name, bool on) {
     auto* b = kit.button(name, vibration_row, sized({380, 150}), on ? texts::kOn : texts::kOff,
@@ -336,7 +320,7 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   level->F_Cur_Star_TXT = number_label(kit, "F_Cur_Star_TXT", lost);
   level->F_Result_S_TXT = number_label(kit, "F_Result_S_TXT", lost);
   words->F_Result_S_TXT = level->F_Result_S_TXT;
-  PanelColumn lost_column(kit, lost, 30, 150);
+  PanelColumn lost_column(kit, lost);
   // Why, in one line under the title.
   auto* reason = lost->add_component<fight::LossReasonView>();
   reason->patch = s.patch;
@@ -371,7 +355,7 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   level->C_Result_S_TXT = number_label(kit, "C_Result_S_TXT", won);
   words->LVL_EarnCoin_TXT = level->LVL_EarnCoin_TXT;
   words->C_Result_S_TXT = level->C_Result_S_TXT;
-  PanelColumn won_column(kit, won, 30, 150);
+  PanelColumn won_column(kit, won);
   words->won_coins = kit.label({.name = "Result_Coins_TXT",
                                 .parent = won_column.body,
                                 .layout = sized({1120, 130}),
