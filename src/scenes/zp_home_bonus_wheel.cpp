@@ -204,11 +204,10 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
                                        .size = 56,
                                        .icon = Icon::Coin,
                                        .align = TextAlignment::MiddleRight});
-  notes->last_win = {caption->game_object(), wheel->CurrentCoinsText->game_object()};
-  for (auto& o : notes->last_win) {
-    grows(o.get());
-    o->set_active(false);
-  }
+  for (auto* o : {caption->game_object(), wheel->CurrentCoinsText->game_object()}) grows(o);
+  // The row comes and goes whole, so the note takes its place rather than following it.
+  notes->last_win = {last_win};
+  last_win->set_active(false);
   notes->close_note = kit.label({.name = "Wheel_Close_Note",
                                  .parent = side,
                                  .layout = sized({840, 110}),

@@ -355,7 +355,7 @@ void build_results(Kit& kit, engine::GameObject* canvas, Scene& s) {
   level->C_Result_S_TXT = number_label(kit, "C_Result_S_TXT", won);
   words->LVL_EarnCoin_TXT = level->LVL_EarnCoin_TXT;
   words->C_Result_S_TXT = level->C_Result_S_TXT;
-  PanelColumn won_column(kit, won);
+  PanelColumn won_column(kit, won, 20);
   words->won_coins = kit.label({.name = "Result_Coins_TXT",
                                 .parent = won_column.body,
                                 .layout = sized({1120, 130}),

@@ -41,16 +41,16 @@ void build_zp_loading(engine::World& world) {
   for (const auto& w : catalogue::weathers())
     loading->All_BG_Img.push_back(stand_in_texture(w.loading_background));
 
-  // The kite in the middle of the room above the words and the bar along the bottom.
+  // The words and the bar along the bottom, the kite as large as it may be (up to its size) in
+  // the middle of the room above them.
   auto* pieces = kit.fill("Loading_Pieces", canvas);
   pieces->add_component<engine::Stack>()->rules = {
       engine::StackAxis::Column, 20, 60, engine::StackAlign::Centre, engine::StackAlign::Start};
-  kit.spacer("Loading_Above", pieces);
   auto* kite = kit.picture("Loading_Kite", pieces, sized({480, 480}));
   auto* picture = kite->game_object()->add_component<home::TEMP_LOADING_SELECTED_KITE>();
   for (int k = 1; k <= catalogue::kKiteCount; ++k)
     picture->All_Kite_Img.push_back(stand_in_texture(catalogue::kite_texture(k)));
-  kit.spacer("Loading_Below", pieces);
+  grows(kite->game_object());
 
   auto* caption = world.create("Loading_Caption")->add_component<home::LevelCaption>();
   caption->label = kit.label({.name = "Loading_TXT",

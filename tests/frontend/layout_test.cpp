@@ -19,6 +19,7 @@
 #include "backends/sdl/png_file.h"
 #include "engine/game_object.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/stack.h"
 #include "engine/ui/ui_frame.h"
 #include "frontend_fixture.h"
 #include "scenes/languages.h"
@@ -232,6 +233,27 @@ void check_frame(const engine::UiFrame& f) {
       EXPECT_FALSE(overlap(drawn[i], drawn[j])) << hits[i]->path << " overlaps " << hits[j]->path;
 }
 
+// What a stack holds fits in it: a stack whose fixed items do not fit shrinks them all alike,
+// which the rules above notice only once a control has grown too small to hit.
+void check_stacks(const engine::World& world, bool portrait) {
+  for (const auto* stack : world.find_objects_of_type<engine::Stack>()) {
+    const auto* rt = stack->game_object()->get_component<engine::RectTransform>();
+    if (!stack->enabled() || !rt) continue;
+    const engine::Rect box = rt->canvas_rect();
+    const int along = stack->active(portrait).axis == engine::StackAxis::Row ? 0 : 1;
+    for (const auto& s :
+         engine::stacked_children(*stack->game_object()->transform(), *stack, box, portrait)) {
+      const auto* item = s.item->game_object();
+      const auto* share = item->get_component<engine::StackItem>();
+      if (share && share->grow > 0) continue;  // its size is what the others leave
+      const auto& irt = *item->get_component<engine::RectTransform>();
+      EXPECT_GE(s.rect.size()[along],
+                engine::own_rect(*item, irt, box, portrait).size()[along] - 0.5f)
+          << stack->game_object()->name() << "/" << item->name() << " squeezed in its stack";
+    }
+  }
+}
+
 // The renderer lays out without elements: what it draws and where pointers land must be what
 // the rules above were checked on.
 void expect_same_drawing(const engine::UiFrame& listed, const engine::UiFrame& skipped) {
@@ -293,6 +315,7 @@ TEST_P(Layout, EveryStateKeepsTheRules) {
   const auto frame = engine::lay_out(host_.engine().world(), host_.engine().screen());
   ASSERT_FALSE(frame.elements.empty());
   check_frame(frame);
+  check_stacks(host_.engine().world(), host_.engine().screen().portrait());
   expect_same_drawing(frame, engine::lay_out(host_.engine().world(), host_.engine().screen(), 1e9,
                                              engine::Elements::Skipped));
 
