@@ -167,8 +167,8 @@ void build_wheel(Home& home, engine::GameObject* canvas) {
   sides_rules->portrait_across = engine::StackAlign::Stretch;
   const float holder_size = 2 * kDiscRadius + 40;
   auto* holder = kit.node("Wheel_Holder", sides, sized({holder_size, holder_size}));
-  // A shine turning slowly behind the disc.
-  auto* shine = kit.node("Wheel_Shine", holder, at({kCentre, {0, 0}, {820, 820}}));
+  // A shine turning slowly behind the disc, its rays short enough to stay on the card.
+  auto* shine = kit.node("Wheel_Shine", holder, at({kCentre, {0, 0}, {720, 720}}));
   auto* shine_img = shine->add_component<engine::Image>();
   shine_img->sprite = stand_in_texture("Wheel_Shine");
   shine_img->raycast_target = false;
