@@ -171,21 +171,21 @@ TEST_F(StackLayout, PortraitTurnsARowThatFitsItsHeight) {
   under->add_component<RectTransform>()->size_delta = {400, 100};
 
   struct Want {
-    Screen shape;
+    int width, height;
     float answers_height;  // the note's room, the answers and their gaps
     bool side_by_side;
   };
   for (const Want& w :
-       {Want{{1280, 720}, 150, true}, Want{{720, 1280}, 80 + 60 + 150 + 60 + 150, false}}) {
-    engine_.screen().width = w.shape.width;
-    engine_.screen().height = w.shape.height;
+       {Want{1280, 720, 150, true}, Want{720, 1280, 80 + 60 + 150 + 60 + 150, false}}) {
+    engine_.screen().width = w.width;
+    engine_.screen().height = w.height;
     engine_.step(1.0f / 60);
     lay_out(engine_.world(), engine_.screen(), 1e9, Elements::Listed);
     const Rect answers = stack_->get_component<RectTransform>()->canvas_rect();
     const Rect a = no->get_component<RectTransform>()->canvas_rect();
     const Rect b = yes->get_component<RectTransform>()->canvas_rect();
     const Rect u = under->get_component<RectTransform>()->canvas_rect();
-    SCOPED_TRACE(w.shape.width);
+    SCOPED_TRACE(w.width);
     EXPECT_NEAR(answers.size().y, w.answers_height, 0.01);
     EXPECT_NEAR(answers.size().x, 900, 0.01);  // its own width, fitted or not
     EXPECT_NEAR(u.max.y, answers.min.y - 40, 0.01);
