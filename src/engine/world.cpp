@@ -101,6 +101,7 @@ void World::register_object(GameObject* go) {
     impl_->staged_batch.push_back(go);
   } else {
     order_.push_back(go);
+    ++order_changes_;
   }
 }
 
@@ -284,6 +285,7 @@ void World::flush_destroyed() {
         std::erase(p->children_, g->transform_->handle());
     }
     std::erase_if(order_, [](GameObject* g) { return g->is_destroying(); });
+    ++order_changes_;
     std::erase_if(m.held, [](GameObject* g) { return g->is_destroying(); });
     std::erase_if(m.staged_batch, [](GameObject* g) { return g->is_destroying(); });
     for (GameObject* g : m.doomed_batch) delete g;
@@ -317,6 +319,7 @@ void World::wake(const std::vector<GameObject*>& objs) {
     go->held_ = false;
     any_held = true;
     order_.push_back(go);
+    ++order_changes_;
   }
   if (any_held) std::erase_if(impl_->held, [](GameObject* g) { return !g->held_; });
   wake_objects(objs);
@@ -348,6 +351,12 @@ void World::each_active_script(F&& visit) {
 }
 
 void World::start_new_scripts() {
+  // A script is due its Start only after it woke or was enabled, or its object was shown,
+  // moved or joined the world: with none of that since the last walk began, the walk would
+  // find nothing. (A change during a walk leaves the next frame to walk again.)
+  const std::array<uint64_t, 3> now{hierarchy::epoch, lifecycle::start_chances, order_changes_};
+  if (now == start_walk_seen_) return;
+  start_walk_seen_ = now;
   each_active_script([](Script& s) {
     if (!s.started_ && s.awoken_ && s.enabled() && !s.is_destroying()) s.deliver_start();
   });

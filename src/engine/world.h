@@ -2,6 +2,7 @@
 // The world owns every scene object. Destruction is deferred to the end of the frame
 // (destroy(obj, delay) after delay seconds of scaled time); until then the object is
 // marked and finds skip it, afterwards every Ref to it reads as absent.
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,10 @@ class World {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<GameObject*> order_;
+  uint64_t order_changes_ = 0;  // objects joined or left order_
+  // What start_new_scripts last walked after: the hierarchy's epoch, the scripts' start
+  // chances and order_changes_.
+  std::array<uint64_t, 3> start_walk_seen_{0, 0, 0};
 };
 
 World& world();
