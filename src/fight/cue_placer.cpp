@@ -73,6 +73,12 @@ void CuePlacer::Update() {
   auto* canvas = Canvas.get();
   if (!cam || !canvas) return;
   const FightRoom& room = fight_room();
+  // Most frames show no cue: nothing to place, so no kite is projected for one.
+  if (std::none_of(Cues.begin(), Cues.end(), [&](const auto& ref) {
+        auto* cue = ref.get();
+        return cue && cue->active_in_hierarchy() && room.overlay(cue->handle());
+      }))
+    return;
   const float pad = 6 * room.dp();
   const float scale = canvas->scale_factor();
   const Rect window{{0, 0}, {static_cast<float>(room.width), static_cast<float>(room.height)}};
