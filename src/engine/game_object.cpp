@@ -17,6 +17,7 @@ GameObject::GameObject(const GameObject& src, CopyTag)
 
 GameObject::~GameObject() {
   // Components go last-added first, so a script never outlives what it was added after.
+  scripts_.clear();
   while (!components_.empty()) components_.pop_back();
 }
 
@@ -65,7 +66,10 @@ void GameObject::hierarchy_activation_changed(bool now_active) {
 Component* GameObject::adopt(std::unique_ptr<Component> c) {
   c->owner_ = handle();
   c->owner_ptr_ = this;
-  if (c->as_script()) has_scripts_ = true;
+  if (Script* s = c->as_script()) {
+    has_scripts_ = true;
+    scripts_.push_back(s);
+  }
   if (c->in_physics()) has_physics_ = true;
   Component* raw = c.get();
   components_.push_back(std::move(c));

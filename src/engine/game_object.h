@@ -87,6 +87,9 @@ class GameObject final : public Object {
   // Delivers Awake/OnEnable or OnDisable down the subtree after active_in_hierarchy changed.
   void hierarchy_activation_changed(bool now_active);
   std::vector<std::unique_ptr<Component>> components_;
+  // The scripts among components_, in the same order: the frame loop visits them without
+  // asking every component whether it is one.
+  std::vector<Script*> scripts_;
   Transform* transform_ = nullptr;
   std::string tag_ = "Untagged";
   int layer_ = 0;

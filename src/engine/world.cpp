@@ -269,6 +269,7 @@ void World::flush_destroyed() {
       GameObject* owner = c->game_object();
       if (!owner || owner->is_destroying()) continue;
       m.routines.stop_for_script(c->handle());
+      if (Script* s = c->as_script()) std::erase(owner->scripts_, s);
       std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
     }
 
@@ -339,12 +340,11 @@ template <typename F>
 void World::each_active_script(F&& visit) {
   for (size_t i = 0, n = order_.size(); i < n && i < order_.size(); ++i) {
     GameObject* go = order_[i];
-    if (!go->has_scripts_ || go->is_destroying() || !go->active_in_hierarchy()) continue;
-    auto& comps = go->components_;
-    for (size_t j = 0; j < comps.size(); ++j) {
-      Script* s = comps[j]->as_script();
-      if (!s) continue;
-      visit(*s);
+    if (go->scripts_.empty() || go->is_destroying() || !go->active_in_hierarchy()) continue;
+    // By index: a script a callback adds to this object is visited in this walk too.
+    auto& scripts = go->scripts_;
+    for (size_t j = 0; j < scripts.size(); ++j) {
+      visit(*scripts[j]);
       if (go->is_destroying() || !go->active_in_hierarchy()) break;
     }
   }
