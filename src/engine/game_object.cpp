@@ -1,5 +1,8 @@
 #include "engine/game_object.h"
 
+#include <typeinfo>
+
+#include "engine/camera.h"
 #include "engine/script.h"
 #include "engine/world.h"
 
@@ -71,6 +74,7 @@ Component* GameObject::adopt(std::unique_ptr<Component> c) {
     scripts_.push_back(s);
   }
   if (c->in_physics()) has_physics_ = true;
+  if (typeid(*c) == typeid(Camera)) has_camera_ = true;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   return raw;

@@ -3,6 +3,8 @@
 // active-in-hierarchy state, a Transform and a list of components it owns.
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/component.h"
@@ -11,6 +13,21 @@
 namespace manja::engine {
 
 class Script;
+
+// object_cast for what is known to be a script (S is Script, a template parameter only so
+// that this compiles before Script is defined).
+template <typename T, typename S>
+T* script_as(S* s) {
+  if constexpr (std::is_same_v<T, S>) {
+    return s;
+  } else {
+    if (&typeid(*s) == &typeid(T)) return static_cast<T*>(s);
+    if constexpr (std::is_final_v<T>)
+      return nullptr;
+    else
+      return dynamic_cast<T*>(s);
+  }
+}
 
 namespace hierarchy {
 // Bumped by every change of an active flag or a parent link; invalidates cached states.
@@ -47,17 +64,29 @@ class GameObject final : public Object {
   }
   Component* add_component(std::unique_ptr<Component> c) { return attach(std::move(c)); }
 
+  // A script type is looked for among the scripts only: the same answer, in the same order,
+  // without a type test of every other component.
   template <typename T>
   T* get_component() const {
-    for (auto& c : components_)
-      if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) return t;
+    if constexpr (std::is_base_of_v<Script, T>) {
+      for (auto* s : scripts_)
+        if (auto* t = script_as<T>(s); t && !t->is_destroying()) return t;
+    } else {
+      for (auto& c : components_)
+        if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) return t;
+    }
     return nullptr;
   }
   template <typename T>
   std::vector<T*> get_components() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) out.push_back(t);
+    if constexpr (std::is_base_of_v<Script, T>) {
+      for (auto* s : scripts_)
+        if (auto* t = script_as<T>(s); t && !t->is_destroying()) out.push_back(t);
+    } else {
+      for (auto& c : components_)
+        if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) out.push_back(t);
+    }
     return out;
   }
   // Searches this object and its descendants (inactive ones too when include_inactive).
@@ -72,6 +101,8 @@ class GameObject final : public Object {
   // physics step pass over the many objects (interface, scenery) that carry none.
   bool has_scripts() const { return has_scripts_; }
   bool has_physics() const { return has_physics_; }
+  // Likewise for a camera: the search for the main camera, every frame, passes over the rest.
+  bool has_camera() const { return has_camera_; }
   void set_dont_destroy_on_load(bool on) { dont_destroy_on_load_ = on; }
 
  private:
@@ -101,6 +132,7 @@ class GameObject final : public Object {
   bool dont_destroy_on_load_ = false;
   bool has_scripts_ = false;
   bool has_physics_ = false;
+  bool has_camera_ = false;
   bool held_ = false;  // built but not yet woken (scene being built or staged)
 };
 
