@@ -15,6 +15,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game_host.h"
 #include "backends/sdl/offscreen.h"
@@ -144,6 +145,46 @@ void BM_GameplayDrawOnly1080p(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayDrawOnly1080p)->Apply(draw_only_scales);
 
+// The fill floor: whole-frame layers of one magnified picture and nothing else, drawn as the
+// 3D scene draws (opaque, depth-tested, filtered) or as the interface draws (blended), so a
+// frame's time can be read against its overdraw: a frame of overdraw D costs at least D
+// such layers.
+void fill_layers(benchmark::State& state, int w, int h, bool as_scene) {
+  auto* r = renderer(state);
+  if (!r) return;
+  r->resize(w, h);
+  auto& dev = r->device();
+  std::vector<uint8_t> px(256 * 256 * 4);
+  for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(i * 37 % 251);
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+  const manja::sdl::GpuTexture tex = dev.create_texture(256, 256, px.data());
+  const int layers = static_cast<int>(state.range(0));
+  std::vector<manja::sdl::Vertex> quad;
+  for (int k = 0; k < layers; ++k) {
+    // Near to far, as the opaque world is drawn: each layer behind the last.
+    const float z = as_scene ? -0.9f + 0.3f * static_cast<float>(k) : 0;
+    const manja::sdl::Vertex c[4] = {{-1, -1, z, 0, 0, 1, 1, 1, 1},
+                                     {1, -1, z, 1, 0, 1, 1, 1, 1},
+                                     {1, 1, z, 1, 1, 1, 1, 1, 1},
+                                     {-1, 1, z, 0, 1, 1, 1, 1, 1}};
+    quad.insert(quad.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
+  }
+  manja::sdl::DrawState s;
+  s.depth_test = s.depth_write = s.opaque = s.filtered = as_scene;
+  const double cpu0 = process_cpu_ms();
+  for (auto _ : state) {
+    dev.begin_frame(w, h, w, h, 0, 0, 0);
+    dev.set_state(s);
+    // Far to near for the interface (each over the last), one call per layer.
+    for (int k = 0; k < layers; ++k)
+      dev.draw({quad.begin() + k * 6, quad.begin() + k * 6 + 6}, tex);
+    dev.end_scene();
+    dev.finish();
+  }
+  state.counters["cpu_ms"] = (process_cpu_ms() - cpu0) / static_cast<double>(state.iterations());
+  dev.destroy_texture(tex);
+}
+
 void register_frames() {
   struct Size {
     const char* name;
@@ -153,9 +194,10 @@ void register_frames() {
     const char* name;
     Reach reach;
   };
+  const Size sizes[] = {
+      {"1280x720", 1280, 720}, {"1920x1080", 1920, 1080}, {"1080x2340", 1080, 2340}};
   for (const Scene& scene : {Scene{"Home", at_home}, Scene{"Gameplay", mid_level}})
-    for (const Size& size : {Size{"1280x720", 1280, 720}, Size{"1920x1080", 1920, 1080},
-                             Size{"1080x2340", 1080, 2340}})
+    for (const Size& size : sizes)
       for (bool fitted : {true, false}) {
         const std::string name =
             std::string("BM_") + scene.name + "Frame/" + size.name + (fitted ? "/fitted" : "/full");
@@ -167,6 +209,19 @@ void register_frames() {
             ->MinTime(3)
             ->UseRealTime();
       }
+  for (const Size& size : sizes)
+    for (bool as_scene : {true, false}) {
+      const std::string name =
+          std::string("BM_FillLayers/") + size.name + (as_scene ? "/scene" : "/interface");
+      benchmark::RegisterBenchmark(
+          name.c_str(),
+          [size, as_scene](benchmark::State& st) { fill_layers(st, size.w, size.h, as_scene); })
+          ->Arg(1)
+          ->Arg(2)
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(1)
+          ->UseRealTime();
+    }
 }
 
 }  // namespace

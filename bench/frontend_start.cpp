@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,12 +194,16 @@ int game_first_frame() {
   return 0;
 }
 
-void report(benchmark::State& state, const std::vector<std::string>& args,
-            const ChildSetup& setup = {}) {
+// Runs the child once per iteration (`args_for` gives each run its arguments) and reports
+// the mean time and the highest peak memory.
+void report_runs(benchmark::State& state,
+                 const std::function<std::vector<std::string>(int run)>& args_for,
+                 const ChildSetup& setup = {}) {
   double total = 0;
   long peak = 0;
+  int n = 0;
   for (auto _ : state) {
-    const ChildRun run = run_child(args, setup);
+    const ChildRun run = run_child(args_for(n++), setup);
     if (run.status != 0) {
       state.SkipWithError("the child run failed (no offscreen drawing here?)");
       return;
@@ -209,6 +214,12 @@ void report(benchmark::State& state, const std::vector<std::string>& args,
   }
   state.counters["ms"] = total / static_cast<double>(state.iterations()) * 1000;
   state.counters["peak_MB"] = static_cast<double>(peak) / 1024;
+}
+
+void report(benchmark::State& state, const std::vector<std::string>& args,
+            const ChildSetup& setup = {}) {
+  report_runs(
+      state, [&](int) { return args; }, setup);
 }
 
 void BM_BareWindowFirstClear(benchmark::State& state) {
@@ -248,24 +259,12 @@ struct Scratch {
 // the first frame written, beside BM_BareWindowFirstClear.
 void BM_PlayFirstFrameProcess(benchmark::State& state) {
   Scratch s("manja-bench-first");
-  double total = 0;
-  long peak = 0;
-  int n = 0;
-  for (auto _ : state) {
-    const auto save = s.dir / ("save" + std::to_string(n++));
-    const ChildRun run =
-        run_child({manja_path(), "play", "--screenshot-dir", (s.dir / "shots").string(), "--frames",
-                   "1", "--save-dir", save.string()});
-    if (run.status != 0) {
-      state.SkipWithError("manja play failed (no offscreen drawing here?)");
-      return;
-    }
-    state.SetIterationTime(run.seconds);
-    total += run.seconds;
-    peak = std::max(peak, run.peak_kb);
-  }
-  state.counters["ms"] = total / static_cast<double>(state.iterations()) * 1000;
-  state.counters["peak_MB"] = static_cast<double>(peak) / 1024;
+  report_runs(state, [&](int run) -> std::vector<std::string> {
+    return {manja_path(),       "play",
+            "--screenshot-dir", (s.dir / "shots").string(),
+            "--frames",         "1",
+            "--save-dir",       (s.dir / ("save" + std::to_string(run))).string()};
+  });
 }
 BENCHMARK(BM_PlayFirstFrameProcess)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

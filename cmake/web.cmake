@@ -39,7 +39,7 @@ set(manja_md_libs ${MANJA_WEB_DEPS}/lib/libmd.a)
 set(manja_sdl_libs
     ${MANJA_WEB_DEPS}/lib/libSDL2_ttf.a ${MANJA_WEB_DEPS}/lib/libharfbuzz.a
     ${MANJA_WEB_DEPS}/lib/libfreetype.a
-    ${MANJA_WEB_DEPS}/lib/libSDL2_mixer.a ${MANJA_WEB_DEPS}/lib/libSDL2.a
+    ${MANJA_WEB_DEPS}/lib/libSDL2.a
     ${MANJA_WEB_DEPS}/lib/libpng16.a ${MANJA_WEB_DEPS}/lib/libz.a)
 
 # emscripten's own JavaScript functions that SDL, built outside emscripten, calls (a file:

@@ -1,7 +1,6 @@
 #include "backends/sdl/mixer_audio.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,20 +20,22 @@ uint64_t key_of(engine::Handle h) {
   return (uint64_t{h.generation} << 32) | h.index;
 }
 
-int mixer_volume(float v) {
-  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open(std::string* why) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024) != 0) {
-    if (why) *why = std::string("AUDIO: no sound device: ") + SDL_GetError();
+  std::string reason;
+  std::unique_ptr<ChannelMixer> mixer;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    reason = SDL_GetError();
+  else
+    mixer = ChannelMixer::open(kRate, kChannels, &reason);
+  if (!mixer) {
+    if (why) *why = "AUDIO: no sound device: " + reason;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(kChannels);
   std::unique_ptr<MixerAudio> a(new MixerAudio());
+  a->mixer_ = std::move(mixer);
   // The music loops take a moment to make: start on them while the home screen comes up.
   try {
     a->warm_ = std::thread([] { assets::warm_music(); });
@@ -46,29 +47,27 @@ std::unique_ptr<MixerAudio> MixerAudio::open(std::string* why) {
 
 MixerAudio::~MixerAudio() {
   if (warm_.joinable()) warm_.join();
-  Mix_HaltChannel(-1);
-  for (auto& [name, entry] : chunks_) Mix_FreeChunk(entry.second);
-  Mix_CloseAudio();
+  // The device stops before the samples its voices point at go.
+  mixer_.reset();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudio::chunk(const engine::AudioClipPtr& clip, bool loop) {
-  if (!clip || clip->length <= 0) return nullptr;
+std::span<const int16_t> MixerAudio::samples(const engine::AudioClipPtr& clip, bool loop) {
+  if (!clip || clip->length <= 0) return {};
   const std::string key = clip->name + (loop ? "/loop" : "");
   auto it = chunks_.find(key);
   if (it != chunks_.end() && it->second.first == clip) return it->second.second;
-  const auto& samples = loop ? assets::loop_samples(*clip) : assets::clip_samples(*clip);
-  if (samples.empty()) return nullptr;
-  // Quick-loaded chunks point at the samples, which live as long as the clip we keep here.
-  Mix_Chunk* c = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())),
-                                   static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+  // The samples live as long as the clip, which is kept here while a voice may play them;
+  // a clip replaced under the same name falls silent before it is let go.
+  const auto& made = loop ? assets::loop_samples(*clip) : assets::clip_samples(*clip);
+  const std::span<const int16_t> s(made.data(), made.size());
   if (it != chunks_.end()) {
-    Mix_FreeChunk(it->second.second);
-    it->second = {clip, c};
+    mixer_->halt_playing(it->second.second);
+    it->second = {clip, s};
   } else {
-    chunks_.emplace(key, std::make_pair(clip, c));
+    chunks_.emplace(key, std::make_pair(clip, s));
   }
-  return c;
+  return s;
 }
 
 void MixerAudio::sync(engine::World& world) {
@@ -89,14 +88,12 @@ void MixerAudio::sync(engine::World& world) {
         drift = std::min(drift, src->clip()->length - drift);
       }
       if (!v.clip || v.clip != src->clip().get() || drift > 0.1) {
-        if (v.channel >= 0) Mix_HaltChannel(v.channel);
-        v.channel = -1;
-        if (Mix_Chunk* c = chunk(src->clip(), src->loop))
-          v.channel = Mix_PlayChannel(-1, c, src->loop ? -1 : 0);
+        if (v.channel >= 0) mixer_->halt(v.channel);
+        v.channel = mixer_->play(samples(src->clip(), src->loop), src->loop);
         v.clip = src->clip().get();
         v.started = started;
       }
-      if (v.channel >= 0) Mix_Volume(v.channel, mixer_volume(volume));
+      if (v.channel >= 0) mixer_->set_volume(v.channel, volume);
       v.seen = true;
     }
     for (const auto& shot : src->one_shots()) {
@@ -105,19 +102,19 @@ void MixerAudio::sync(engine::World& world) {
                               std::to_string(shot.started);
       Voice& v = one_shots_[key];
       if (v.clip == nullptr) {
-        if (Mix_Chunk* c = chunk(shot.clip, false)) v.channel = Mix_PlayChannel(-1, c, 0);
+        v.channel = mixer_->play(samples(shot.clip, false), false);
         v.clip = shot.clip.get();
         v.started = shot.started;
       }
-      if (v.channel >= 0 && Mix_Playing(v.channel))
-        Mix_Volume(v.channel, mixer_volume(volume * shot.volume));
+      if (v.channel >= 0 && mixer_->playing(v.channel))
+        mixer_->set_volume(v.channel, volume * shot.volume);
       v.seen = true;
     }
   }
   // Players that stopped, or whose object is gone, fall silent.
   for (auto it = voices_.begin(); it != voices_.end();) {
     if (!it->second.seen) {
-      if (it->second.channel >= 0) Mix_HaltChannel(it->second.channel);
+      if (it->second.channel >= 0) mixer_->halt(it->second.channel);
       it = voices_.erase(it);
     } else {
       ++it;
@@ -128,7 +125,7 @@ void MixerAudio::sync(engine::World& world) {
 }
 
 int MixerAudio::playing_channels() const {
-  return Mix_Playing(-1);
+  return mixer_->playing(-1);
 }
 
 }  // namespace manja::sdl

@@ -1,19 +1,19 @@
 #pragma once
-// Plays the world's audio players through SDL_mixer. Once a frame it matches every playing
-// AudioSource (and its one-shots) to a mixer channel: new plays start, finished or stopped
+// Plays the world's audio players through a ChannelMixer. Once a frame it matches every
+// playing AudioSource (and its one-shots) to a mixer channel: new plays start, finished or stopped
 // ones end, volumes follow the source and the master volume. A player on an object that
 // survives scene loads (the music) keeps its channel across scenes.
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "backends/sdl/channel_mixer.h"
 #include "engine/audio_clip.h"
 #include "engine/object.h"
 #include "engine/world.h"
-
-struct Mix_Chunk;
 
 namespace manja::sdl {
 
@@ -30,14 +30,16 @@ class MixerAudio {
  private:
   MixerAudio() = default;
   // A looping player gets what the clip repeats, which for music is one phrase.
-  Mix_Chunk* chunk(const engine::AudioClipPtr& clip, bool loop);
+  std::span<const int16_t> samples(const engine::AudioClipPtr& clip, bool loop);
   struct Voice {
     int channel = -1;
     const engine::AudioClip* clip = nullptr;
     double started = 0;
     bool seen = false;
   };
-  std::map<std::string, std::pair<engine::AudioClipPtr, Mix_Chunk*>> chunks_;
+  std::unique_ptr<ChannelMixer> mixer_;
+  // The clips whose samples the mixer's voices point at, kept while they may play.
+  std::map<std::string, std::pair<engine::AudioClipPtr, std::span<const int16_t>>> chunks_;
   std::map<uint64_t, Voice> voices_;        // per source
   std::map<std::string, Voice> one_shots_;  // per source, clip and start time
   std::thread warm_;
