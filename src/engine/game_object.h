@@ -121,6 +121,8 @@ class GameObject final : public Object {
   // The scripts among components_, in the same order: the frame loop visits them without
   // asking every component whether it is one.
   std::vector<Script*> scripts_;
+  // Bumped when an object gets its first script.
+  static inline uint64_t first_scripts_ = 0;
   Transform* transform_ = nullptr;
   std::string tag_ = "Untagged";
   int layer_ = 0;

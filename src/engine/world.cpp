@@ -338,16 +338,35 @@ void World::discard_held(const std::vector<Handle>& objs) {
 // object that a callback destroys or deactivates gets no more calls from this walk.
 template <typename F>
 void World::each_active_script(F&& visit) {
-  for (size_t i = 0, n = order_.size(); i < n && i < order_.size(); ++i) {
-    GameObject* go = order_[i];
-    if (go->scripts_.empty() || go->is_destroying() || !go->active_in_hierarchy()) continue;
+  auto visit_object = [&](GameObject* go) {
+    if (go->scripts_.empty() || go->is_destroying() || !go->active_in_hierarchy()) return;
     // By index: a script a callback adds to this object is visited in this walk too.
     auto& scripts = go->scripts_;
     for (size_t j = 0; j < scripts.size(); ++j) {
       visit(*scripts[j]);
       if (go->is_destroying() || !go->active_in_hierarchy()) break;
     }
+  };
+  // Most objects carry no script: the walk goes straight to those that do, as listed when
+  // the objects or the set of scripted ones last changed.
+  const std::array<uint64_t, 2> now{order_changes_, GameObject::first_scripts_};
+  if (now != scripted_seen_) {
+    scripted_.clear();
+    for (size_t i = 0; i < order_.size(); ++i)
+      if (!order_[i]->scripts_.empty()) scripted_.push_back(i);
+    scripted_seen_ = now;
   }
+  // A callback that adds objects, or a first script to one, leaves the rest of the walk to
+  // the long way round, which sees what it did as a walk over all objects would.
+  auto changed = [&] { return order_changes_ != now[0] || GameObject::first_scripts_ != now[1]; };
+  const size_t n = order_.size();
+  size_t next = 0;  // order_ before this is done with
+  for (size_t k = 0; k < scripted_.size() && !changed(); ++k) {
+    visit_object(order_[scripted_[k]]);
+    next = scripted_[k] + 1;
+  }
+  if (!changed()) return;
+  for (size_t i = next; i < n && i < order_.size(); ++i) visit_object(order_[i]);
 }
 
 void World::start_new_scripts() {

@@ -99,6 +99,10 @@ class World {
   // What start_new_scripts last walked after: the hierarchy's epoch, the scripts' start
   // chances and order_changes_.
   std::array<uint64_t, 3> start_walk_seen_{0, 0, 0};
+  // Where in order_ the objects with scripts are, for the frame loop's walks; as of
+  // order_changes_ and GameObject::first_scripts_ in scripted_seen_.
+  std::vector<size_t> scripted_;
+  std::array<uint64_t, 2> scripted_seen_{~uint64_t{0}, ~uint64_t{0}};
 };
 
 World& world();
