@@ -53,7 +53,7 @@ const FightRoom& fight_room() {
     return room;
   world_seen = &world, frame_seen = frame, screen_seen = screen;
   epoch_seen = engine::hierarchy::epoch;
-  const auto ui = engine::lay_out(world, screen);
+  const auto ui = engine::lay_out(world, screen, 1e9, engine::Elements::Placed);
   const int width = std::max(1, screen.width), height = std::max(1, screen.height);
   auto covers = engine::covering_rects(ui);
   // The controls mostly stay put from one layout to the next: the free rectangle is searched
@@ -64,7 +64,7 @@ const FightRoom& fight_room() {
   room.covers = std::move(covers);
   room.overlays.clear();
   for (const auto& e : ui.elements)
-    if (auto* o = dynamic_cast<engine::GameObject*>(engine::handles::resolve(e.object));
+    if (auto* o = engine::object_cast<engine::GameObject>(engine::handles::resolve(e.object));
         o && o->get_component<engine::ViewOverlay>())
       room.overlays.push_back({e.object, e.rect, o->transform()->local_position()});
   if (same_area) return room;

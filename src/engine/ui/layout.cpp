@@ -61,26 +61,29 @@ struct Node {
 
 class Walker {
  public:
-  Walker(UiFrame& frame, Canvas& canvas, Vec2 origin, float scale, bool elements)
+  Walker(UiFrame& frame, Canvas& canvas, Vec2 origin, float scale, Elements elements)
       : f_(frame),
         th_(theme()),
         canvas_(canvas),
         origin_(origin),
         scale_(scale),
-        elements_(elements) {}
+        listed_(elements == Elements::Listed),
+        placed_(elements != Elements::Skipped),
+        drawing_(elements != Elements::Placed) {}
 
   void walk_canvas() {
     Node root;
     root.layout = {{0, 0}, canvas_.size()};
-    if (elements_) root.path = canvas_.game_object()->name();
+    if (listed_) root.path = canvas_.game_object()->name();
     for (auto* c : canvas_.transform()->children()) walk(*c, root, {0, 0});
   }
 
  private:
   Rect to_px(Rect r) const { return {origin_ + r.min * scale_, origin_ + r.max * scale_}; }
 
+  // Without drawing, the op is written to a spare that nothing reads.
   DrawOp& op(DrawOp::Kind kind, TexturePtr tex, Rect r, Color c, float angle, const Node& n) {
-    DrawOp& o = f_.ops.emplace_back();
+    DrawOp& o = drawing_ ? f_.ops.emplace_back() : spare_;
     o.kind = kind;
     o.texture = std::move(tex);
     o.rect = r;
@@ -103,18 +106,19 @@ class Walker {
   }
 
   void hit(HitKind kind, Handle object, Rect r, const Node& n) {
-    hits_.push_back({kind, object, r, n.clip, scale_, origin_});
+    if (drawing_) hits_.push_back({kind, object, r, n.clip, scale_, origin_});
   }
 
-  // Null when the frame lists no elements.
+  // Null unless the frame lists whole elements (texts, colours) that the caller fills in.
   UiElement* element(const GameObject& o, const char* kind, Rect r, const Node& n) {
-    if (!elements_) return nullptr;
+    if (!placed_) return nullptr;
     UiElement& e = f_.elements.emplace_back();
     e.object = o.handle();
     e.control = n.control;
-    e.path = n.path;
     e.kind = kind;
     e.rect = r;
+    if (!listed_) return nullptr;
+    e.path = n.path;
     return &e;
   }
 
@@ -123,6 +127,10 @@ class Walker {
   void label(const GameObject& o, const Text& t, const Look* look, Rect r, float angle,
              const Node& n) {
     if (t.text().empty()) return;
+    if (!drawing_) {
+      element(o, "label", r, n);
+      return;
+    }
     const Style style = look && look->style != Style::None ? look->style : Style::Body;
     DrawOp& d = op(DrawOp::Kind::Text, nullptr, r, {}, angle, n);
     d.text = i18n::localize(t.rich_text ? t.text() : strip_markup(t.text()));
@@ -180,6 +188,10 @@ class Walker {
 
   void switch_face(const GameObject& o, const Look& look, Rect r, float angle, const Node& n,
                    const char* kind) {
+    if (!drawing_) {
+      element(o, kind, r, n);
+      return;
+    }
     // A pill with the knob at the end it stands for, and what it says beside it.
     const Rect pill{{r.min.x, r.center().y - r.size().y * 0.32f},
                     {r.min.x + r.size().y * 1.5f, r.center().y + r.size().y * 0.32f}};
@@ -217,6 +229,10 @@ class Walker {
 
   void themed_button(const GameObject& o, const Button& b, const Look& look, Rect r, float angle,
                      const Node& n) {
+    if (!drawing_) {
+      element(o, look.toggle ? "toggle" : "button", r, n);
+      return;
+    }
     const Swatch& sw = b.interactable() && !look.muted ? th_.swatch(look.style) : th_.disabled;
     Color fill = sw.fill;
     Rect shown = r;
@@ -391,7 +407,7 @@ class Walker {
   }
 
   void particles(const ParticleSystem& ps, Rect r, const Node& n) {
-    if (!ps.is_playing()) return;
+    if (!drawing_ || !ps.is_playing()) return;
     const float k = static_cast<float>(ps.elapsed() / std::max(0.05f, ps.duration));
     const float age = ps.loop ? k - std::floor(k) : std::min(k, 1.0f);
     uint32_t s = ps.handle().index * 2654435761u;
@@ -425,7 +441,7 @@ class Walker {
         Node whole = n;
         whole.clip.reset();
         op(DrawOp::Kind::Quad, nullptr, all, th_.dim, 0, whole);
-        hits_.push_back({HitKind::Blocker, {}, all, std::nullopt, scale_, origin_});
+        if (drawing_) hits_.push_back({HitKind::Blocker, {}, all, std::nullopt, scale_, origin_});
       }
       if (p->card) {
         sliced(th_.card, th_.card_border, r, th_.panel, angle, n);
@@ -476,6 +492,7 @@ class Walker {
     if (auto* ps = o.get_component<ParticleSystem>()) particles(*ps, r, n);
 
     // What takes the pointer, in drawing order.
+    if (!drawing_) return;
     if (btn)
       hit(HitKind::Button, o.handle(), r, n);
     else if (slider_c)
@@ -496,7 +513,7 @@ class Walker {
     const GameObject& o = *t.game_object();
     if (!o.active_in_hierarchy() || o.is_destroying()) return;
     Node n = parent;
-    if (elements_) n.path = parent.path + "/" + o.name();
+    if (listed_) n.path = parent.path + "/" + o.name();
     const Vec3 lp = t.local_position();
     n.shift = parent.shift + extra + rotate({lp.x, lp.y}, parent.angle);
     n.angle = parent.angle + t.local_euler_angles().z;
@@ -525,7 +542,7 @@ class Walker {
       return;
     }
     // A scrolling row: shown items from the left edge, moved by the offset, clipped.
-    hits_.push_back({HitKind::Scroll, o.handle(), px, n.clip, scale_, origin_});
+    hit(HitKind::Scroll, o.handle(), px, n);
     Node inside = n;
     inside.clip = intersect(n.clip, px);
     if (list->follow) {
@@ -571,7 +588,10 @@ class Walker {
   Canvas& canvas_;
   Vec2 origin_;
   float scale_;
-  bool elements_;
+  bool listed_;   // whole elements, with paths and texts
+  bool placed_;   // elements, at least where they lie
+  bool drawing_;  // ops and hits
+  DrawOp spare_;
 };
 
 // Marks each control element with whether a click at its centre reaches it.
@@ -618,7 +638,7 @@ UiFrame lay_out(World& world, const Screen& screen, double scene_age, Elements e
     canvas->scale = scale;
     canvas->origin = {in.left, in.bottom};
     canvas->screen_size = glm::max(Vec2{1, 1}, win - Vec2{in.left + in.right, in.top + in.bottom});
-    Walker walker(f, *canvas, canvas->origin, scale, elements == Elements::Listed);
+    Walker walker(f, *canvas, canvas->origin, scale, elements);
     walker.walk_canvas();
     hits.insert(hits.end(), walker.hits_.begin(), walker.hits_.end());
   }
@@ -626,7 +646,7 @@ UiFrame lay_out(World& world, const Screen& screen, double scene_age, Elements e
   f.hits = std::move(hits);
   if (elements == Elements::Listed) mark_hits(f);
   // A new scene comes up out of the dark.
-  if (scene_age >= 0 && scene_age < kFadeSeconds) {
+  if (elements != Elements::Placed && scene_age >= 0 && scene_age < kFadeSeconds) {
     const float k = 1 - static_cast<float>(scene_age / kFadeSeconds);
     DrawOp& fade = f.ops.emplace_back();
     fade.rect = {{0, 0}, win};
