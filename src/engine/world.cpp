@@ -349,6 +349,24 @@ void World::each_active_script(F&& visit) {
   };
   // Most objects carry no script: the walk goes straight to those that do, as listed when
   // the objects or the set of scripted ones last changed.
+  scripted();
+  const std::array<uint64_t, 2> now = scripted_seen_;
+  // A callback that adds objects, or a first script to one, leaves the rest of the walk to
+  // the long way round, which sees what it did as a walk over all objects would. (A search
+  // in a callback may list the scripted objects again meanwhile.)
+  auto changed = [&] { return order_changes_ != now[0] || GameObject::first_scripts_ != now[1]; };
+  const size_t n = order_.size();
+  size_t next = 0;  // order_ before this is done with
+  for (size_t k = 0; k < scripted_.size() && !changed(); ++k) {
+    const size_t i = scripted_[k];
+    visit_object(order_[i]);
+    next = i + 1;
+  }
+  if (!changed()) return;
+  for (size_t i = next; i < n && i < order_.size(); ++i) visit_object(order_[i]);
+}
+
+const std::vector<size_t>& World::scripted() const {
   const std::array<uint64_t, 2> now{order_changes_, GameObject::first_scripts_};
   if (now != scripted_seen_) {
     scripted_.clear();
@@ -356,17 +374,7 @@ void World::each_active_script(F&& visit) {
       if (!order_[i]->scripts_.empty()) scripted_.push_back(i);
     scripted_seen_ = now;
   }
-  // A callback that adds objects, or a first script to one, leaves the rest of the walk to
-  // the long way round, which sees what it did as a walk over all objects would.
-  auto changed = [&] { return order_changes_ != now[0] || GameObject::first_scripts_ != now[1]; };
-  const size_t n = order_.size();
-  size_t next = 0;  // order_ before this is done with
-  for (size_t k = 0; k < scripted_.size() && !changed(); ++k) {
-    visit_object(order_[scripted_[k]]);
-    next = scripted_[k] + 1;
-  }
-  if (!changed()) return;
-  for (size_t i = next; i < n && i < order_.size(); ++i) visit_object(order_[i]);
+  return scripted_;
 }
 
 void World::start_new_scripts() {
@@ -403,8 +411,25 @@ void World::broadcast_pause(bool paused) {
 }
 
 GameObject* World::find(std::string_view name) const {
-  for (GameObject* o : order_)
-    if (!o->is_destroying() && o->name() == name && o->active_in_hierarchy()) return o;
+  auto usable = [](GameObject* o) { return !o->is_destroying() && o->active_in_hierarchy(); };
+  const std::array<uint64_t, 2> now{order_changes_, Object::renames()};
+  if (now != by_name_seen_) {
+    if (now != find_seen_) {
+      find_seen_ = now;
+      for (GameObject* o : order_)
+        if (o->name() == name && usable(o)) return o;
+      return nullptr;
+    }
+    // The keys view the objects' own names, which stay put until a rename or a removal.
+    by_name_.clear();
+    by_name_.reserve(order_.size());
+    for (GameObject* o : order_) by_name_[o->name()].push_back(o);
+    by_name_seen_ = now;
+  }
+  const auto at = by_name_.find(name);
+  if (at == by_name_.end()) return nullptr;
+  for (GameObject* o : at->second)
+    if (usable(o)) return o;
   return nullptr;
 }
 

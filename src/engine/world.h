@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -14,15 +15,6 @@
 namespace manja::engine {
 
 class World {
-  // Script searches pass over the many objects that carry no script at all.
-  template <typename T>
-  static bool may_carry(const GameObject& o) {
-    if constexpr (std::is_base_of_v<Script, T>)
-      return o.has_scripts();
-    else
-      return true;
-  }
-
  public:
   World();
   ~World();
@@ -49,19 +41,24 @@ class World {
   // Objects in creation order; one being destroyed stays listed, marked, until the end of
   // the frame. Objects of a scene still being built or staged are not listed.
   const std::vector<GameObject*>& objects() const { return order_; }
+  // A script type is looked for only among the objects that carry scripts.
   template <typename T>
   T* find_object_of_type() const {
-    for (auto* o : order_)
-      if (may_carry<T>(*o) && !o->is_destroying() && o->active_in_hierarchy())
-        if (auto* t = o->get_component<T>()) return t;
-    return nullptr;
+    T* found = nullptr;
+    each_candidate<T>([&](GameObject* o) {
+      if (!o->is_destroying() && o->active_in_hierarchy()) found = o->get_component<T>();
+      return found != nullptr;
+    });
+    return found;
   }
   template <typename T>
   std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
     std::vector<T*> out;
-    for (auto* o : order_)
-      if (may_carry<T>(*o) && !o->is_destroying() && (include_inactive || o->active_in_hierarchy()))
+    each_candidate<T>([&](GameObject* o) {
+      if (!o->is_destroying() && (include_inactive || o->active_in_hierarchy()))
         for (auto* t : o->get_components<T>()) out.push_back(t);
+      return false;
+    });
     return out;
   }
 
@@ -92,6 +89,20 @@ class World {
   void wake_objects(const std::vector<GameObject*>& objs);
   template <typename F>
   void each_active_script(F&& visit);
+  // Where in order_ the objects with scripts are, listed again if objects or the set of
+  // scripted ones changed since.
+  const std::vector<size_t>& scripted() const;
+  // Visits, in creation order, the objects that may carry a T until `visit` returns true.
+  template <typename T, typename F>
+  void each_candidate(F&& visit) const {
+    if constexpr (std::is_base_of_v<Script, T>) {
+      for (size_t i : scripted())
+        if (visit(order_[i])) return;
+    } else {
+      for (auto* o : order_)
+        if (visit(o)) return;
+    }
+  }
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<GameObject*> order_;
@@ -101,8 +112,14 @@ class World {
   std::array<uint64_t, 3> start_walk_seen_{0, 0, 0};
   // Where in order_ the objects with scripts are, for the frame loop's walks; as of
   // order_changes_ and GameObject::first_scripts_ in scripted_seen_.
-  std::vector<size_t> scripted_;
-  std::array<uint64_t, 2> scripted_seen_{~uint64_t{0}, ~uint64_t{0}};
+  mutable std::vector<size_t> scripted_;
+  mutable std::array<uint64_t, 2> scripted_seen_{~uint64_t{0}, ~uint64_t{0}};
+  // find()'s index: objects by name, in creation order, as of order_changes_ and
+  // Object::renames() in by_name_seen_. Built by the second search with nothing changed
+  // between, so that a world still changing pays no more than a scan per search.
+  mutable std::unordered_map<std::string_view, std::vector<GameObject*>> by_name_;
+  mutable std::array<uint64_t, 2> by_name_seen_{~uint64_t{0}, ~uint64_t{0}};
+  mutable std::array<uint64_t, 2> find_seen_{~uint64_t{0}, ~uint64_t{0}};
 };
 
 World& world();

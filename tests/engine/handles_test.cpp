@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/event.h"
 #include "engine/world.h"
 #include "engine_test_support.h"
@@ -74,6 +77,45 @@ TEST_F(HandlesTest, RefOfWrongTypeReadsAbsent) {
   EXPECT_TRUE(as_transform);
   EXPECT_FALSE(wrong);
   EXPECT_FALSE(Ref<GameObject>(nullptr));
+}
+
+// The search by name keeps an index once the world holds still; each step asks three times
+// (a scan, the index built, the index read) and must see every change made before it.
+TEST_F(HandlesTest, FindByNameSeesEveryChange) {
+  GameObject* first = w().create("Kite");
+  GameObject* second = w().create("Kite");
+  GameObject* parent = w().create("Sky");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* name;
+    std::function<GameObject*()> expected;
+  };
+  GameObject* third = nullptr;
+  const std::vector<Step> steps = {
+      {"the first made of a name", [] {}, "Kite", [&] { return first; }},
+      {"an inactive one is passed over", [&] { first->set_active(false); }, "Kite",
+       [&] { return second; }},
+      {"renamed away", [&] { second->set_name("Line"); }, "Kite", [] { return nullptr; }},
+      {"renamed to", [] {}, "Line", [&] { return second; }},
+      {"made since", [&] { third = w().create("Kite"); }, "Kite", [&] { return third; }},
+      {"shown again", [&] { first->set_active(true); }, "Kite", [&] { return first; }},
+      {"under an inactive parent",
+       [&] {
+         first->transform()->set_parent(parent->transform());
+         parent->set_active(false);
+       },
+       "Kite", [&] { return third; }},
+      {"being destroyed", [&] { w().destroy(third); }, "Kite", [] { return nullptr; }},
+      {"destroyed", [&] { frames(1); }, "Kite", [] { return nullptr; }},
+      {"the parent shown", [&] { parent->set_active(true); }, "Kite", [&] { return first; }},
+      {"a name never made", [] {}, "Kites", [] { return nullptr; }},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(w().find(s.name), s.expected()) << s.what << ", ask " << i;
+  }
 }
 
 TEST_F(HandlesTest, DelayedDestroyWaitsScaledTime) {
