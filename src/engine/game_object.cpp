@@ -4,6 +4,7 @@
 
 #include "engine/camera.h"
 #include "engine/script.h"
+#include "engine/ui/canvas.h"
 #include "engine/world.h"
 
 namespace manja::engine {
@@ -76,6 +77,7 @@ Component* GameObject::adopt(std::unique_ptr<Component> c) {
   }
   if (c->in_physics()) has_physics_ = true;
   if (typeid(*c) == typeid(Camera)) has_camera_ = true;
+  if (typeid(*c) == typeid(Canvas)) has_canvas_ = true;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   return raw;

@@ -101,8 +101,10 @@ class GameObject final : public Object {
   // physics step pass over the many objects (interface, scenery) that carry none.
   bool has_scripts() const { return has_scripts_; }
   bool has_physics() const { return has_physics_; }
-  // Likewise for a camera: the search for the main camera, every frame, passes over the rest.
+  // Likewise for a camera: the search for the main camera, every frame, passes over the rest;
+  // and for a canvas, which every layout of the interface looks for.
   bool has_camera() const { return has_camera_; }
+  bool has_canvas() const { return has_canvas_; }
   void set_dont_destroy_on_load(bool on) { dont_destroy_on_load_ = on; }
 
  private:
@@ -135,6 +137,7 @@ class GameObject final : public Object {
   bool has_scripts_ = false;
   bool has_physics_ = false;
   bool has_camera_ = false;
+  bool has_canvas_ = false;
   bool held_ = false;  // built but not yet woken (scene being built or staged)
 };
 

@@ -14,6 +14,8 @@
 
 namespace manja::engine {
 
+class Canvas;
+
 class World {
  public:
   World();
@@ -41,7 +43,8 @@ class World {
   // Objects in creation order; one being destroyed stays listed, marked, until the end of
   // the frame. Objects of a scene still being built or staged are not listed.
   const std::vector<GameObject*>& objects() const { return order_; }
-  // A script type is looked for only among the objects that carry scripts.
+  // A script type is looked for only among the objects that carry scripts, a canvas among
+  // those that got one.
   template <typename T>
   T* find_object_of_type() const {
     T* found = nullptr;
@@ -98,6 +101,9 @@ class World {
     if constexpr (std::is_base_of_v<Script, T>) {
       for (size_t i : scripted())
         if (visit(order_[i])) return;
+    } else if constexpr (std::is_same_v<T, Canvas>) {
+      for (auto* o : order_)
+        if (o->has_canvas() && visit(o)) return;
     } else {
       for (auto* o : order_)
         if (visit(o)) return;

@@ -47,6 +47,13 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
   return r;
 }
 
+// The live children, without the list Transform::children() makes.
+template <typename F>
+void each_child(const Transform& t, F&& visit) {
+  for (size_t i = 0; i < t.child_count(); ++i)
+    if (Transform* c = t.child(i)) visit(*c);
+}
+
 // Where the walk is: the parent's layout and the shifts and turns the Transforms add.
 struct Node {
   Rect layout;  // canvas units, before scale
@@ -75,7 +82,7 @@ class Walker {
     Node root;
     root.layout = {{0, 0}, canvas_.size()};
     if (listed_) root.path = canvas_.game_object()->name();
-    for (auto* c : canvas_.transform()->children()) walk(*c, root, {0, 0});
+    each_child(*canvas_.transform(), [&](const Transform& c) { walk(c, root, {0, 0}); });
   }
 
  private:
@@ -538,7 +545,7 @@ class Walker {
     }
     auto* list = o.get_component<ScrollList>();
     if (!list || !list->enabled() || !rt) {
-      for (auto* c : t.children()) walk(*c, n, {0, 0});
+      each_child(t, [&](const Transform& c) { walk(c, n, {0, 0}); });
       return;
     }
     // A scrolling row: shown items from the left edge, moved by the offset, clipped.
