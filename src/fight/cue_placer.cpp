@@ -105,12 +105,13 @@ void CuePlacer::Update() {
       }
     }
   }
-  for (auto* ai : live_opponents(Spawners))
+  each_live_opponent(Spawners, [&](AI_Kite* ai) {
     if (ai->Cut_AIKite == 0)
       if (auto r = engine::projected_bounds(*cam, *ai->transform(),
                                             engine::shape_box(engine::Shape::Kite), room.width,
                                             room.height))
         avoid.push_back({{r->min - Vec2{pad, pad}, r->max + Vec2{pad, pad}}, kCue});
+  });
   for (const auto& r : room.covers) avoid.push_back({r, kInterface});
 
   for (auto& ref : Cues) {

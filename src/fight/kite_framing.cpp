@@ -118,13 +118,13 @@ AI_Kite* KiteFraming::focus() const {
   const Vec3 hand = player->StartPOS->position();
   AI_Kite* best = nullptr;
   float nearest = 1e30f;
-  for (auto* ai : live_opponents(Spawners)) {
-    if (ai->Cut_AIKite == 1 || !ai->StartPOS) continue;
+  each_live_opponent(Spawners, [&](AI_Kite* ai) {
+    if (ai->Cut_AIKite == 1 || !ai->StartPOS) return;
     const Vec3 at = ai->transform()->position();
-    if (StringReach::distance_to_segment(hand, ai->StartPOS->position(), at) > Max_Reach) continue;
+    if (StringReach::distance_to_segment(hand, ai->StartPOS->position(), at) > Max_Reach) return;
     const float d = engine::distance(at, kite->position());
     if (d < nearest) nearest = d, best = ai;
-  }
+  });
   return best;
 }
 
@@ -199,8 +199,9 @@ void KiteFraming::frame(float turn_share, float zoom_share) {
     const Vec2 at = now.at(k, front);
     Vec2 place = in.centre();
     Vec3 away{0, 0, 0};
-    for (auto* ai : live_opponents(Spawners))
+    each_live_opponent(Spawners, [&](AI_Kite* ai) {
       if (ai->Cut_AIKite == 0) away += glm::normalize(ai->transform()->position() - eye);
+    });
     if (glm::length(away) > 1e-3f) {
       bool f = false;
       const Vec2 g = now.at(eye + glm::normalize(away) * depth, f) - in.centre();
