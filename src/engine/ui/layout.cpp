@@ -624,6 +624,8 @@ void mark_hits(UiFrame& f) {
 UiFrame lay_out(World& world, const Screen& screen, double scene_age, Elements elements) {
   UiFrame f;
   f.screen = screen;
+  // Room for a screenful at once: growing an element at a time moves every one made so far.
+  if (elements != Elements::Skipped) f.elements.reserve(64);
   const Vec2 win{static_cast<float>(std::max(1, screen.width)),
                  static_cast<float>(std::max(1, screen.height))};
   const bool portrait = screen.portrait();
