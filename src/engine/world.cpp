@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "engine/log.h"
@@ -410,26 +412,52 @@ void World::broadcast_pause(bool paused) {
   });
 }
 
+namespace {
+constexpr uint32_t kNoNext = ~uint32_t{0};
+// Searches in an unchanged world before the index is built.
+constexpr int kFindsBeforeIndex = 4;
+size_t name_hash(std::string_view name) {
+  return std::hash<std::string_view>{}(name);
+}
+}  // namespace
+
+void World::index_names() const {
+  size_t slots = 16;
+  while (slots < order_.size() * 2) slots *= 2;
+  name_slots_.assign(slots, 0);
+  next_named_.assign(order_.size(), kNoNext);
+  // Backwards, so that each name's chain starts at its first object.
+  for (size_t i = order_.size(); i-- > 0;) {
+    const std::string_view name = order_[i]->name();
+    size_t at = name_hash(name) & (slots - 1);
+    while (name_slots_[at] && order_[name_slots_[at] - 1]->name() != name)
+      at = (at + 1) & (slots - 1);
+    if (name_slots_[at]) next_named_[i] = name_slots_[at] - 1;
+    name_slots_[at] = static_cast<uint32_t>(i + 1);
+  }
+}
+
 GameObject* World::find(std::string_view name) const {
   auto usable = [](GameObject* o) { return !o->is_destroying() && o->active_in_hierarchy(); };
   const std::array<uint64_t, 2> now{order_changes_, Object::renames()};
   if (now != by_name_seen_) {
-    if (now != find_seen_) {
-      find_seen_ = now;
+    if (now != find_seen_) find_seen_ = now, finds_unchanged_ = 0;
+    if (++finds_unchanged_ < kFindsBeforeIndex) {
       for (GameObject* o : order_)
         if (o->name() == name && usable(o)) return o;
       return nullptr;
     }
-    // The keys view the objects' own names, which stay put until a rename or a removal.
-    by_name_.clear();
-    by_name_.reserve(order_.size());
-    for (GameObject* o : order_) by_name_[o->name()].push_back(o);
+    index_names();
     by_name_seen_ = now;
   }
-  const auto at = by_name_.find(name);
-  if (at == by_name_.end()) return nullptr;
-  for (GameObject* o : at->second)
-    if (usable(o)) return o;
+  const size_t mask = name_slots_.size() - 1;
+  for (size_t at = name_hash(name) & mask; name_slots_[at]; at = (at + 1) & mask) {
+    uint32_t i = name_slots_[at] - 1;
+    if (order_[i]->name() != name) continue;
+    for (; i != kNoNext; i = next_named_[i])
+      if (usable(order_[i])) return order_[i];
+    return nullptr;
+  }
   return nullptr;
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -120,12 +119,16 @@ class World {
   // order_changes_ and GameObject::first_scripts_ in scripted_seen_.
   mutable std::vector<size_t> scripted_;
   mutable std::array<uint64_t, 2> scripted_seen_{~uint64_t{0}, ~uint64_t{0}};
-  // find()'s index: objects by name, in creation order, as of order_changes_ and
-  // Object::renames() in by_name_seen_. Built by the second search with nothing changed
-  // between, so that a world still changing pays no more than a scan per search.
-  mutable std::unordered_map<std::string_view, std::vector<GameObject*>> by_name_;
+  // find()'s index, as of order_changes_ and Object::renames() in by_name_seen_: for each
+  // name (open addressing on its hash) where in order_ its first object is, plus one (0: a
+  // free slot), and from each object where the next of its name is. Built once searches keep
+  // coming with nothing changed between: a world still changing pays a scan per search.
+  void index_names() const;
+  mutable std::vector<uint32_t> name_slots_;
+  mutable std::vector<uint32_t> next_named_;
   mutable std::array<uint64_t, 2> by_name_seen_{~uint64_t{0}, ~uint64_t{0}};
   mutable std::array<uint64_t, 2> find_seen_{~uint64_t{0}, ~uint64_t{0}};
+  mutable int finds_unchanged_ = 0;
 };
 
 World& world();

@@ -79,8 +79,8 @@ TEST_F(HandlesTest, RefOfWrongTypeReadsAbsent) {
   EXPECT_FALSE(Ref<GameObject>(nullptr));
 }
 
-// The search by name keeps an index once the world holds still; each step asks three times
-// (a scan, the index built, the index read) and must see every change made before it.
+// The search by name keeps an index once the world holds still; each step asks several
+// times (scans first, then the index built and read) and must see every change made before.
 TEST_F(HandlesTest, FindByNameSeesEveryChange) {
   GameObject* first = w().create("Kite");
   GameObject* second = w().create("Kite");
@@ -113,7 +113,7 @@ TEST_F(HandlesTest, FindByNameSeesEveryChange) {
   };
   for (const auto& s : steps) {
     s.change();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 6; ++i)
       EXPECT_EQ(w().find(s.name), s.expected()) << s.what << ", ask " << i;
   }
 }
