@@ -80,14 +80,19 @@ class GameObject final : public Object {
   template <typename T>
   std::vector<T*> get_components() const {
     std::vector<T*> out;
+    each_component<T>([&](T* t) { out.push_back(t); });
+    return out;
+  }
+  // Visits what get_components would list, in the same order, with no list made.
+  template <typename T, typename F>
+  void each_component(F&& visit) const {
     if constexpr (std::is_base_of_v<Script, T>) {
       for (auto* s : scripts_)
-        if (auto* t = script_as<T>(s); t && !t->is_destroying()) out.push_back(t);
+        if (auto* t = script_as<T>(s); t && !t->is_destroying()) visit(t);
     } else {
       for (auto& c : components_)
-        if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) out.push_back(t);
+        if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) visit(t);
     }
-    return out;
   }
   // Searches this object and its descendants (inactive ones too when include_inactive).
   template <typename T>

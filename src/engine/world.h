@@ -58,7 +58,7 @@ class World {
     std::vector<T*> out;
     each_candidate<T>([&](GameObject* o) {
       if (!o->is_destroying() && (include_inactive || o->active_in_hierarchy()))
-        for (auto* t : o->get_components<T>()) out.push_back(t);
+        o->each_component<T>([&](T* t) { out.push_back(t); });
       return false;
     });
     return out;
