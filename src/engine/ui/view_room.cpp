@@ -90,9 +90,13 @@ Rect largest_free_rect(Rect bounds, const std::vector<Rect>& obstacles) {
   float best_score = 0;
   const Vec2 middle = bounds.center();
   const float diagonal = glm::length(bounds.size()) + 1;
+  const float height = bounds.max.y - bounds.min.y;
   for (float x0 : lefts)
     for (float x1 : rights) {
       if (x1 <= x0) continue;
+      // No rectangle between these sides scores more than their width by the whole height
+      // (rounding keeps that order), so none of them could beat the best so far.
+      if ((x1 - x0) * height <= best_score) continue;
       float y = bounds.min.y;
       auto consider = [&](float y0, float y1) {
         if (y1 <= y0) return;
