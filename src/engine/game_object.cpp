@@ -74,6 +74,7 @@ Component* GameObject::adopt(std::unique_ptr<Component> c) {
     has_scripts_ = true;
     if (scripts_.empty()) ++first_scripts_;
     scripts_.push_back(s);
+    ++script_changes_;
   }
   if (c->in_physics()) has_physics_ = true;
   if (typeid(*c) == typeid(Camera)) has_camera_ = true;

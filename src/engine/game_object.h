@@ -130,6 +130,8 @@ class GameObject final : public Object {
   std::vector<Script*> scripts_;
   // Bumped when an object gets its first script.
   static inline uint64_t first_scripts_ = 0;
+  // Bumped by every script added to or removed from any object.
+  static inline uint64_t script_changes_ = 0;
   Transform* transform_ = nullptr;
   std::string tag_ = "Untagged";
   int layer_ = 0;

@@ -271,7 +271,10 @@ void World::flush_destroyed() {
       GameObject* owner = c->game_object();
       if (!owner || owner->is_destroying()) continue;
       m.routines.stop_for_script(c->handle());
-      if (Script* s = c->as_script()) std::erase(owner->scripts_, s);
+      if (Script* s = c->as_script()) {
+        std::erase(owner->scripts_, s);
+        ++GameObject::script_changes_;
+      }
       std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
     }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -42,8 +44,8 @@ class World {
   // Objects in creation order; one being destroyed stays listed, marked, until the end of
   // the frame. Objects of a scene still being built or staged are not listed.
   const std::vector<GameObject*>& objects() const { return order_; }
-  // A script type is looked for only among the objects that carry scripts, a canvas among
-  // those that got one.
+  // A script type is looked for only among the objects that carry one, a canvas among those
+  // that got one.
   template <typename T>
   T* find_object_of_type() const {
     T* found = nullptr;
@@ -98,7 +100,19 @@ class World {
   template <typename T, typename F>
   void each_candidate(F&& visit) const {
     if constexpr (std::is_base_of_v<Script, T>) {
-      for (size_t i : scripted())
+      Carriers& c = carriers_[&typeid(T)];
+      const std::array<uint64_t, 2> now{order_changes_, GameObject::script_changes_};
+      if (c.seen != now) {
+        c.at.clear();
+        for (size_t i : scripted())
+          for (Script* s : order_[i]->scripts_)
+            if (script_as<T>(s)) {
+              c.at.push_back(i);
+              break;
+            }
+        c.seen = now;
+      }
+      for (size_t i : c.at)
         if (visit(order_[i])) return;
     } else if constexpr (std::is_same_v<T, Canvas>) {
       for (auto* o : order_)
@@ -118,6 +132,13 @@ class World {
   // Where in order_ the objects with scripts are, for the frame loop's walks; as of
   // order_changes_ and GameObject::first_scripts_ in scripted_seen_.
   mutable std::vector<size_t> scripted_;
+  // Per script type, where in order_ the objects that carry one are, as of order_changes_
+  // and GameObject::script_changes_ in `seen`: the frame's searches for a type skip the rest.
+  struct Carriers {
+    std::array<uint64_t, 2> seen{~uint64_t{0}, ~uint64_t{0}};
+    std::vector<size_t> at;
+  };
+  mutable std::unordered_map<const std::type_info*, Carriers> carriers_;
   mutable std::array<uint64_t, 2> scripted_seen_{~uint64_t{0}, ~uint64_t{0}};
   // find()'s index, as of order_changes_ and Object::renames() in by_name_seen_: for each
   // name (open addressing on its hash) where in order_ its first object is, plus one (0: a

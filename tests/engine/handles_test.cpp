@@ -118,6 +118,56 @@ TEST_F(HandlesTest, FindByNameSeesEveryChange) {
   }
 }
 
+// Searches by script type keep where the carriers are; every change to which objects carry
+// one must show in the next search.
+TEST_F(HandlesTest, FindByTypeSeesScriptsComeAndGo) {
+  GameObject* a = w().create("A");
+  GameObject* b = w().create("B");
+  auto carriers = [&] {
+    std::vector<GameObject*> out;
+    for (auto* s : w().find_objects_of_type<Wired>()) out.push_back(s->game_object());
+    return out;
+  };
+  using List = std::vector<GameObject*>;
+  Wired* on_b = nullptr;
+  GameObject* c = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::function<List()> expected;
+  };
+  const std::vector<Step> steps = {
+      {"none yet", [] {}, [] { return List{}; }},
+      {"added to an object already there", [&] { on_b = b->add_component<Wired>(); },
+       [&] { return List{b}; }},
+      {"a second object", [&] { a->add_component<Wired>(); },
+       [&] {
+         return List{a, b};
+       }},
+      {"a new object", [&] { (c = w().create("C"))->add_component<Wired>(); },
+       [&] {
+         return List{a, b, c};
+       }},
+      {"a script destroyed", [&] { w().destroy(on_b); },
+       [&] {
+         return List{a, c};
+       }},
+      {"and gone", [&] { frames(1); },
+       [&] {
+         return List{a, c};
+       }},
+      {"an object hidden", [&] { a->set_active(false); }, [&] { return List{c}; }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    const List want = step.expected();
+    for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(carriers(), want) << step.what;
+    auto* first = w().find_object_of_type<Wired>();
+    EXPECT_EQ(first ? first->game_object() : nullptr, want.empty() ? nullptr : want.front())
+        << step.what;
+  }
+}
+
 TEST_F(HandlesTest, DelayedDestroyWaitsScaledTime) {
   frames(1);
   Ref<GameObject> sound = w().create("Sound");
