@@ -1,6 +1,7 @@
 // Lays the interface out: every shown canvas in order, each object as the theme draws it.
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/game_object.h"
 #include "engine/i18n/language.h"
@@ -52,6 +53,43 @@ template <typename F>
 void each_child(const Transform& t, F&& visit) {
   for (size_t i = 0; i < t.child_count(); ++i)
     if (Transform* c = t.child(i)) visit(*c);
+}
+
+// What of an object the layout reads, found in one pass over its components: of each type
+// the first not being destroyed, as get_component finds it.
+struct Parts {
+  RectTransform* rt = nullptr;
+  Look* look = nullptr;
+  Panel* panel = nullptr;
+  Button* button = nullptr;
+  Image* image = nullptr;
+  RawImage* raw = nullptr;
+  Slider* slider = nullptr;
+  Text* text = nullptr;
+  ParticleSystem* particles = nullptr;
+  Stack* stack = nullptr;
+  ScrollList* list = nullptr;
+};
+
+template <typename T>
+bool take(Component* c, const std::type_info& type, T*& slot) {
+  if (&type != &typeid(T)) return false;
+  if (!slot) slot = static_cast<T*>(c);
+  return true;
+}
+
+Parts parts_of(const GameObject& o) {
+  Parts p;
+  for (const auto& owned : o.components()) {
+    Component* c = owned.get();
+    if (c->is_destroying()) continue;
+    const std::type_info& t = typeid(*c);
+    (void)(take(c, t, p.rt) || take(c, t, p.look) || take(c, t, p.text) || take(c, t, p.image) ||
+           take(c, t, p.button) || take(c, t, p.raw) || take(c, t, p.panel) ||
+           take(c, t, p.slider) || take(c, t, p.particles) || take(c, t, p.stack) ||
+           take(c, t, p.list));
+  }
+  return p;
 }
 
 // Where the walk is: the parent's layout and the shifts and turns the Transforms add.
@@ -438,10 +476,10 @@ class Walker {
     return false;
   }
 
-  void draw(const GameObject& o, Rect r, float angle, Node& n) {
-    const auto* look = o.get_component<Look>();
+  void draw(const GameObject& o, const Parts& parts, Rect r, float angle, Node& n) {
+    const auto* look = parts.look;
     if (look && !look->enabled()) look = nullptr;
-    if (auto* p = o.get_component<Panel>(); p && p->enabled()) {
+    if (auto* p = parts.panel; p && p->enabled()) {
       if (p->modal) {
         const Rect all{{0, 0},
                        {static_cast<float>(f_.screen.width), static_cast<float>(f_.screen.height)}};
@@ -457,13 +495,13 @@ class Walker {
         hit(HitKind::Blocker, o.handle(), r, n);
       }
     }
-    const auto* btn = o.get_component<Button>();
+    const auto* btn = parts.button;
     if (btn && !btn->enabled()) btn = nullptr;
-    const auto* img = o.get_component<Image>();
+    const auto* img = parts.image;
     if (img && !img->enabled()) img = nullptr;
-    const auto* raw = o.get_component<RawImage>();
+    const auto* raw = parts.raw;
     if (raw && !raw->enabled()) raw = nullptr;
-    const auto* slider_c = o.get_component<Slider>();
+    const auto* slider_c = parts.slider;
     if (slider_c && !slider_c->enabled()) slider_c = nullptr;
     const auto* stick = o.get_component<Joystick>();
     if (stick && !stick->enabled()) stick = nullptr;
@@ -489,14 +527,13 @@ class Walker {
                          : "image",
               r, n);
     if (look && look->toggle && !btn) switch_face(o, *look, r, angle, n, "image");
-    if (auto* t = o.get_component<Text>(); t && t->enabled()) label(o, *t, look, r, angle, n);
-    if (look && !btn && !look->toggle && look->icon != Icon::None && !o.get_component<Text>() &&
-        !img && !raw) {
+    if (auto* t = parts.text; t && t->enabled()) label(o, *t, look, r, angle, n);
+    if (look && !btn && !look->toggle && look->icon != Icon::None && !parts.text && !img && !raw) {
       op(DrawOp::Kind::Quad, th_.icon(look->icon), square_in(r),
          th_.tinted(look->icon) ? (n.card ? th_.panel_text : th_.world_text) : kWhite, angle, n);
       if (UiElement* e = element(o, "image", r, n)) e->icon = look->icon;
     }
-    if (auto* ps = o.get_component<ParticleSystem>()) particles(*ps, r, n);
+    if (auto* ps = parts.particles) particles(*ps, r, n);
 
     // What takes the pointer, in drawing order.
     if (!drawing_) return;
@@ -524,7 +561,8 @@ class Walker {
     const Vec3 lp = t.local_position();
     n.shift = parent.shift + extra + rotate({lp.x, lp.y}, parent.angle);
     n.angle = parent.angle + t.local_euler_angles().z;
-    const auto* rt = o.get_component<RectTransform>();
+    const Parts parts = parts_of(o);
+    const auto* rt = parts.rt;
     Rect cr = parent.layout;
     Rect px{};
     if (rt) {
@@ -537,13 +575,13 @@ class Walker {
       const Vec2 a = n.to_canvas.apply(r.min) + n.shift, b = n.to_canvas.apply(r.max) + n.shift;
       cr = {glm::min(a, b), glm::max(a, b)};
       px = to_px(cr);
-      draw(o, px, n.angle, n);
+      draw(o, parts, px, n.angle, n);
     }
-    if (auto* stack = o.get_component<Stack>(); stack && stack->enabled() && rt) {
+    if (auto* stack = parts.stack; stack && stack->enabled() && rt) {
       walk_stack(t, *stack, n);
       return;
     }
-    auto* list = o.get_component<ScrollList>();
+    auto* list = parts.list;
     if (!list || !list->enabled() || !rt) {
       each_child(t, [&](const Transform& c) { walk(c, n, {0, 0}); });
       return;
