@@ -33,9 +33,7 @@ using engine::Vec3;
 
 // The shown object of that name, as a player sees it.
 engine::GameObject* shown(std::string_view name) {
-  for (auto* obj : engine::world().find_all(name))
-    if (obj->active_in_hierarchy()) return obj;
-  return nullptr;
+  return engine::world().find(name);  // the first shown of that name, with no list made
 }
 
 bool click(std::string_view name) {

@@ -29,9 +29,7 @@ constexpr double kLoosenPerPass = 0.25;
 constexpr float kAimFrom = 0.3f;
 
 engine::GameObject* shown(std::string_view name) {
-  for (auto* obj : engine::world().find_all(name))
-    if (obj->active_in_hierarchy()) return obj;
-  return nullptr;
+  return engine::world().find(name);  // the first shown of that name, with no list made
 }
 
 engine::Button* shown_button(std::string_view name) {

@@ -61,7 +61,7 @@ Vec3 Camera::viewport_to_world_point(Vec3 viewport) const {
 Camera* Camera::main(const World& world) {
   Camera* first = nullptr;
   for (GameObject* obj : world.objects()) {
-    if (obj->is_destroying() || !obj->active_in_hierarchy()) continue;
+    if (!obj->has_camera() || obj->is_destroying() || !obj->active_in_hierarchy()) continue;
     auto* cam = obj->get_component<Camera>();
     if (!cam || !cam->enabled()) continue;
     if (obj->tag() == "MainCamera") return cam;

@@ -1,6 +1,7 @@
 #include "engine/drawn_bounds.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -50,34 +51,52 @@ bool below(const Transform* t, const GameObject& root) {
 
 std::optional<Rect> projected_bounds(const Camera& cam, const Transform& transform,
                                      const ShapeBox& box, int width, int height) {
+  // Asked for several times a frame by the scripts that frame the fight: the chain of
+  // transforms up to the root is looked up once for all eight corners, and nothing is
+  // allocated. Each corner goes up the chain exactly as transform_point takes it.
+  constexpr int kMaxDepth = 32;
+  const Transform* chain[kMaxDepth];
+  int depth = 0;
+  const Transform* up = &transform;
+  for (; up && depth < kMaxDepth; up = up->parent()) chain[depth++] = up;
+  const bool whole_chain = up == nullptr;
+  auto to_world = [&](Vec3 p) {
+    if (!whole_chain) return transform.transform_point(p);
+    for (int k = 0; k < depth; ++k)
+      p = chain[k]->local_rotation() * (p * chain[k]->local_scale()) + chain[k]->local_position();
+    return p;
+  };
   // Corners in the camera's own space (x right, y up, z ahead).
   const Transform& ct = *cam.transform();
   const Quat to_cam = glm::inverse(ct.rotation());
-  std::vector<Vec3> corners;
+  const Vec3 eye = ct.position();
+  std::array<Vec3, 8> corners;
   for (int i = 0; i < 8; ++i) {
     const Vec3 local{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
                      i & 4 ? box.max.z : box.min.z};
-    corners.push_back(to_cam * (transform.transform_point(local) - ct.position()));
+    corners[i] = to_cam * (to_world(local) - eye);
   }
   // Clip every edge of the box at the near plane: the part in front is what is drawn.
   const float near = std::max(cam.near_clip, 1e-3f);
-  std::vector<Vec3> front;
+  std::array<Vec3, 8 + 12> front;  // every corner, and a point on every edge at most
+  size_t n = 0;
   for (int i = 0; i < 8; ++i) {
-    if (corners[i].z >= near) front.push_back(corners[i]);
+    if (corners[i].z >= near) front[n++] = corners[i];
     for (int bit : {1, 2, 4}) {
       const int j = i | bit;
       if (j == i) continue;
       const Vec3 a = corners[i], b = corners[j];
       if ((a.z >= near) == (b.z >= near)) continue;
-      front.push_back(a + (b - a) * ((near - a.z) / (b.z - a.z)));
+      front[n++] = a + (b - a) * ((near - a.z) / (b.z - a.z));
     }
   }
-  if (front.empty()) return std::nullopt;
+  if (n == 0) return std::nullopt;
   // The window's shape, which the camera takes on at every frame.
   const float th = std::tan(glm::radians(cam.field_of_view) * 0.5f);
   const float tw = th * static_cast<float>(width) / static_cast<float>(std::max(1, height));
   Rect r{{1e30f, 1e30f}, {-1e30f, -1e30f}};
-  for (const Vec3& p : front) {
+  for (size_t k = 0; k < n; ++k) {
+    const Vec3& p = front[k];
     const Vec2 px{(p.x / (p.z * tw) * 0.5f + 0.5f) * static_cast<float>(width),
                   (p.y / (p.z * th) * 0.5f + 0.5f) * static_cast<float>(height)};
     r.min = glm::min(r.min, px);

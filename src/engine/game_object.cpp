@@ -1,6 +1,10 @@
 #include "engine/game_object.h"
 
+#include <typeinfo>
+
+#include "engine/camera.h"
 #include "engine/script.h"
+#include "engine/ui/canvas.h"
 #include "engine/world.h"
 
 namespace manja::engine {
@@ -17,6 +21,7 @@ GameObject::GameObject(const GameObject& src, CopyTag)
 
 GameObject::~GameObject() {
   // Components go last-added first, so a script never outlives what it was added after.
+  scripts_.clear();
   while (!components_.empty()) components_.pop_back();
 }
 
@@ -65,8 +70,15 @@ void GameObject::hierarchy_activation_changed(bool now_active) {
 Component* GameObject::adopt(std::unique_ptr<Component> c) {
   c->owner_ = handle();
   c->owner_ptr_ = this;
-  if (c->as_script()) has_scripts_ = true;
+  if (Script* s = c->as_script()) {
+    has_scripts_ = true;
+    if (scripts_.empty()) ++first_scripts_;
+    scripts_.push_back(s);
+    ++script_changes_;
+  }
   if (c->in_physics()) has_physics_ = true;
+  if (typeid(*c) == typeid(Camera)) has_camera_ = true;
+  if (typeid(*c) == typeid(Canvas)) has_canvas_ = true;
   Component* raw = c.get();
   components_.push_back(std::move(c));
   return raw;

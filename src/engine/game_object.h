@@ -3,6 +3,8 @@
 // active-in-hierarchy state, a Transform and a list of components it owns.
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/component.h"
@@ -11,6 +13,21 @@
 namespace manja::engine {
 
 class Script;
+
+// object_cast for what is known to be a script (S is Script, a template parameter only so
+// that this compiles before Script is defined).
+template <typename T, typename S>
+T* script_as(S* s) {
+  if constexpr (std::is_same_v<T, S>) {
+    return s;
+  } else {
+    if (&typeid(*s) == &typeid(T)) return static_cast<T*>(s);
+    if constexpr (std::is_final_v<T>)
+      return nullptr;
+    else
+      return dynamic_cast<T*>(s);
+  }
+}
 
 namespace hierarchy {
 // Bumped by every change of an active flag or a parent link; invalidates cached states.
@@ -47,18 +64,35 @@ class GameObject final : public Object {
   }
   Component* add_component(std::unique_ptr<Component> c) { return attach(std::move(c)); }
 
+  // A script type is looked for among the scripts only: the same answer, in the same order,
+  // without a type test of every other component.
   template <typename T>
   T* get_component() const {
-    for (auto& c : components_)
-      if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) return t;
+    if constexpr (std::is_base_of_v<Script, T>) {
+      for (auto* s : scripts_)
+        if (auto* t = script_as<T>(s); t && !t->is_destroying()) return t;
+    } else {
+      for (auto& c : components_)
+        if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) return t;
+    }
     return nullptr;
   }
   template <typename T>
   std::vector<T*> get_components() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) out.push_back(t);
+    each_component<T>([&](T* t) { out.push_back(t); });
     return out;
+  }
+  // Visits what get_components would list, in the same order, with no list made.
+  template <typename T, typename F>
+  void each_component(F&& visit) const {
+    if constexpr (std::is_base_of_v<Script, T>) {
+      for (auto* s : scripts_)
+        if (auto* t = script_as<T>(s); t && !t->is_destroying()) visit(t);
+    } else {
+      for (auto& c : components_)
+        if (auto* t = object_cast<T>(c.get()); t && !t->is_destroying()) visit(t);
+    }
   }
   // Searches this object and its descendants (inactive ones too when include_inactive).
   template <typename T>
@@ -72,6 +106,10 @@ class GameObject final : public Object {
   // physics step pass over the many objects (interface, scenery) that carry none.
   bool has_scripts() const { return has_scripts_; }
   bool has_physics() const { return has_physics_; }
+  // Likewise for a camera: the search for the main camera, every frame, passes over the rest;
+  // and for a canvas, which every layout of the interface looks for.
+  bool has_camera() const { return has_camera_; }
+  bool has_canvas() const { return has_canvas_; }
   void set_dont_destroy_on_load(bool on) { dont_destroy_on_load_ = on; }
 
  private:
@@ -87,6 +125,13 @@ class GameObject final : public Object {
   // Delivers Awake/OnEnable or OnDisable down the subtree after active_in_hierarchy changed.
   void hierarchy_activation_changed(bool now_active);
   std::vector<std::unique_ptr<Component>> components_;
+  // The scripts among components_, in the same order: the frame loop visits them without
+  // asking every component whether it is one.
+  std::vector<Script*> scripts_;
+  // Bumped when an object gets its first script.
+  static inline uint64_t first_scripts_ = 0;
+  // Bumped by every script added to or removed from any object.
+  static inline uint64_t script_changes_ = 0;
   Transform* transform_ = nullptr;
   std::string tag_ = "Untagged";
   int layer_ = 0;
@@ -98,6 +143,8 @@ class GameObject final : public Object {
   bool dont_destroy_on_load_ = false;
   bool has_scripts_ = false;
   bool has_physics_ = false;
+  bool has_camera_ = false;
+  bool has_canvas_ = false;
   bool held_ = false;  // built but not yet woken (scene being built or staged)
 };
 

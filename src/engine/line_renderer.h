@@ -3,6 +3,7 @@
 // use_world_space, else local to the object. A glow (colour with alpha > 0) is drawn as a
 // wider soft ribbon behind the line, at least glow_min_pixels wide however far away, so a
 // string can be picked out from the others.
+#include <initializer_list>
 #include <vector>
 
 #include "engine/math.h"
@@ -21,6 +22,8 @@ class LineRenderer final : public Renderable {
   void set_position(size_t i, Vec3 p);
   Vec3 position(size_t i) const;  // zero past the end
   void set_positions(std::vector<Vec3> p) { positions_ = std::move(p); }
+  // In the room the line already has: a string moved every frame allocates nothing.
+  void set_positions(std::initializer_list<Vec3> p) { positions_.assign(p); }
 
   float start_width = 0.1f;
   float end_width = 0.1f;

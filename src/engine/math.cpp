@@ -37,6 +37,9 @@ float normalize_angle(float degrees) {
 }
 
 Vec3 euler_from_quat(Quat q) {
+  // Most objects are not turned at all (every interface object): what the trigonometry below
+  // gives for them, without it.
+  if (q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0) return {0, 0, 0};
   q = glm::normalize(q);
   glm::mat3 m = glm::mat3_cast(q);  // m[col][row]
   // R = Ry * Rx * Rz: row 1, column 2 is -sin(x).

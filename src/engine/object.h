@@ -85,7 +85,12 @@ class Object {
   virtual Script* as_script() { return nullptr; }
   virtual Component* as_component() { return nullptr; }
   const std::string& name() const { return name_; }
-  void set_name(std::string n) { name_ = std::move(n); }
+  void set_name(std::string n) {
+    name_ = std::move(n);
+    ++renames_;
+  }
+  // Bumped by every set_name: invalidates lookups by name.
+  static uint64_t renames() { return renames_; }
 
   // Marked as soon as destroy() has been requested and its time has come; the handle is
   // released at the end of the frame, after which every Ref to it reads as absent.
@@ -96,6 +101,7 @@ class Object {
   Handle handle_;
   std::string name_;
   bool destroying_ = false;
+  static inline uint64_t renames_ = 0;
 };
 
 // Exact-type checks compare type_info addresses (one per type in our static binary) before

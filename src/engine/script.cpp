@@ -128,6 +128,7 @@ void Script::on_enabled_changed() {
   GameObject* go = game_object();
   if (!go || go->held_ || go->is_destroying() || is_destroying()) return;
   if (enabled()) {
+    ++lifecycle::start_chances;
     if (go->active_in_hierarchy()) deliver_wake();
   } else {
     deliver_disable();
@@ -139,6 +140,7 @@ void Script::deliver_wake() {
   if (!go || is_destroying() || go->is_destroying()) return;
   if (!awoken_) {
     awoken_ = true;
+    ++lifecycle::start_chances;
     lifecycle::guarded(*this, "Awake", [this] { Awake(); });
   }
   // Awake may have destroyed or deactivated the object, or disabled this script.

@@ -135,6 +135,8 @@ class Script : public Behaviour {
 };
 
 namespace lifecycle {
+// Bumped whenever a script wakes or is enabled: a chance that one is now due its Start.
+inline uint64_t start_chances = 0;
 // Runs a script callback; an exception is logged with the script and callback name and goes
 // no further. Nested depth tells destroy_immediate whether freeing now is safe.
 template <typename F>

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "engine/log.h"
@@ -101,6 +103,7 @@ void World::register_object(GameObject* go) {
     impl_->staged_batch.push_back(go);
   } else {
     order_.push_back(go);
+    ++order_changes_;
   }
 }
 
@@ -268,6 +271,10 @@ void World::flush_destroyed() {
       GameObject* owner = c->game_object();
       if (!owner || owner->is_destroying()) continue;
       m.routines.stop_for_script(c->handle());
+      if (Script* s = c->as_script()) {
+        std::erase(owner->scripts_, s);
+        ++GameObject::script_changes_;
+      }
       std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
     }
 
@@ -284,6 +291,7 @@ void World::flush_destroyed() {
         std::erase(p->children_, g->transform_->handle());
     }
     std::erase_if(order_, [](GameObject* g) { return g->is_destroying(); });
+    ++order_changes_;
     std::erase_if(m.held, [](GameObject* g) { return g->is_destroying(); });
     std::erase_if(m.staged_batch, [](GameObject* g) { return g->is_destroying(); });
     for (GameObject* g : m.doomed_batch) delete g;
@@ -317,6 +325,7 @@ void World::wake(const std::vector<GameObject*>& objs) {
     go->held_ = false;
     any_held = true;
     order_.push_back(go);
+    ++order_changes_;
   }
   if (any_held) std::erase_if(impl_->held, [](GameObject* g) { return !g->held_; });
   wake_objects(objs);
@@ -334,20 +343,52 @@ void World::discard_held(const std::vector<Handle>& objs) {
 // object that a callback destroys or deactivates gets no more calls from this walk.
 template <typename F>
 void World::each_active_script(F&& visit) {
-  for (size_t i = 0, n = order_.size(); i < n && i < order_.size(); ++i) {
-    GameObject* go = order_[i];
-    if (!go->has_scripts_ || go->is_destroying() || !go->active_in_hierarchy()) continue;
-    auto& comps = go->components_;
-    for (size_t j = 0; j < comps.size(); ++j) {
-      Script* s = comps[j]->as_script();
-      if (!s) continue;
-      visit(*s);
+  auto visit_object = [&](GameObject* go) {
+    if (go->scripts_.empty() || go->is_destroying() || !go->active_in_hierarchy()) return;
+    // By index: a script a callback adds to this object is visited in this walk too.
+    auto& scripts = go->scripts_;
+    for (size_t j = 0; j < scripts.size(); ++j) {
+      visit(*scripts[j]);
       if (go->is_destroying() || !go->active_in_hierarchy()) break;
     }
+  };
+  // Most objects carry no script: the walk goes straight to those that do, as listed when
+  // the objects or the set of scripted ones last changed.
+  scripted();
+  const std::array<uint64_t, 2> now = scripted_seen_;
+  // A callback that adds objects, or a first script to one, leaves the rest of the walk to
+  // the long way round, which sees what it did as a walk over all objects would. (A search
+  // in a callback may list the scripted objects again meanwhile.)
+  auto changed = [&] { return order_changes_ != now[0] || GameObject::first_scripts_ != now[1]; };
+  const size_t n = order_.size();
+  size_t next = 0;  // order_ before this is done with
+  for (size_t k = 0; k < scripted_.size() && !changed(); ++k) {
+    const size_t i = scripted_[k];
+    visit_object(order_[i]);
+    next = i + 1;
   }
+  if (!changed()) return;
+  for (size_t i = next; i < n && i < order_.size(); ++i) visit_object(order_[i]);
+}
+
+const std::vector<size_t>& World::scripted() const {
+  const std::array<uint64_t, 2> now{order_changes_, GameObject::first_scripts_};
+  if (now != scripted_seen_) {
+    scripted_.clear();
+    for (size_t i = 0; i < order_.size(); ++i)
+      if (!order_[i]->scripts_.empty()) scripted_.push_back(i);
+    scripted_seen_ = now;
+  }
+  return scripted_;
 }
 
 void World::start_new_scripts() {
+  // A script is due its Start only after it woke or was enabled, or its object was shown,
+  // moved or joined the world: with none of that since the last walk began, the walk would
+  // find nothing. (A change during a walk leaves the next frame to walk again.)
+  const std::array<uint64_t, 3> now{hierarchy::epoch, lifecycle::start_chances, order_changes_};
+  if (now == start_walk_seen_) return;
+  start_walk_seen_ = now;
   each_active_script([](Script& s) {
     if (!s.started_ && s.awoken_ && s.enabled() && !s.is_destroying()) s.deliver_start();
   });
@@ -374,9 +415,52 @@ void World::broadcast_pause(bool paused) {
   });
 }
 
+namespace {
+constexpr uint32_t kNoNext = ~uint32_t{0};
+// Searches in an unchanged world before the index is built.
+constexpr int kFindsBeforeIndex = 4;
+size_t name_hash(std::string_view name) {
+  return std::hash<std::string_view>{}(name);
+}
+}  // namespace
+
+void World::index_names() const {
+  size_t slots = 16;
+  while (slots < order_.size() * 2) slots *= 2;
+  name_slots_.assign(slots, 0);
+  next_named_.assign(order_.size(), kNoNext);
+  // Backwards, so that each name's chain starts at its first object.
+  for (size_t i = order_.size(); i-- > 0;) {
+    const std::string_view name = order_[i]->name();
+    size_t at = name_hash(name) & (slots - 1);
+    while (name_slots_[at] && order_[name_slots_[at] - 1]->name() != name)
+      at = (at + 1) & (slots - 1);
+    if (name_slots_[at]) next_named_[i] = name_slots_[at] - 1;
+    name_slots_[at] = static_cast<uint32_t>(i + 1);
+  }
+}
+
 GameObject* World::find(std::string_view name) const {
-  for (GameObject* o : order_)
-    if (!o->is_destroying() && o->name() == name && o->active_in_hierarchy()) return o;
+  auto usable = [](GameObject* o) { return !o->is_destroying() && o->active_in_hierarchy(); };
+  const std::array<uint64_t, 2> now{order_changes_, Object::renames()};
+  if (now != by_name_seen_) {
+    if (now != find_seen_) find_seen_ = now, finds_unchanged_ = 0;
+    if (++finds_unchanged_ < kFindsBeforeIndex) {
+      for (GameObject* o : order_)
+        if (o->name() == name && usable(o)) return o;
+      return nullptr;
+    }
+    index_names();
+    by_name_seen_ = now;
+  }
+  const size_t mask = name_slots_.size() - 1;
+  for (size_t at = name_hash(name) & mask; name_slots_[at]; at = (at + 1) & mask) {
+    uint32_t i = name_slots_[at] - 1;
+    if (order_[i]->name() != name) continue;
+    for (; i != kNoNext; i = next_named_[i])
+      if (usable(order_[i])) return order_[i];
+    return nullptr;
+  }
   return nullptr;
 }
 

@@ -2,8 +2,11 @@
 // The world owns every scene object. Destruction is deferred to the end of the frame
 // (destroy(obj, delay) after delay seconds of scaled time); until then the object is
 // marked and finds skip it, afterwards every Ref to it reads as absent.
+#include <array>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -12,16 +15,9 @@
 
 namespace manja::engine {
 
-class World {
-  // Script searches pass over the many objects that carry no script at all.
-  template <typename T>
-  static bool may_carry(const GameObject& o) {
-    if constexpr (std::is_base_of_v<Script, T>)
-      return o.has_scripts();
-    else
-      return true;
-  }
+class Canvas;
 
+class World {
  public:
   World();
   ~World();
@@ -48,19 +44,25 @@ class World {
   // Objects in creation order; one being destroyed stays listed, marked, until the end of
   // the frame. Objects of a scene still being built or staged are not listed.
   const std::vector<GameObject*>& objects() const { return order_; }
+  // A script type is looked for only among the objects that carry one, a canvas among those
+  // that got one.
   template <typename T>
   T* find_object_of_type() const {
-    for (auto* o : order_)
-      if (may_carry<T>(*o) && !o->is_destroying() && o->active_in_hierarchy())
-        if (auto* t = o->get_component<T>()) return t;
-    return nullptr;
+    T* found = nullptr;
+    each_candidate<T>([&](GameObject* o) {
+      if (!o->is_destroying() && o->active_in_hierarchy()) found = o->get_component<T>();
+      return found != nullptr;
+    });
+    return found;
   }
   template <typename T>
   std::vector<T*> find_objects_of_type(bool include_inactive = false) const {
     std::vector<T*> out;
-    for (auto* o : order_)
-      if (may_carry<T>(*o) && !o->is_destroying() && (include_inactive || o->active_in_hierarchy()))
-        for (auto* t : o->get_components<T>()) out.push_back(t);
+    each_candidate<T>([&](GameObject* o) {
+      if (!o->is_destroying() && (include_inactive || o->active_in_hierarchy()))
+        o->each_component<T>([&](T* t) { out.push_back(t); });
+      return false;
+    });
     return out;
   }
 
@@ -91,9 +93,63 @@ class World {
   void wake_objects(const std::vector<GameObject*>& objs);
   template <typename F>
   void each_active_script(F&& visit);
+  // Where in order_ the objects with scripts are, listed again if objects or the set of
+  // scripted ones changed since.
+  const std::vector<size_t>& scripted() const;
+  // Visits, in creation order, the objects that may carry a T until `visit` returns true.
+  template <typename T, typename F>
+  void each_candidate(F&& visit) const {
+    if constexpr (std::is_base_of_v<Script, T>) {
+      Carriers& c = carriers_[&typeid(T)];
+      const std::array<uint64_t, 2> now{order_changes_, GameObject::script_changes_};
+      if (c.seen != now) {
+        c.at.clear();
+        for (size_t i : scripted())
+          for (Script* s : order_[i]->scripts_)
+            if (script_as<T>(s)) {
+              c.at.push_back(i);
+              break;
+            }
+        c.seen = now;
+      }
+      for (size_t i : c.at)
+        if (visit(order_[i])) return;
+    } else if constexpr (std::is_same_v<T, Canvas>) {
+      for (auto* o : order_)
+        if (o->has_canvas() && visit(o)) return;
+    } else {
+      for (auto* o : order_)
+        if (visit(o)) return;
+    }
+  }
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<GameObject*> order_;
+  uint64_t order_changes_ = 0;  // objects joined or left order_
+  // What start_new_scripts last walked after: the hierarchy's epoch, the scripts' start
+  // chances and order_changes_.
+  std::array<uint64_t, 3> start_walk_seen_{0, 0, 0};
+  // Where in order_ the objects with scripts are, for the frame loop's walks; as of
+  // order_changes_ and GameObject::first_scripts_ in scripted_seen_.
+  mutable std::vector<size_t> scripted_;
+  // Per script type, where in order_ the objects that carry one are, as of order_changes_
+  // and GameObject::script_changes_ in `seen`: the frame's searches for a type skip the rest.
+  struct Carriers {
+    std::array<uint64_t, 2> seen{~uint64_t{0}, ~uint64_t{0}};
+    std::vector<size_t> at;
+  };
+  mutable std::unordered_map<const std::type_info*, Carriers> carriers_;
+  mutable std::array<uint64_t, 2> scripted_seen_{~uint64_t{0}, ~uint64_t{0}};
+  // find()'s index, as of order_changes_ and Object::renames() in by_name_seen_: for each
+  // name (open addressing on its hash) where in order_ its first object is, plus one (0: a
+  // free slot), and from each object where the next of its name is. Built once searches keep
+  // coming with nothing changed between: a world still changing pays a scan per search.
+  void index_names() const;
+  mutable std::vector<uint32_t> name_slots_;
+  mutable std::vector<uint32_t> next_named_;
+  mutable std::array<uint64_t, 2> by_name_seen_{~uint64_t{0}, ~uint64_t{0}};
+  mutable std::array<uint64_t, 2> find_seen_{~uint64_t{0}, ~uint64_t{0}};
+  mutable int finds_unchanged_ = 0;
 };
 
 World& world();

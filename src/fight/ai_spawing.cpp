@@ -43,15 +43,4 @@ engine::Routine AI_Spawing::Respawn() {
   }
 }
 
-std::vector<AI_Kite*> live_opponents(const std::vector<engine::Ref<AI_Spawing>>& spawners) {
-  std::vector<AI_Kite*> out;
-  for (const auto& ref : spawners) {
-    auto* spawner = ref.get();
-    auto* ai = spawner ? spawner->kite() : nullptr;
-    if (ai && !ai->game_object()->is_destroying() && ai->game_object()->active_in_hierarchy())
-      out.push_back(ai);
-  }
-  return out;
-}
-
 }  // namespace manja::fight

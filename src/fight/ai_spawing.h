@@ -37,8 +37,17 @@ class AI_Spawing final : public engine::Script {
   engine::Ref<AI_Kite> kite_;
 };
 
-// The opponent kites flying now (active, not being destroyed) held by `spawners`, in the
-// spawners' order (one copy each at most).
-std::vector<AI_Kite*> live_opponents(const std::vector<engine::Ref<AI_Spawing>>& spawners);
+// Visits the opponent kites flying now (active, not being destroyed) held by `spawners`, in
+// the spawners' order (one copy each at most). No list is made: several scripts ask every
+// frame.
+template <typename F>
+void each_live_opponent(const std::vector<engine::Ref<AI_Spawing>>& spawners, F&& visit) {
+  for (const auto& ref : spawners) {
+    auto* spawner = ref.get();
+    auto* ai = spawner ? spawner->kite() : nullptr;
+    if (ai && !ai->game_object()->is_destroying() && ai->game_object()->active_in_hierarchy())
+      visit(ai);
+  }
+}
 
 }  // namespace manja::fight

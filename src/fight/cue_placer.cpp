@@ -73,6 +73,12 @@ void CuePlacer::Update() {
   auto* canvas = Canvas.get();
   if (!cam || !canvas) return;
   const FightRoom& room = fight_room();
+  // Most frames show no cue: nothing to place, so no kite is projected for one.
+  if (std::none_of(Cues.begin(), Cues.end(), [&](const auto& ref) {
+        auto* cue = ref.get();
+        return cue && cue->active_in_hierarchy() && room.overlay(cue->handle());
+      }))
+    return;
   const float pad = 6 * room.dp();
   const float scale = canvas->scale_factor();
   const Rect window{{0, 0}, {static_cast<float>(room.width), static_cast<float>(room.height)}};
@@ -99,12 +105,13 @@ void CuePlacer::Update() {
       }
     }
   }
-  for (auto* ai : live_opponents(Spawners))
+  each_live_opponent(Spawners, [&](AI_Kite* ai) {
     if (ai->Cut_AIKite == 0)
       if (auto r = engine::projected_bounds(*cam, *ai->transform(),
                                             engine::shape_box(engine::Shape::Kite), room.width,
                                             room.height))
         avoid.push_back({{r->min - Vec2{pad, pad}, r->max + Vec2{pad, pad}}, kCue});
+  });
   for (const auto& r : room.covers) avoid.push_back({r, kInterface});
 
   for (auto& ref : Cues) {

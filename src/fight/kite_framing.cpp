@@ -43,13 +43,16 @@ Vec3 forward_of(float yaw, float pitch) {
   return {std::sin(y) * std::cos(p), std::sin(p), std::cos(y) * std::cos(p)};
 }
 
+engine::Quat look_of(float yaw, float pitch) {
+  return engine::look_rotation(forward_of(yaw, pitch), engine::kUp);
+}
+
 // A view from `eye` at (yaw, pitch) with half-extents tw, th: where world points land.
 struct View {
   View(Vec3 from, float yaw, float pitch, float tan_w, float tan_h)
-      : eye(from),
-        to_view(glm::inverse(engine::look_rotation(forward_of(yaw, pitch), engine::kUp))),
-        tw(tan_w),
-        th(tan_h) {}
+      : View(from, look_of(yaw, pitch), tan_w, tan_h) {}
+  View(Vec3 from, engine::Quat look, float tan_w, float tan_h)
+      : eye(from), to_view(glm::inverse(look)), tw(tan_w), th(tan_h) {}
   Vec3 eye;
   engine::Quat to_view;
   float tw, th;
@@ -115,13 +118,13 @@ AI_Kite* KiteFraming::focus() const {
   const Vec3 hand = player->StartPOS->position();
   AI_Kite* best = nullptr;
   float nearest = 1e30f;
-  for (auto* ai : live_opponents(Spawners)) {
-    if (ai->Cut_AIKite == 1 || !ai->StartPOS) continue;
+  each_live_opponent(Spawners, [&](AI_Kite* ai) {
+    if (ai->Cut_AIKite == 1 || !ai->StartPOS) return;
     const Vec3 at = ai->transform()->position();
-    if (StringReach::distance_to_segment(hand, ai->StartPOS->position(), at) > Max_Reach) continue;
+    if (StringReach::distance_to_segment(hand, ai->StartPOS->position(), at) > Max_Reach) return;
     const float d = engine::distance(at, kite->position());
     if (d < nearest) nearest = d, best = ai;
-  }
+  });
   return best;
 }
 
@@ -196,8 +199,9 @@ void KiteFraming::frame(float turn_share, float zoom_share) {
     const Vec2 at = now.at(k, front);
     Vec2 place = in.centre();
     Vec3 away{0, 0, 0};
-    for (auto* ai : live_opponents(Spawners))
+    each_live_opponent(Spawners, [&](AI_Kite* ai) {
       if (ai->Cut_AIKite == 0) away += glm::normalize(ai->transform()->position() - eye);
+    });
     if (glm::length(away) > 1e-3f) {
       bool f = false;
       const Vec2 g = now.at(eye + glm::normalize(away) * depth, f) - in.centre();
@@ -221,11 +225,13 @@ void KiteFraming::frame(float turn_share, float zoom_share) {
   // the pitch limits allow this.
   const float min_px = kMinDp * dp * 1.03f, max_px = kMaxShare * short_side * 0.97f;
   const engine::ShapeBox outline = engine::shape_box(engine::Shape::Kite);
-  for (int i = 0; i < 4; ++i) {
-    view.set_rotation(engine::look_rotation(forward_of(yaw_, pitch_), engine::kUp));
+  bool settled = false;  // the view as last set meets every limit
+  for (int i = 0; i < 4 && !settled; ++i) {
+    const engine::Quat look = look_of(yaw_, pitch_);
+    view.set_rotation(look);
     cam->field_of_view = fov_of_tan_half(t);
     const auto drawn = engine::projected_bounds(*cam, *kite, outline, room.width, room.height);
-    const View v{eye, yaw_, pitch_, t * aspect, t};
+    const View v{eye, look, t * aspect, t};
     bool front = false;
     const Vec2 centre = v.at(k, front);
     if (!drawn || !front) {
@@ -252,9 +258,10 @@ void KiteFraming::frame(float turn_share, float zoom_share) {
       yaw_ = fix.yaw, pitch_ = fix.pitch;
       changed = true;
     }
-    if (!changed) break;
+    settled = !changed;
   }
-  view.set_rotation(engine::look_rotation(forward_of(yaw_, pitch_), engine::kUp));
+  if (settled) return;
+  view.set_rotation(look_of(yaw_, pitch_));
   cam->field_of_view = fov_of_tan_half(t);
 }
 

@@ -26,9 +26,9 @@ void StringReach::Update() {
   const float reach = flying ? player->distance_value() : 0;
   const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(engine::time().time) *
                                                kPulsePerSecond * 6.2831853f);
-  for (auto* ai : live_opponents(Spawners)) {
+  each_live_opponent(Spawners, [&](AI_Kite* ai) {
     auto* line = ai->AI_LINE.get();
-    if (!line) continue;
+    if (!line) return;
     const bool in_reach =
         flying && ai->Cut_AIKite == 0 && ai->StartPOS &&
         distance_to_segment(hand, ai->StartPOS->position(), ai->transform()->position()) <= reach;
@@ -36,7 +36,7 @@ void StringReach::Update() {
                                 : engine::Color{0, 0, 0, 0};
     line->glow_width = kGlowWidth;
     line->glow_min_pixels = kGlowMinPixels;
-  }
+  });
 }
 
 }  // namespace manja::fight

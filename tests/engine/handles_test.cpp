@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/event.h"
 #include "engine/world.h"
 #include "engine_test_support.h"
@@ -74,6 +77,95 @@ TEST_F(HandlesTest, RefOfWrongTypeReadsAbsent) {
   EXPECT_TRUE(as_transform);
   EXPECT_FALSE(wrong);
   EXPECT_FALSE(Ref<GameObject>(nullptr));
+}
+
+// The search by name keeps an index once the world holds still; each step asks several
+// times (scans first, then the index built and read) and must see every change made before.
+TEST_F(HandlesTest, FindByNameSeesEveryChange) {
+  GameObject* first = w().create("Kite");
+  GameObject* second = w().create("Kite");
+  GameObject* parent = w().create("Sky");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* name;
+    std::function<GameObject*()> expected;
+  };
+  GameObject* third = nullptr;
+  const std::vector<Step> steps = {
+      {"the first made of a name", [] {}, "Kite", [&] { return first; }},
+      {"an inactive one is passed over", [&] { first->set_active(false); }, "Kite",
+       [&] { return second; }},
+      {"renamed away", [&] { second->set_name("Line"); }, "Kite", [] { return nullptr; }},
+      {"renamed to", [] {}, "Line", [&] { return second; }},
+      {"made since", [&] { third = w().create("Kite"); }, "Kite", [&] { return third; }},
+      {"shown again", [&] { first->set_active(true); }, "Kite", [&] { return first; }},
+      {"under an inactive parent",
+       [&] {
+         first->transform()->set_parent(parent->transform());
+         parent->set_active(false);
+       },
+       "Kite", [&] { return third; }},
+      {"being destroyed", [&] { w().destroy(third); }, "Kite", [] { return nullptr; }},
+      {"destroyed", [&] { frames(1); }, "Kite", [] { return nullptr; }},
+      {"the parent shown", [&] { parent->set_active(true); }, "Kite", [&] { return first; }},
+      {"a name never made", [] {}, "Kites", [] { return nullptr; }},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(w().find(s.name), s.expected()) << s.what << ", ask " << i;
+  }
+}
+
+// Searches by script type keep where the carriers are; every change to which objects carry
+// one must show in the next search.
+TEST_F(HandlesTest, FindByTypeSeesScriptsComeAndGo) {
+  GameObject* a = w().create("A");
+  GameObject* b = w().create("B");
+  auto carriers = [&] {
+    std::vector<GameObject*> out;
+    for (auto* s : w().find_objects_of_type<Wired>()) out.push_back(s->game_object());
+    return out;
+  };
+  using List = std::vector<GameObject*>;
+  Wired* on_b = nullptr;
+  GameObject* c = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::function<List()> expected;
+  };
+  const std::vector<Step> steps = {
+      {"none yet", [] {}, [] { return List{}; }},
+      {"added to an object already there", [&] { on_b = b->add_component<Wired>(); },
+       [&] { return List{b}; }},
+      {"a second object", [&] { a->add_component<Wired>(); },
+       [&] {
+         return List{a, b};
+       }},
+      {"a new object", [&] { (c = w().create("C"))->add_component<Wired>(); },
+       [&] {
+         return List{a, b, c};
+       }},
+      {"a script destroyed", [&] { w().destroy(on_b); },
+       [&] {
+         return List{a, c};
+       }},
+      {"and gone", [&] { frames(1); },
+       [&] {
+         return List{a, c};
+       }},
+      {"an object hidden", [&] { a->set_active(false); }, [&] { return List{c}; }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    const List want = step.expected();
+    for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(carriers(), want) << step.what;
+    auto* first = w().find_object_of_type<Wired>();
+    EXPECT_EQ(first ? first->game_object() : nullptr, want.empty() ? nullptr : want.front())
+        << step.what;
+  }
 }
 
 TEST_F(HandlesTest, DelayedDestroyWaitsScaledTime) {

@@ -227,5 +227,50 @@ TEST_F(LifecycleTest, DestroyImmediateFreesAtOnceOutsideCallbacks) {
   EXPECT_FALSE(bref);
 }
 
+// The frame loop goes straight to the objects that carry scripts; what an Update adds in the
+// middle of that walk (a new object, a first script on a bare one) is seen as a walk over every
+// object in order would see it.
+TEST_F(LifecycleTest, WhatAnUpdateAddsIsWalkedInOrder) {
+  struct Case {
+    const char* name;
+    std::function<void(World&, GameObject* bare)> during_update;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing added",
+       [](World&, GameObject*) {},
+       {"A.Update", "C.Update", "A.Update", "C.Update"}},
+      {"first script on a bare object after the caller",
+       [](World&, GameObject* bare) { bare->add_component<Recorder>()->journal_updates = true; },
+       {"A.Update", "B.Awake", "B.OnEnable", "C.Update", "B.Start", "A.Update", "B.Update",
+        "C.Update"}},
+      {"new object",
+       [](World& world, GameObject*) {
+         world.create("D")->add_component<Recorder>()->journal_updates = true;
+       },
+       {"A.Update", "D.Awake", "D.OnEnable", "C.Update", "D.Start", "A.Update", "C.Update",
+        "D.Update"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"A", "B", "C", "D"})
+      for (auto* go : w().find_all(name)) w().destroy_immediate(go);
+    GameObject* a = w().create("A");
+    GameObject* bare = w().create("B");
+    add("C")->get_component<Recorder>()->journal_updates = true;
+    auto* hooked = a->add_component<Hooked>();
+    hooked->journal_updates = true;
+    frames(1);
+    bool done = false;
+    hooked->on_update = [&](Hooked&) {
+      if (!done) c.during_update(w(), bare);
+      done = true;
+    };
+    journal().clear();
+    frames(2);
+    EXPECT_THAT(journal(), ::testing::ElementsAreArray(c.expected));
+  }
+}
+
 }  // namespace
 }  // namespace manja::engine::testing

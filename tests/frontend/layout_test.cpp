@@ -275,6 +275,20 @@ void expect_same_drawing(const engine::UiFrame& listed, const engine::UiFrame& s
   }
 }
 
+// Scripts that ask only where the interface lies (the fight's free room) lay out placements:
+// the same elements in the same order and places, nothing drawn.
+void expect_same_places(const engine::UiFrame& listed, const engine::UiFrame& placed) {
+  EXPECT_TRUE(placed.ops.empty());
+  EXPECT_TRUE(placed.hits.empty());
+  ASSERT_EQ(listed.elements.size(), placed.elements.size());
+  for (size_t i = 0; i < listed.elements.size(); ++i) {
+    const auto &a = listed.elements[i], &b = placed.elements[i];
+    EXPECT_TRUE(a.object == b.object && a.control == b.control && a.kind == b.kind &&
+                a.rect.min == b.rect.min && a.rect.max == b.rect.max)
+        << a.path << ": placed differently";
+  }
+}
+
 struct Case {
   const State* state;
   Size size;
@@ -318,6 +332,8 @@ TEST_P(Layout, EveryStateKeepsTheRules) {
   check_stacks(host_.engine().world(), host_.engine().screen().portrait());
   expect_same_drawing(frame, engine::lay_out(host_.engine().world(), host_.engine().screen(), 1e9,
                                              engine::Elements::Skipped));
+  expect_same_places(frame, engine::lay_out(host_.engine().world(), host_.engine().screen(), 1e9,
+                                            engine::Elements::Placed));
 
   // The picture of the state, for a person to look at.
   if (auto* r = kDrawStates ? offscreen(nullptr) : nullptr) {

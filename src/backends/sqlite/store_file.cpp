@@ -227,6 +227,13 @@ int query_column(sqlite3* db, const char* sql, std::vector<std::string>& out) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+int exec_expect(sqlite3* db, const char* sql, const char* expect) {
+  std::vector<std::string> rows;
+  int rc = query_column(db, sql, rows);
+  if (rc == SQLITE_OK && expect && (rows.empty() || rows[0] != expect)) rc = SQLITE_ERROR;
+  return rc;
+}
+
 sqlite3* open_db(const fs::path& file, int flags, int& rc) {
   sqlite3* db = nullptr;
   rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
@@ -270,26 +277,30 @@ bool create_fresh(const fs::path& file, const StoreFormat& format, std::string& 
     return false;
   }
   const bool mode_ok = fchmod(fd, 0600) == 0;  // whatever the umask left
-  close(fd);
-  // No one can see the file yet, so it is built without SQLite's syncs and synced once
-  // whole before it gets its name; it is in WAL mode from the start, so opening it later
-  // needs no switch (another transaction and its syncs).
+  // `fd` stays open for the sync once SQLite is done with the file; SQLite's locks are its
+  // own descriptors', and it closes them first.
+  // No one can see the file yet, so it is built without SQLite's syncs or journals (a start
+  // that dies here leaves only our leftovers, cleared above) and synced once whole before it
+  // gets its name. It is switched to WAL mode last, which writes only its header, so opening
+  // it later needs no switch (another transaction and its syncs) and no journal file is
+  // made and removed again while it is built.
   int rc = SQLITE_OK;
   sqlite3* db = mode_ok ? open_db(tmp, SQLITE_OPEN_READWRITE, rc) : nullptr;
   if (rc == SQLITE_OK && db)
-    rc = sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL", nullptr, nullptr,
+    rc = sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=OFF", nullptr, nullptr,
                       nullptr);
   if (rc == SQLITE_OK && db) rc = sqlite3_exec(db, format.schema, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK && db) rc = exec_expect(db, "PRAGMA journal_mode=WAL", "wal");
   if (rc == SQLITE_OK && db && sqlite3_close(db) == SQLITE_OK) db = nullptr;
   if (db && rc == SQLITE_OK) rc = SQLITE_ERROR;  // it would not close
-  const int synced = rc == SQLITE_OK ? ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-  const bool durable = synced >= 0 && fsync(synced) == 0;
-  if (synced >= 0) close(synced);
-  if (!mode_ok || rc != SQLITE_OK || !durable) {
+  const bool durable = mode_ok && rc == SQLITE_OK && fsync(fd) == 0;
+  const int sys_errno = errno;
+  close(fd);
+  if (!durable) {
     error = "cannot create " + in_quotes(tmp) + ": " +
-            (!mode_ok || !durable ? std::strerror(errno)
-             : db                 ? sqlite3_errmsg(db)
-                                  : sqlite3_errstr(rc));
+            (!mode_ok || rc == SQLITE_OK ? std::strerror(sys_errno)
+             : db                        ? sqlite3_errmsg(db)
+                                         : sqlite3_errstr(rc));
     sqlite3_close_v2(db);
     unlink(tmp.c_str());
     unlink((tmp + "-wal").c_str());
@@ -325,13 +336,6 @@ bool set_aside(const fs::path& file, const StoreFormat& format, const std::strin
   }
   if (!moved.error.empty()) r.error = moved.error;
   return moved.error.empty();
-}
-
-int exec_expect(sqlite3* db, const char* sql, const char* expect) {
-  std::vector<std::string> rows;
-  int rc = query_column(db, sql, rows);
-  if (rc == SQLITE_OK && expect && (rows.empty() || rows[0] != expect)) rc = SQLITE_ERROR;
-  return rc;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Lays the interface out: every shown canvas in order, each object as the theme draws it.
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/game_object.h"
 #include "engine/i18n/language.h"
@@ -47,6 +48,50 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, Rect b) {
   return r;
 }
 
+// The live children, without the list Transform::children() makes.
+template <typename F>
+void each_child(const Transform& t, F&& visit) {
+  for (size_t i = 0; i < t.child_count(); ++i)
+    if (Transform* c = t.child(i)) visit(*c);
+}
+
+// What of an object the layout reads, found in one pass over its components: of each type
+// the first not being destroyed, as get_component finds it.
+struct Parts {
+  RectTransform* rt = nullptr;
+  Look* look = nullptr;
+  Panel* panel = nullptr;
+  Button* button = nullptr;
+  Image* image = nullptr;
+  RawImage* raw = nullptr;
+  Slider* slider = nullptr;
+  Text* text = nullptr;
+  ParticleSystem* particles = nullptr;
+  Stack* stack = nullptr;
+  ScrollList* list = nullptr;
+};
+
+template <typename T>
+bool take(Component* c, const std::type_info& type, T*& slot) {
+  if (&type != &typeid(T)) return false;
+  if (!slot) slot = static_cast<T*>(c);
+  return true;
+}
+
+Parts parts_of(const GameObject& o) {
+  Parts p;
+  for (const auto& owned : o.components()) {
+    Component* c = owned.get();
+    if (c->is_destroying()) continue;
+    const std::type_info& t = typeid(*c);
+    (void)(take(c, t, p.rt) || take(c, t, p.look) || take(c, t, p.text) || take(c, t, p.image) ||
+           take(c, t, p.button) || take(c, t, p.raw) || take(c, t, p.panel) ||
+           take(c, t, p.slider) || take(c, t, p.particles) || take(c, t, p.stack) ||
+           take(c, t, p.list));
+  }
+  return p;
+}
+
 // Where the walk is: the parent's layout and the shifts and turns the Transforms add.
 struct Node {
   Rect layout;  // canvas units, before scale
@@ -61,26 +106,29 @@ struct Node {
 
 class Walker {
  public:
-  Walker(UiFrame& frame, Canvas& canvas, Vec2 origin, float scale, bool elements)
+  Walker(UiFrame& frame, Canvas& canvas, Vec2 origin, float scale, Elements elements)
       : f_(frame),
         th_(theme()),
         canvas_(canvas),
         origin_(origin),
         scale_(scale),
-        elements_(elements) {}
+        listed_(elements == Elements::Listed),
+        placed_(elements != Elements::Skipped),
+        drawing_(elements != Elements::Placed) {}
 
   void walk_canvas() {
     Node root;
     root.layout = {{0, 0}, canvas_.size()};
-    if (elements_) root.path = canvas_.game_object()->name();
-    for (auto* c : canvas_.transform()->children()) walk(*c, root, {0, 0});
+    if (listed_) root.path = canvas_.game_object()->name();
+    each_child(*canvas_.transform(), [&](const Transform& c) { walk(c, root, {0, 0}); });
   }
 
  private:
   Rect to_px(Rect r) const { return {origin_ + r.min * scale_, origin_ + r.max * scale_}; }
 
+  // Without drawing, the op is written to a spare that nothing reads.
   DrawOp& op(DrawOp::Kind kind, TexturePtr tex, Rect r, Color c, float angle, const Node& n) {
-    DrawOp& o = f_.ops.emplace_back();
+    DrawOp& o = drawing_ ? f_.ops.emplace_back() : spare_;
     o.kind = kind;
     o.texture = std::move(tex);
     o.rect = r;
@@ -103,18 +151,19 @@ class Walker {
   }
 
   void hit(HitKind kind, Handle object, Rect r, const Node& n) {
-    hits_.push_back({kind, object, r, n.clip, scale_, origin_});
+    if (drawing_) hits_.push_back({kind, object, r, n.clip, scale_, origin_});
   }
 
-  // Null when the frame lists no elements.
+  // Null unless the frame lists whole elements (texts, colours) that the caller fills in.
   UiElement* element(const GameObject& o, const char* kind, Rect r, const Node& n) {
-    if (!elements_) return nullptr;
+    if (!placed_) return nullptr;
     UiElement& e = f_.elements.emplace_back();
     e.object = o.handle();
     e.control = n.control;
-    e.path = n.path;
     e.kind = kind;
     e.rect = r;
+    if (!listed_) return nullptr;
+    e.path = n.path;
     return &e;
   }
 
@@ -123,6 +172,10 @@ class Walker {
   void label(const GameObject& o, const Text& t, const Look* look, Rect r, float angle,
              const Node& n) {
     if (t.text().empty()) return;
+    if (!drawing_) {
+      element(o, "label", r, n);
+      return;
+    }
     const Style style = look && look->style != Style::None ? look->style : Style::Body;
     DrawOp& d = op(DrawOp::Kind::Text, nullptr, r, {}, angle, n);
     d.text = i18n::localize(t.rich_text ? t.text() : strip_markup(t.text()));
@@ -180,6 +233,10 @@ class Walker {
 
   void switch_face(const GameObject& o, const Look& look, Rect r, float angle, const Node& n,
                    const char* kind) {
+    if (!drawing_) {
+      element(o, kind, r, n);
+      return;
+    }
     // A pill with the knob at the end it stands for, and what it says beside it.
     const Rect pill{{r.min.x, r.center().y - r.size().y * 0.32f},
                     {r.min.x + r.size().y * 1.5f, r.center().y + r.size().y * 0.32f}};
@@ -217,6 +274,10 @@ class Walker {
 
   void themed_button(const GameObject& o, const Button& b, const Look& look, Rect r, float angle,
                      const Node& n) {
+    if (!drawing_) {
+      element(o, look.toggle ? "toggle" : "button", r, n);
+      return;
+    }
     const Swatch& sw = b.interactable() && !look.muted ? th_.swatch(look.style) : th_.disabled;
     Color fill = sw.fill;
     Rect shown = r;
@@ -391,7 +452,7 @@ class Walker {
   }
 
   void particles(const ParticleSystem& ps, Rect r, const Node& n) {
-    if (!ps.is_playing()) return;
+    if (!drawing_ || !ps.is_playing()) return;
     const float k = static_cast<float>(ps.elapsed() / std::max(0.05f, ps.duration));
     const float age = ps.loop ? k - std::floor(k) : std::min(k, 1.0f);
     uint32_t s = ps.handle().index * 2654435761u;
@@ -415,17 +476,17 @@ class Walker {
     return false;
   }
 
-  void draw(const GameObject& o, Rect r, float angle, Node& n) {
-    const auto* look = o.get_component<Look>();
+  void draw(const GameObject& o, const Parts& parts, Rect r, float angle, Node& n) {
+    const auto* look = parts.look;
     if (look && !look->enabled()) look = nullptr;
-    if (auto* p = o.get_component<Panel>(); p && p->enabled()) {
+    if (auto* p = parts.panel; p && p->enabled()) {
       if (p->modal) {
         const Rect all{{0, 0},
                        {static_cast<float>(f_.screen.width), static_cast<float>(f_.screen.height)}};
         Node whole = n;
         whole.clip.reset();
         op(DrawOp::Kind::Quad, nullptr, all, th_.dim, 0, whole);
-        hits_.push_back({HitKind::Blocker, {}, all, std::nullopt, scale_, origin_});
+        if (drawing_) hits_.push_back({HitKind::Blocker, {}, all, std::nullopt, scale_, origin_});
       }
       if (p->card) {
         sliced(th_.card, th_.card_border, r, th_.panel, angle, n);
@@ -434,13 +495,13 @@ class Walker {
         hit(HitKind::Blocker, o.handle(), r, n);
       }
     }
-    const auto* btn = o.get_component<Button>();
+    const auto* btn = parts.button;
     if (btn && !btn->enabled()) btn = nullptr;
-    const auto* img = o.get_component<Image>();
+    const auto* img = parts.image;
     if (img && !img->enabled()) img = nullptr;
-    const auto* raw = o.get_component<RawImage>();
+    const auto* raw = parts.raw;
     if (raw && !raw->enabled()) raw = nullptr;
-    const auto* slider_c = o.get_component<Slider>();
+    const auto* slider_c = parts.slider;
     if (slider_c && !slider_c->enabled()) slider_c = nullptr;
     const auto* stick = o.get_component<Joystick>();
     if (stick && !stick->enabled()) stick = nullptr;
@@ -466,16 +527,16 @@ class Walker {
                          : "image",
               r, n);
     if (look && look->toggle && !btn) switch_face(o, *look, r, angle, n, "image");
-    if (auto* t = o.get_component<Text>(); t && t->enabled()) label(o, *t, look, r, angle, n);
-    if (look && !btn && !look->toggle && look->icon != Icon::None && !o.get_component<Text>() &&
-        !img && !raw) {
+    if (auto* t = parts.text; t && t->enabled()) label(o, *t, look, r, angle, n);
+    if (look && !btn && !look->toggle && look->icon != Icon::None && !parts.text && !img && !raw) {
       op(DrawOp::Kind::Quad, th_.icon(look->icon), square_in(r),
          th_.tinted(look->icon) ? (n.card ? th_.panel_text : th_.world_text) : kWhite, angle, n);
       if (UiElement* e = element(o, "image", r, n)) e->icon = look->icon;
     }
-    if (auto* ps = o.get_component<ParticleSystem>()) particles(*ps, r, n);
+    if (auto* ps = parts.particles) particles(*ps, r, n);
 
     // What takes the pointer, in drawing order.
+    if (!drawing_) return;
     if (btn)
       hit(HitKind::Button, o.handle(), r, n);
     else if (slider_c)
@@ -496,11 +557,12 @@ class Walker {
     const GameObject& o = *t.game_object();
     if (!o.active_in_hierarchy() || o.is_destroying()) return;
     Node n = parent;
-    if (elements_) n.path = parent.path + "/" + o.name();
+    if (listed_) n.path = parent.path + "/" + o.name();
     const Vec3 lp = t.local_position();
     n.shift = parent.shift + extra + rotate({lp.x, lp.y}, parent.angle);
     n.angle = parent.angle + t.local_euler_angles().z;
-    const auto* rt = o.get_component<RectTransform>();
+    const Parts parts = parts_of(o);
+    const auto* rt = parts.rt;
     Rect cr = parent.layout;
     Rect px{};
     if (rt) {
@@ -513,19 +575,19 @@ class Walker {
       const Vec2 a = n.to_canvas.apply(r.min) + n.shift, b = n.to_canvas.apply(r.max) + n.shift;
       cr = {glm::min(a, b), glm::max(a, b)};
       px = to_px(cr);
-      draw(o, px, n.angle, n);
+      draw(o, parts, px, n.angle, n);
     }
-    if (auto* stack = o.get_component<Stack>(); stack && stack->enabled() && rt) {
+    if (auto* stack = parts.stack; stack && stack->enabled() && rt) {
       walk_stack(t, *stack, n);
       return;
     }
-    auto* list = o.get_component<ScrollList>();
+    auto* list = parts.list;
     if (!list || !list->enabled() || !rt) {
-      for (auto* c : t.children()) walk(*c, n, {0, 0});
+      each_child(t, [&](const Transform& c) { walk(c, n, {0, 0}); });
       return;
     }
     // A scrolling row: shown items from the left edge, moved by the offset, clipped.
-    hits_.push_back({HitKind::Scroll, o.handle(), px, n.clip, scale_, origin_});
+    hit(HitKind::Scroll, o.handle(), px, n);
     Node inside = n;
     inside.clip = intersect(n.clip, px);
     if (list->follow) {
@@ -571,7 +633,10 @@ class Walker {
   Canvas& canvas_;
   Vec2 origin_;
   float scale_;
-  bool elements_;
+  bool listed_;   // whole elements, with paths and texts
+  bool placed_;   // elements, at least where they lie
+  bool drawing_;  // ops and hits
+  DrawOp spare_;
 };
 
 // Marks each control element with whether a click at its centre reaches it.
@@ -597,6 +662,8 @@ void mark_hits(UiFrame& f) {
 UiFrame lay_out(World& world, const Screen& screen, double scene_age, Elements elements) {
   UiFrame f;
   f.screen = screen;
+  // Room for a screenful at once: growing an element at a time moves every one made so far.
+  if (elements != Elements::Skipped) f.elements.reserve(64);
   const Vec2 win{static_cast<float>(std::max(1, screen.width)),
                  static_cast<float>(std::max(1, screen.height))};
   const bool portrait = screen.portrait();
@@ -618,7 +685,7 @@ UiFrame lay_out(World& world, const Screen& screen, double scene_age, Elements e
     canvas->scale = scale;
     canvas->origin = {in.left, in.bottom};
     canvas->screen_size = glm::max(Vec2{1, 1}, win - Vec2{in.left + in.right, in.top + in.bottom});
-    Walker walker(f, *canvas, canvas->origin, scale, elements == Elements::Listed);
+    Walker walker(f, *canvas, canvas->origin, scale, elements);
     walker.walk_canvas();
     hits.insert(hits.end(), walker.hits_.begin(), walker.hits_.end());
   }
@@ -626,7 +693,7 @@ UiFrame lay_out(World& world, const Screen& screen, double scene_age, Elements e
   f.hits = std::move(hits);
   if (elements == Elements::Listed) mark_hits(f);
   // A new scene comes up out of the dark.
-  if (scene_age >= 0 && scene_age < kFadeSeconds) {
+  if (elements != Elements::Placed && scene_age >= 0 && scene_age < kFadeSeconds) {
     const float k = 1 - static_cast<float>(scene_age / kFadeSeconds);
     DrawOp& fade = f.ops.emplace_back();
     fade.rect = {{0, 0}, win};

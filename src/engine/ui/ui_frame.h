@@ -102,8 +102,10 @@ struct UiFrame {
 // and orientation, so scripts reading canvas units agree with what is drawn). `scene_age`,
 // real seconds since the scene started, draws its short fade-in over everything. The
 // elements cost a path and a plain text for every object; a renderer, which needs only the
-// ops and hits, skips them.
-enum class Elements { Listed, Skipped };
+// ops and hits, skips them. Placed lists each element's object, control, kind and rectangle
+// only, and draws nothing (no ops, hits, texts or paths): for scripts that only ask where the
+// interface lies, which is the same with every mode.
+enum class Elements { Listed, Skipped, Placed };
 UiFrame lay_out(World& world, const Screen& screen, double scene_age = 1e9,
                 Elements elements = Elements::Listed);
 

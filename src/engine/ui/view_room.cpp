@@ -42,7 +42,7 @@ std::vector<Rect> covering_rects(const UiFrame& frame) {
     return nullptr;
   };
   for (const auto& e : frame.elements) {
-    auto* control = dynamic_cast<const GameObject*>(handles::resolve(e.control));
+    auto* control = object_cast<GameObject>(handles::resolve(e.control));
     if (!control || e.object == e.control || !control->get_component<Joystick>()) continue;
     float* r = reach_of(e.control);
     if (!r) r = &reach.emplace_back(e.control, 0.0f).second;
@@ -51,7 +51,7 @@ std::vector<Rect> covering_rects(const UiFrame& frame) {
   std::vector<Rect> out;
   for (const auto& e : frame.elements) {
     if (e.rect.size().x <= 0 || e.rect.size().y <= 0) continue;
-    if (leaves_room(dynamic_cast<const GameObject*>(handles::resolve(e.object)))) continue;
+    if (leaves_room(object_cast<GameObject>(handles::resolve(e.object)))) continue;
     if (e.object != e.control && reach_of(e.control)) continue;  // a knob: its base counts
     Rect r = e.rect;
     if (const float* grow = e.object == e.control ? reach_of(e.object) : nullptr)
@@ -90,9 +90,13 @@ Rect largest_free_rect(Rect bounds, const std::vector<Rect>& obstacles) {
   float best_score = 0;
   const Vec2 middle = bounds.center();
   const float diagonal = glm::length(bounds.size()) + 1;
+  const float height = bounds.max.y - bounds.min.y;
   for (float x0 : lefts)
     for (float x1 : rights) {
       if (x1 <= x0) continue;
+      // No rectangle between these sides scores more than their width by the whole height
+      // (rounding keeps that order), so none of them could beat the best so far.
+      if ((x1 - x0) * height <= best_score) continue;
       float y = bounds.min.y;
       auto consider = [&](float y0, float y1) {
         if (y1 <= y0) return;
