@@ -77,9 +77,9 @@ Component* GameObject::adopt(std::unique_ptr<Component> c) {
     ++script_changes_;
   }
   if (c->in_physics()) has_physics_ = true;
-  if (typeid(*c) == typeid(Camera)) has_camera_ = true;
-  if (typeid(*c) == typeid(Canvas)) has_canvas_ = true;
   Component* raw = c.get();
+  if (typeid(*raw) == typeid(Camera)) has_camera_ = true;
+  if (typeid(*raw) == typeid(Canvas)) has_canvas_ = true;
   components_.push_back(std::move(c));
   return raw;
 }
