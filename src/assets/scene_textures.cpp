@@ -41,8 +41,11 @@ void paint_sky(Pixmap& p, const Weather& w, float horizon_y, uint32_t seed) {
   Lcg r{seed};
   const float W = static_cast<float>(p.width());
   if (w.stars)
-    for (int i = 0; i < 140; ++i)
-      p.disc(r.next() * W, r.next() * horizon_y * 0.9f, 0.6f + r.next(), hex(0xffffff, 0.8f));
+    for (int i = 0; i < 140; ++i) {
+      // One draw a statement: the order of a call's arguments is the compiler's to choose.
+      const float radius = 0.6f + r.next(), y = r.next() * horizon_y * 0.9f, x = r.next() * W;
+      p.disc(x, y, radius, hex(0xffffff, 0.8f));
+    }
   if (w.sun) {
     const float sx = W * 0.72f, sy = horizon_y * (w.clouds ? 0.3f : 0.78f);
     p.disc(sx, sy, W * 0.09f, hex(0xfff3b0, 0.25f));
@@ -54,9 +57,11 @@ void paint_sky(Pixmap& p, const Weather& w, float horizon_y, uint32_t seed) {
   }
   if (w.clouds) {
     const bool grey = w.zenith == 0x6c7a89;
-    for (int i = 0; i < (grey ? 9 : 5); ++i)
-      cloud(p, r.next() * W, horizon_y * (0.15f + r.next() * 0.6f), W * (0.15f + r.next() * 0.2f),
-            grey ? hex(0xe1e5ea, 0.85f) : hex(0xffffff, 0.9f));
+    for (int i = 0; i < (grey ? 9 : 5); ++i) {
+      const float width = W * (0.15f + r.next() * 0.2f), y = horizon_y * (0.15f + r.next() * 0.6f),
+                  x = r.next() * W;
+      cloud(p, x, y, width, grey ? hex(0xe1e5ea, 0.85f) : hex(0xffffff, 0.9f));
+    }
   }
 }
 
