@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "../support/console_game.h"
+#include "../support/sanitizers.h"
 #include "backends/sdl/png_file.h"
 #include "engine/game_object.h"
 #include "engine/ui/panel.h"
@@ -33,7 +34,7 @@ namespace fs = std::filesystem;
 // leak check's stop of every thread at exit now and then trips over the software GL
 // driver's threads in one of these hundred and more short processes; the rules above need
 // no GL.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(MANJA_UNDER_ASAN)
 constexpr bool kDrawStates = false;
 #else
 constexpr bool kDrawStates = true;

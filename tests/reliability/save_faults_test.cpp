@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 
+#include "../support/sanitizers.h"
 #include "app/autoplay.h"
 #include "app/console/console.h"
 #include "app/game_host.h"
@@ -224,7 +225,7 @@ TEST(SaveFaults, ASaveLockedByAnotherProgramStopsTheRunNamingTheLock) {
                                                                         {"analytics.db", autoplay}};
   // Drawing starts the software GL driver, whose threads the sanitizers' leak check trips
   // over now and then at exit (see tests/frontend); the release build runs this row.
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(MANJA_UNDER_ASAN)
   runs.push_back({"prefs.db", play});
 #endif
   for (const auto& [store, args] : runs) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "../support/sanitizers.h"
 #include "ads/sim/sim_control.h"
 #include "app/autoplay.h"
 #include "app/game_host.h"
@@ -20,8 +21,8 @@
 #include "reliability_support.h"
 #include "state/pref_keys.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's allocator keeps its own books; GCC ships no header for them.
+#if defined(MANJA_UNDER_ASAN)
+// The sanitizer's allocator keeps its own books; the compilers ship no header for them.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -29,7 +30,7 @@ namespace manja::reliability {
 namespace {
 
 size_t heap_in_use() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(MANJA_UNDER_ASAN)
   return __sanitizer_get_current_allocated_bytes();
 #else
   return mallinfo2().uordblks;
