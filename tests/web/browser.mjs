@@ -211,13 +211,14 @@ export async function playFromHome(game) {
       }, 60000);
   await game.tap(play);
   // The first tap of a page also takes it full screen, and a window that changes its shape
-  // between a press and its release can move Play from under the finger: tap again, as a
-  // player would, until the level loads.
+  // between a press and its release can move Play from under the finger, or the next tap,
+  // aimed where Play was, land on the Shop: close the shop and tap again, as a player
+  // would, until the level loads.
   await waitFor('the gameplay scene', async () => {
     const scene = await game.scene();
     if (scene === 'ZP_Kite_Fly') return true;
     if (scene === 'ZP_Home') {
-      const again = reachableOf(await game.controls(), ['BT_PlayClick']);
+      const again = reachableOf(await game.controls(), ['BT_PlayClick', 'Shop_Close']);
       if (again) await game.tap(again);
     }
     return false;

@@ -1,6 +1,7 @@
 // The page in the player's language: navigator.languages chooses at first start, a script's
-// font comes only when its language is chosen (never in the first download), and the
-// settings' row switches the language and fetches the other script's font. Screenshots go to
+// font comes only when its language is chosen or a label in its script is shown (never in
+// the first download): the settings' row, which names each language in its own script,
+// fetches the other script's font as it opens, and switches the language. Screenshots go to
 // build/web/shots/ for a person to check the shaping.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -53,10 +54,16 @@ test('the browser\'s languages choose Gujarati at first start, and its font is f
   await game.screenshot(path.join(shots, 'home_gu.png'));
 });
 
-test('choosing Hindi in the settings fetches the Devanagari font and changes every caption', async () => {
+test('the settings, naming Hindi in its own script, fetch the Devanagari font; choosing Hindi changes every caption', async () => {
   // A first start shows the fortune wheel: a spin, then the back key leaves it.
   for (const line of ['click TurnButton', 'until shown Back_Enable max 14', 'key back', 'wait 1',
-    'click Setting_Open', 'wait 0.5', 'click Language_hi', 'frames 2']) await game.query(line);
+    'click Setting_Open', 'wait 0.5']) await game.query(line);
+  await waitFor('the Devanagari fonts for the language row', async () =>
+    fonts.includes('NotoSansDevanagari-Regular.ttf') || fonts.includes('NotoSansDevanagari-Bold.ttf'));
+  assert.equal((await game.query('pref manja.language'))[0], 'string "gu"');
+  await game.query('wait 0.5');
+  await game.screenshot(path.join(shots, 'settings_gu.png'));
+  for (const line of ['click Language_hi', 'frames 2']) await game.query(line);
   assert.ok(await shows('सेटिंग्स'), 'the settings title is not in Hindi');
   assert.ok(await shows('दुकान'), 'the Shop button behind the dialog is not in Hindi');
   assert.equal((await game.query('pref manja.language'))[0], 'string "hi"');

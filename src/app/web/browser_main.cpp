@@ -133,6 +133,10 @@ void run_frame(BrowserGame& g, double dt) {
       g.host->save_error().empty() ? web::IdbSaves::last_error() : g.host->save_error();
   g.frame.set_notice(
       g.notice.update(engine.time().unscaled_time, g.browser_device->notice(), save_error));
+  // A label in a script whose font has not come yet (a language's own name in the settings)
+  // fetches it, as choosing the language does.
+  for (const sdl::Script s : g.frame.take_missing_scripts())
+    web::fetch_fonts(sdl::script_font_files(s));
   // A script's font arrived: its labels, painted without it, are painted again.
   if (const int fonts = web::fonts_arrived(); fonts != g.fonts_seen) {
     g.fonts_seen = fonts;

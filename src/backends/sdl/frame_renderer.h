@@ -32,6 +32,8 @@ class FrameRenderer : public engine::Renderer {
 
   // Paints every label again from the next frame on (a script's font has arrived).
   void forget_text() { ui_.forget_text(); }
+  // The scripts the labels painted since the last call wanted fonts for and found none.
+  std::vector<Script> take_missing_scripts() { return text_.take_missing_scripts(); }
 
   // The 3D scene is drawn at this part of the frame's width and height (1: full size, the
   // least 0.25) and scaled up; the interface is always drawn at full size.

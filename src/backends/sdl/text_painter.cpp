@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "backends/sdl/markup.h"
 #include "engine/ui/theme.h"
@@ -129,6 +130,13 @@ TextPainter::~TextPainter() {
     if (face.font) TTF_CloseFont(face.font);
 }
 
+std::vector<Script> TextPainter::take_missing_scripts() {
+  std::vector<Script> out;
+  for (size_t i = 0; i < missing_.size(); ++i)
+    if (std::exchange(missing_[i], false)) out.push_back(static_cast<Script>(i));
+  return out;
+}
+
 TTF_Font* TextPainter::font(int pixels, bool bold, bool italic, Script script) {
   pixels = std::clamp(pixels, 4, 400);
   // One open face per style, sized as asked: a face per size kept a copy of the font's
@@ -144,7 +152,10 @@ TTF_Font* TextPainter::font(int pixels, bool bold, bool italic, Script script) {
       TTF_SetFontDirection(face.font, TTF_DIRECTION_LTR);
     }
     // Without its script's font a run falls back to the theme's (boxes, but no lost word).
-    if (!face.font && own) return font(pixels, bold, italic, Script::Latin);
+    if (!face.font && own) {
+      missing_[static_cast<size_t>(script)] = true;
+      return font(pixels, bold, italic, Script::Latin);
+    }
   }
   if (!face.font) return nullptr;
   if (face.pixels != pixels && TTF_SetFontSize(face.font, pixels) == 0) face.pixels = pixels;

@@ -56,6 +56,9 @@ class TextPainter {
 
   // The box is in pixels; text wider than it wraps, and longer text overflows it.
   TextBitmap paint(std::string_view markup, const TextStyle& style, int box_width, int box_height);
+  // The scripts whose fonts were wanted and not found since the last call (their words were
+  // drawn with the theme's font, as boxes): where fonts come later, those to fetch.
+  std::vector<Script> take_missing_scripts();
 
  private:
   struct Segment {
@@ -88,7 +91,8 @@ class TextPainter {
     TTF_Font* font = nullptr;
     int pixels = 0;
   };
-  std::array<Face, 6> faces_;  // regular, bold of each Script
+  std::array<Face, 6> faces_;      // regular, bold of each Script
+  std::array<bool, 3> missing_{};  // by Script, since take_missing_scripts
 };
 
 }  // namespace manja::sdl
