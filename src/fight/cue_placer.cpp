@@ -84,7 +84,9 @@ void CuePlacer::Update() {
   const Rect window{{0, 0}, {static_cast<float>(room.width), static_cast<float>(room.height)}};
 
   // What a cue must leave clear: the kite as drawn, and the strings' crossing in a fight.
-  constexpr float kKite = 20, kCue = 5, kInterface = 1;
+  // A control the player is to press (the tap button a cue points at) is worse to cover than
+  // an opponent's kite, which is worse than a label.
+  constexpr float kKite = 20, kControl = 10, kCue = 5, kInterface = 1;
   std::vector<Avoid> avoid;
   auto* player = Player.get();
   if (player && Kite_Fly::Cut_PlayerKite == 0) {
@@ -113,6 +115,7 @@ void CuePlacer::Update() {
         avoid.push_back({{r->min - Vec2{pad, pad}, r->max + Vec2{pad, pad}}, kCue});
   });
   for (const auto& r : room.covers) avoid.push_back({r, kInterface});
+  for (const auto& r : room.controls) avoid.push_back({r, kControl});
 
   for (auto& ref : Cues) {
     auto* cue = ref.get();
@@ -140,6 +143,13 @@ void CuePlacer::Update() {
       return std::fabs(a - base.center().y) < std::fabs(b - base.center().y);
     });
     for (float y : rows) candidates.push_back({base.center().x, y});
+    // Then the same rows a half or a whole cue's width to either side, on screen: kites above
+    // and below may leave no clear row straight over the place it was built for.
+    for (const float dx : {half.x, -half.x, base.size().x, -base.size().x}) {
+      const float x = base.center().x + dx;
+      if (x - half.x < window.min.x || x + half.x > window.max.x) continue;
+      for (float y : rows) candidates.push_back({x, y});
+    }
     const Rect at = place(base, candidates, avoid, window);
     const Vec2 to = (at.center() - base.center()) / scale;
     cue->transform()->set_local_position({to.x, to.y, 0});

@@ -4,8 +4,8 @@
 // their own place when that is clear, else in the row nearest to it that is (a row of the
 // fight room, or one flush against the kite, the crossing, an opponent's kite or another
 // cue), else where it covers least: never the kite or the crossing while any row leaves them
-// clear, then the least of the opponents' kites (a player looking for a fight must see
-// them), the other cues and the interface. A cue keeps
+// clear, then the least of the controls a player presses, the opponents' kites (a player
+// looking for a fight must see them), the other cues and the rest of the interface. A cue keeps
 // its place while it stays clear, so it does not hop about as the kite moves. Each cue is
 // moved by its Transform's position, in canvas units, over its laid-out place.
 #include <vector>

@@ -63,10 +63,14 @@ const FightRoom& fight_room() {
   room.width = width, room.height = height;
   room.covers = std::move(covers);
   room.overlays.clear();
-  for (const auto& e : ui.elements)
+  room.controls.clear();
+  for (const auto& e : ui.elements) {
     if (auto* o = engine::object_cast<engine::GameObject>(engine::handles::resolve(e.object));
         o && o->get_component<engine::ViewOverlay>())
       room.overlays.push_back({e.object, e.rect, o->transform()->local_position()});
+    else if (e.object == e.control && e.rect.size().x > 0 && e.rect.size().y > 0)
+      room.controls.push_back(e.rect);
+  }
   if (same_area) return room;
   const engine::Rect window{{0, 0},
                             {static_cast<float>(room.width), static_cast<float>(room.height)}};

@@ -14,6 +14,8 @@ struct FightRoom {
   int width = 1, height = 1;  // the window
   engine::Rect area;          // the free rectangle
   std::vector<engine::Rect> covers;
+  // Of those, the controls a player presses or drags (buttons, sliders, the joystick's base).
+  std::vector<engine::Rect> controls;
   // Where each object placed over the view (a cue) was drawn, and its Transform's position
   // (what it had been moved by) then.
   struct Overlay {
