@@ -143,13 +143,6 @@ void CuePlacer::Update() {
       return std::fabs(a - base.center().y) < std::fabs(b - base.center().y);
     });
     for (float y : rows) candidates.push_back({base.center().x, y});
-    // Then the same rows a half or a whole cue's width to either side, on screen: kites above
-    // and below may leave no clear row straight over the place it was built for.
-    for (const float dx : {half.x, -half.x, base.size().x, -base.size().x}) {
-      const float x = base.center().x + dx;
-      if (x - half.x < window.min.x || x + half.x > window.max.x) continue;
-      for (float y : rows) candidates.push_back({x, y});
-    }
     const Rect at = place(base, candidates, avoid, window);
     const Vec2 to = (at.center() - base.center()) / scale;
     cue->transform()->set_local_position({to.x, to.y, 0});
