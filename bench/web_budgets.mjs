@@ -31,7 +31,8 @@ const judgesTime = cores >= 4;
 function report(name, value, unit, budget, better = 'lower', timed = false) {
   const ok = better === 'lower' ? value <= budget : value >= budget;
   const counted = ok || !timed || judgesTime;
-  results.push(counted);
+  // A time budget missed on a machine too small to judge it is said, and fails nothing.
+  results.push(ok || !counted);
   const mark = ok ? 'ok  ' : counted ? 'MISS' : 'slow';
   console.log(`${mark} ${name}: ${value.toFixed(unit === 'MB' ? 2 : 1)} ${unit}` +
               ` (budget ${better === 'lower' ? '<=' : '>='} ${budget} ${unit})` +
