@@ -72,7 +72,6 @@ Component* GameObject::adopt(std::unique_ptr<Component> c) {
   c->owner_ptr_ = this;
   if (Script* s = c->as_script()) {
     has_scripts_ = true;
-    if (scripts_.empty()) ++first_scripts_;
     scripts_.push_back(s);
     ++script_changes_;
   }

@@ -128,8 +128,6 @@ class GameObject final : public Object {
   // The scripts among components_, in the same order: the frame loop visits them without
   // asking every component whether it is one.
   std::vector<Script*> scripts_;
-  // Bumped when an object gets its first script.
-  static inline uint64_t first_scripts_ = 0;
   // Bumped by every script added to or removed from any object.
   static inline uint64_t script_changes_ = 0;
   Transform* transform_ = nullptr;

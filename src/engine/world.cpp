@@ -353,17 +353,17 @@ void World::each_active_script(F&& visit) {
     }
   };
   // Most objects carry no script: the walk goes straight to those that do, as listed when
-  // the objects or the set of scripted ones last changed.
-  scripted();
-  const std::array<uint64_t, 2> now = scripted_seen_;
-  // A callback that adds objects, or a first script to one, leaves the rest of the walk to
-  // the long way round, which sees what it did as a walk over all objects would. (A search
-  // in a callback may list the scripted objects again meanwhile.)
-  auto changed = [&] { return order_changes_ != now[0] || GameObject::first_scripts_ != now[1]; };
+  // objects or scripts last came or went.
+  const std::vector<size_t>& listed = scripted();
+  const std::array<uint64_t, 2> now = scripted_.seen;
+  // A callback that adds objects or scripts leaves the rest of the walk to the long way
+  // round, which sees what it did as a walk over all objects would. (A search in a callback
+  // may list the scripted objects again meanwhile.)
+  auto changed = [&] { return scripts_now() != now; };
   const size_t n = order_.size();
   size_t next = 0;  // order_ before this is done with
-  for (size_t k = 0; k < scripted_.size() && !changed(); ++k) {
-    const size_t i = scripted_[k];
+  for (size_t k = 0; k < listed.size() && !changed(); ++k) {
+    const size_t i = listed[k];
     visit_object(order_[i]);
     next = i + 1;
   }
@@ -372,14 +372,13 @@ void World::each_active_script(F&& visit) {
 }
 
 const std::vector<size_t>& World::scripted() const {
-  const std::array<uint64_t, 2> now{order_changes_, GameObject::first_scripts_};
-  if (now != scripted_seen_) {
-    scripted_.clear();
+  if (scripted_.seen != scripts_now()) {
+    scripted_.at.clear();
     for (size_t i = 0; i < order_.size(); ++i)
-      if (!order_[i]->scripts_.empty()) scripted_.push_back(i);
-    scripted_seen_ = now;
+      if (!order_[i]->scripts_.empty()) scripted_.at.push_back(i);
+    scripted_.seen = scripts_now();
   }
-  return scripted_;
+  return scripted_.at;
 }
 
 void World::start_new_scripts() {

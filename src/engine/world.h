@@ -93,26 +93,29 @@ class World {
   void wake_objects(const std::vector<GameObject*>& objs);
   template <typename F>
   void each_active_script(F&& visit);
-  // Where in order_ the objects with scripts are, listed again if objects or the set of
-  // scripted ones changed since.
+  // Where in order_ the objects that carry a script are, listed again after objects or
+  // scripts came or went.
   const std::vector<size_t>& scripted() const;
   // Visits, in creation order, the objects that may carry a T until `visit` returns true.
   template <typename T, typename F>
   void each_candidate(F&& visit) const {
     if constexpr (std::is_base_of_v<Script, T>) {
-      Carriers& c = carriers_[&typeid(T)];
-      const std::array<uint64_t, 2> now{order_changes_, GameObject::script_changes_};
-      if (c.seen != now) {
-        c.at.clear();
-        for (size_t i : scripted())
-          for (Script* s : order_[i]->scripts_)
-            if (script_as<T>(s)) {
-              c.at.push_back(i);
-              break;
-            }
-        c.seen = now;
+      const std::vector<size_t>* at = &scripted();
+      if constexpr (!std::is_same_v<T, Script>) {
+        Carriers& c = carriers_[&typeid(T)];
+        if (c.seen != scripts_now()) {
+          c.at.clear();
+          for (size_t i : *at)
+            for (Script* s : order_[i]->scripts_)
+              if (script_as<T>(s)) {
+                c.at.push_back(i);
+                break;
+              }
+          c.seen = scripts_now();
+        }
+        at = &c.at;
       }
-      for (size_t i : c.at)
+      for (size_t i : *at)
         if (visit(order_[i])) return;
     } else if constexpr (std::is_same_v<T, Canvas>) {
       for (auto* o : order_)
@@ -122,6 +125,9 @@ class World {
         if (visit(o)) return;
     }
   }
+  std::array<uint64_t, 2> scripts_now() const {
+    return {order_changes_, GameObject::script_changes_};
+  }
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<GameObject*> order_;
@@ -129,17 +135,15 @@ class World {
   // What start_new_scripts last walked after: the hierarchy's epoch, the scripts' start
   // chances and order_changes_.
   std::array<uint64_t, 3> start_walk_seen_{0, 0, 0};
-  // Where in order_ the objects with scripts are, for the frame loop's walks; as of
-  // order_changes_ and GameObject::first_scripts_ in scripted_seen_.
-  mutable std::vector<size_t> scripted_;
-  // Per script type, where in order_ the objects that carry one are, as of order_changes_
-  // and GameObject::script_changes_ in `seen`: the frame's searches for a type skip the rest.
+  // Where in order_ the objects that carry a script (`scripted_`) or one of a type (by type
+  // in `carriers_`) are, each as of scripts_now() in its `seen`: the frame loop and the
+  // searches for a script type skip the rest.
   struct Carriers {
     std::array<uint64_t, 2> seen{~uint64_t{0}, ~uint64_t{0}};
     std::vector<size_t> at;
   };
+  mutable Carriers scripted_;
   mutable std::unordered_map<const std::type_info*, Carriers> carriers_;
-  mutable std::array<uint64_t, 2> scripted_seen_{~uint64_t{0}, ~uint64_t{0}};
   // find()'s index, as of order_changes_ and Object::renames() in by_name_seen_: for each
   // name (open addressing on its hash) where in order_ its first object is, plus one (0: a
   // free slot), and from each object where the next of its name is. Built once searches keep

@@ -244,6 +244,12 @@ TEST_F(LifecycleTest, WhatAnUpdateAddsIsWalkedInOrder) {
        [](World&, GameObject* bare) { bare->add_component<Recorder>()->journal_updates = true; },
        {"A.Update", "B.Awake", "B.OnEnable", "C.Update", "B.Start", "A.Update", "B.Update",
         "C.Update"}},
+      {"second script on a scripted object after the caller",
+       [](World& world, GameObject*) {
+         world.find("C")->add_component<Recorder>()->journal_updates = true;
+       },
+       {"A.Update", "C.Awake", "C.OnEnable", "C.Update", "C.Start", "A.Update", "C.Update",
+        "C.Update"}},
       {"new object",
        [](World& world, GameObject*) {
          world.create("D")->add_component<Recorder>()->journal_updates = true;
