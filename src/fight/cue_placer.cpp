@@ -85,8 +85,9 @@ void CuePlacer::Update() {
 
   // What a cue must leave clear: the kite as drawn, and the strings' crossing in a fight.
   // A control the player is to press (the tap button a cue points at) is worse to cover than
-  // an opponent's kite, which is worse than a label.
-  constexpr float kKite = 20, kControl = 10, kCue = 5, kInterface = 1;
+  // an opponent's kite; a text over a label leaves neither readable, as bad as over another
+  // cue; the rest of the interface costs least.
+  constexpr float kKite = 20, kControl = 10, kCue = 5, kLabel = 5, kInterface = 1;
   std::vector<Avoid> avoid;
   auto* player = Player.get();
   if (player && Kite_Fly::Cut_PlayerKite == 0) {
@@ -116,6 +117,7 @@ void CuePlacer::Update() {
   });
   for (const auto& r : room.covers) avoid.push_back({r, kInterface});
   for (const auto& r : room.controls) avoid.push_back({r, kControl});
+  for (const auto& r : room.labels) avoid.push_back({r, kLabel});
 
   for (auto& ref : Cues) {
     auto* cue = ref.get();
@@ -142,7 +144,12 @@ void CuePlacer::Update() {
     std::stable_sort(rows.begin(), rows.end(), [&](float a, float b) {
       return std::fabs(a - base.center().y) < std::fabs(b - base.center().y);
     });
-    for (float y : rows) candidates.push_back({base.center().x, y});
+    // In each, centred where it was built first, then flush with either side of the room
+    // and of the window: a wide cue may find its clear place beside the kites.
+    const float xs[] = {base.center().x, room.area.min.x + half.x, room.area.max.x - half.x, half.x,
+                        window.max.x - half.x};
+    for (float x : xs)
+      for (float y : rows) candidates.push_back({x, y});
     const Rect at = place(base, candidates, avoid, window);
     const Vec2 to = (at.center() - base.center()) / scale;
     cue->transform()->set_local_position({to.x, to.y, 0});

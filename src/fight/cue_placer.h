@@ -2,12 +2,14 @@
 // Text cues over the fight ("TAP TAP TAP!", the opening hints) are put where they cover
 // neither the player's kite nor, in an engagement, the point where the strings cross: at
 // their own place when that is clear, else in the row nearest to it that is (a row of the
-// fight room, or one flush against the kite, the crossing, an opponent's kite or another
-// cue), else where it covers least: never the kite or the crossing while any row leaves them
+// fight room, or one flush against the kite, the crossing, an opponent's kite, a control, a
+// label or another cue), centred as built or flush with a side of the room or the window;
+// else where it covers least: never the kite or the crossing while any place leaves them
 // clear, then the least of the controls a player presses, the opponents' kites (a player
-// looking for a fight must see them), the other cues and the rest of the interface. A cue keeps
-// its place while it stays clear, so it does not hop about as the kite moves. Each cue is
-// moved by its Transform's position, in canvas units, over its laid-out place.
+// looking for a fight must see them), the labels and other cues (text over text reads as
+// neither) and the rest of the interface. A cue keeps its place while it stays clear, so it
+// does not hop about as the kite moves. Each cue is moved by its Transform's position, in
+// canvas units, over its laid-out place.
 #include <vector>
 
 #include "engine/camera.h"

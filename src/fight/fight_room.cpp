@@ -64,12 +64,17 @@ const FightRoom& fight_room() {
   room.covers = std::move(covers);
   room.overlays.clear();
   room.controls.clear();
+  room.labels.clear();
   for (const auto& e : ui.elements) {
     if (auto* o = engine::object_cast<engine::GameObject>(engine::handles::resolve(e.object));
         o && o->get_component<engine::ViewOverlay>())
       room.overlays.push_back({e.object, e.rect, o->transform()->local_position()});
-    else if (e.object == e.control && e.rect.size().x > 0 && e.rect.size().y > 0)
+    else if (e.rect.size().x <= 0 || e.rect.size().y <= 0)
+      continue;
+    else if (e.object == e.control)
       room.controls.push_back(e.rect);
+    else if (e.kind == "label" && !e.control)
+      room.labels.push_back(e.rect);
   }
   if (same_area) return room;
   const engine::Rect window{{0, 0},

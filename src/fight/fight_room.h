@@ -16,6 +16,8 @@ struct FightRoom {
   std::vector<engine::Rect> covers;
   // Of those, the controls a player presses or drags (buttons, sliders, the joystick's base).
   std::vector<engine::Rect> controls;
+  // The labels that stand on their own (a counter, the level bar's numbers), not a control's.
+  std::vector<engine::Rect> labels;
   // Where each object placed over the view (a cue) was drawn, and its Transform's position
   // (what it had been moved by) then.
   struct Overlay {

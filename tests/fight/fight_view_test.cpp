@@ -37,8 +37,9 @@ struct Faults {
   int kite_outside_room = 0, kite_under_interface = 0, kite_too_small = 0, kite_too_large = 0;
   int nothing_in_sight = 0, marker_under_control = 0, cue_over_kite = 0, view_flipped = 0;
   // Not a fault on its own: where the kite and the opponents leave no other room, a cue may
-  // lie over a control for a moment; over one look in a hundred it is one.
-  int cue_over_press = 0;
+  // lie over a control, or over a label (where neither text reads), for a moment; over one
+  // look in a hundred it is one.
+  int cue_over_press = 0, cue_over_label = 0;
   std::string first;
   int total() const {
     return kite_outside_room + kite_under_interface + kite_too_small + kite_too_large +
@@ -130,7 +131,7 @@ class FightView : public FightScene, public ::testing::WithParamInterface<std::t
     }
     const auto frame = engine::lay_out(world, screen);
     // What covers the view: every control and label but the cues and markers placed over it.
-    std::vector<Rect> hud, controls, cues, presses;
+    std::vector<Rect> hud, controls, cues, presses, labels;
     for (const auto& e : frame.elements) {
       if (e.path.find("/Opponent_Markers") != std::string::npos) continue;
       if (e.path.ends_with("_Hint") || e.path.ends_with("/Tap_Cue")) {
@@ -139,16 +140,18 @@ class FightView : public FightScene, public ::testing::WithParamInterface<std::t
       }
       hud.push_back(e.rect);
       if (e.kind != "label") controls.push_back(e.rect);
+      if (e.kind == "label" && !e.control) labels.push_back(e.rect);  // not a button's face
       if (e.kind == "button" || e.kind == "toggle" || e.kind == "slider" ||
           e.path.ends_with("/Joystick"))
         presses.push_back(e.rect);  // what a player presses or drags
     }
-    for (const auto& c : cues)
-      if (std::any_of(presses.begin(), presses.end(),
-                      [&](const Rect& p) { return covers(c, p); })) {
-        ++faults_.cue_over_press;
-        break;
-      }
+    auto any_under = [&](const std::vector<Rect>& under) {
+      return std::any_of(cues.begin(), cues.end(), [&](const Rect& c) {
+        return std::any_of(under.begin(), under.end(), [&](const Rect& u) { return covers(c, u); });
+      });
+    };
+    if (any_under(presses)) ++faults_.cue_over_press;
+    if (any_under(labels)) ++faults_.cue_over_label;
     const Rect window{{0, 0},
                       {static_cast<float>(screen.width), static_cast<float>(screen.height)}};
     // The fight area as the game reckons it (a joystick counts with all its knob can reach).
@@ -229,6 +232,8 @@ TEST_P(FightView, KiteFramedAndOpponentsInSightAtEveryExtreme) {
   ASSERT_GT(faults_.samples, 100);
   EXPECT_LE(faults_.cue_over_press * 100, faults_.samples)
       << faults_.cue_over_press << " of " << faults_.samples << " looks with a cue over a control";
+  EXPECT_LE(faults_.cue_over_label * 100, faults_.samples)
+      << faults_.cue_over_label << " of " << faults_.samples << " looks with a cue over a label";
   EXPECT_EQ(faults_.total(), 0) << faults_.samples << " looks: kite outside the room "
                                 << faults_.kite_outside_room << ", under the interface "
                                 << faults_.kite_under_interface << ", too small "
