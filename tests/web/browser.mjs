@@ -56,13 +56,21 @@ export async function launch() {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// Polls `check` until it returns something truthy; fails with `what` after `ms`.
+// With fewer than four cores the page's software GPU, the game and the other tests' browsers
+// share them, and a page can take a minute for what takes it seconds alone: every wait is
+// then allowed four times as long. (A wait guards against a hang; speed is the budgets'.)
+const cores = os.availableParallelism ? os.availableParallelism() : os.cpus().length;
+export const patience = cores < 4 ? 4 : 1;
+
+// Polls `check` until it returns something truthy; fails with `what` after `ms` (times
+// `patience`).
 export async function waitFor(what, check, ms = 30000) {
-  const end = Date.now() + ms;
+  const allowed = ms * patience;
+  const end = Date.now() + allowed;
   for (;;) {
     const v = await check();
     if (v) return v;
-    if (Date.now() > end) throw new Error(`timed out after ${ms} ms waiting for ${what}`);
+    if (Date.now() > end) throw new Error(`timed out after ${allowed} ms waiting for ${what}`);
     await sleep(100);
   }
 }

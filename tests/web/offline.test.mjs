@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { GamePage, launch, phone, playFromHome, serve, sleep, waitFor, webDir } from './browser.mjs';
+import { GamePage, launch, patience, phone, playFromHome, serve, sleep, waitFor, webDir } from './browser.mjs';
 
 // The build's page files in a folder of the test's own (a second build is made from it).
 function copyBuild(to) {
@@ -35,7 +35,7 @@ function newBuild(dir) {
   return sum.slice(0, 16);
 }
 
-test('the manifest parses, the worker keeps the build, a start without the server plays, and a new build takes over whole', { timeout: 280000 }, async () => {
+test('the manifest parses, the worker keeps the build, a start without the server plays, and a new build takes over whole', { timeout: 280000 * patience }, async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'manja-offline-'));
   copyBuild(dir);
   let server = await serve({ dir });

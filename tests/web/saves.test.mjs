@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { GamePage, launch, phone, serve, sleep, waitFor } from './browser.mjs';
+import { GamePage, launch, patience, phone, serve, sleep, waitFor } from './browser.mjs';
 
 // Console commands answered at once, one after the other in one go (no frame of the page
 // runs between them), without waiting for IndexedDB: the test's own view of the game (the
@@ -35,7 +35,7 @@ async function closeAndReopen(browser, url, game, ms) {
   return GamePage.open(browser, url, phone);
 }
 
-test('the tab closed at random moments after answers, level ends and purchases loses nothing', { timeout: 280000 }, async () => {
+test('the tab closed at random moments after answers, level ends and purchases loses nothing', { timeout: 280000 * patience }, async () => {
   const server = await serve();
   const browser = await launch();
   // Reproducible moments: a small generator seeded from the environment, else fixed.
