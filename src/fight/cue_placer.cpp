@@ -55,15 +55,22 @@ Rect CuePlacer::place(const Rect& base, const std::vector<Vec2>& candidates,
   float least_clear = 1e30f, least = 1e30f;
   for (const Vec2& c : candidates) {
     const Rect r = kept_inside(centred(c, base.size()), bounds);
+    // Both sums only grow: a place is dropped as soon as it cannot beat the best so far.
     float clear = 0, covered = 0;
+    bool beaten = false;
     for (const auto& a : avoid) {
       const float o = overlap(r, a.rect);
+      if (o <= 0) continue;
       covered += o * a.weight;
       if (a.keep_clear) clear += o;
+      if (clear > least_clear || (clear == least_clear && covered >= least)) {
+        beaten = true;
+        break;
+      }
     }
+    if (beaten) continue;
     if (covered <= 0) return r;
-    if (clear < least_clear || (clear == least_clear && covered < least))
-      least_clear = clear, least = covered, best = r;
+    least_clear = clear, least = covered, best = r;
   }
   return best;
 }
