@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import fs from 'node:fs';
 
-import { GamePage, launch, phone, playFromHome, reachableOf, serve, sleep, waitFor, webDir } from './browser.mjs';
+import { GamePage, launch, patience, phone, playFromHome, reachableOf, serve, sleep, waitFor, webDir } from './browser.mjs';
 
 const shots = path.join(webDir, 'shots');
 
@@ -57,7 +57,7 @@ for (const [turn, viewport] of [
         // The browser hands the last move over with the next frame, which a software GPU
         // at this pixel ratio may take a while to draw.
         let knob;
-        const end = Date.now() + 1500;
+        const end = Date.now() + 1500 * patience;
         do {
           await sleep(50);
           knob = await knobCentre(game);
@@ -69,9 +69,14 @@ for (const [turn, viewport] of [
         // The steering finger lifts first while Dhil's stays down, then that one lifts too.
         await game.fingers('touchEnd', [hold]);
         await game.fingers('touchEnd', []);
-        await sleep(300);
+        // The knob goes back with the frame after the release (a slow one on a loaded machine).
+        let back;
+        const home = Date.now() + 1500 * patience;
+        do {
+          await sleep(50);
+          back = await knobCentre(game);
+        } while (Math.hypot(back.x - stick.cx, back.y - stick.cy) > 3 && Date.now() < home);
         if (!held) misses.push(`${k * 45}°: Dhil's finger let no string out (${before} then ${await wanted()})`);
-        const back = await knobCentre(game);
         if (Math.hypot(back.x - stick.cx, back.y - stick.cy) > 3) misses.push(`${k * 45}°: the knob stayed out once let go`);
       }
       assert.deepEqual(misses, []);
