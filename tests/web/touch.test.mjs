@@ -18,6 +18,19 @@ async function knobCentre(g) {
   return { x: knob.cx, y: knob.cy };
 }
 
+// The knob's centre once it is within 3 px of `point`, or where it is when the wait ends: the
+// browser hands a touch over with the next frame, which a software GPU at a phone's pixel
+// ratio (and a loaded machine) may take a while to draw.
+async function knobNear(g, point) {
+  let knob;
+  const end = Date.now() + 1500 * patience;
+  do {
+    await sleep(50);
+    knob = await knobCentre(g);
+  } while (Math.hypot(knob.x - point.x, knob.y - point.y) > 3 && Date.now() < end);
+  return knob;
+}
+
 // The page is opened at its size and never resized: a resize makes Chromium map its touch
 // listeners again, which would hide a page that only works after one.
 for (const [turn, viewport] of [
@@ -54,14 +67,7 @@ for (const [turn, viewport] of [
           await game.fingers('touchMove', [hold, at]);
           await sleep(40);
         }
-        // The browser hands the last move over with the next frame, which a software GPU
-        // at this pixel ratio may take a while to draw.
-        let knob;
-        const end = Date.now() + 1500 * patience;
-        do {
-          await sleep(50);
-          knob = await knobCentre(game);
-        } while (Math.hypot(knob.x - at.x, knob.y - at.y) > 3 && Date.now() < end);
+        const knob = await knobNear(game, at);
         if (Math.hypot(knob.x - at.x, knob.y - at.y) > 3)
           misses.push(`${k * 45}°: knob at ${knob.x.toFixed(1)},${knob.y.toFixed(1)}, finger at ${at.x.toFixed(1)},${at.y.toFixed(1)}`);
         const held = (await wanted()) > before;
@@ -69,13 +75,7 @@ for (const [turn, viewport] of [
         // The steering finger lifts first while Dhil's stays down, then that one lifts too.
         await game.fingers('touchEnd', [hold]);
         await game.fingers('touchEnd', []);
-        // The knob goes back with the frame after the release (a slow one on a loaded machine).
-        let back;
-        const home = Date.now() + 1500 * patience;
-        do {
-          await sleep(50);
-          back = await knobCentre(game);
-        } while (Math.hypot(back.x - stick.cx, back.y - stick.cy) > 3 && Date.now() < home);
+        const back = await knobNear(game, { x: stick.cx, y: stick.cy });
         if (!held) misses.push(`${k * 45}°: Dhil's finger let no string out (${before} then ${await wanted()})`);
         if (Math.hypot(back.x - stick.cx, back.y - stick.cy) > 3) misses.push(`${k * 45}°: the knob stayed out once let go`);
       }
